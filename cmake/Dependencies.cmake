@@ -1,0 +1,26 @@
+# Third-party libraries, all from Debian packages (scripts/install-deps.sh).
+
+find_package(wxWidgets 3.2 REQUIRED COMPONENTS base xml)
+add_library(wx_base INTERFACE)
+target_include_directories(wx_base SYSTEM INTERFACE ${wxWidgets_INCLUDE_DIRS})
+target_compile_definitions(wx_base INTERFACE ${wxWidgets_DEFINITIONS} wxNO_IMPLICIT_WXSTRING_ENCODING)
+target_compile_options(wx_base INTERFACE ${wxWidgets_CXX_FLAGS})
+target_link_libraries(wx_base INTERFACE ${wxWidgets_LIBRARIES})
+
+find_package(wxWidgets 3.2 REQUIRED COMPONENTS core base adv aui html xml)
+add_library(wx_gui INTERFACE)
+target_include_directories(wx_gui SYSTEM INTERFACE ${wxWidgets_INCLUDE_DIRS})
+target_compile_definitions(wx_gui INTERFACE ${wxWidgets_DEFINITIONS} wxNO_IMPLICIT_WXSTRING_ENCODING)
+target_compile_options(wx_gui INTERFACE ${wxWidgets_CXX_FLAGS})
+target_link_libraries(wx_gui INTERFACE ${wxWidgets_LIBRARIES})
+
+find_package(SFML 2.5 REQUIRED COMPONENTS graphics window audio system)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
+pkg_check_modules(TINYXML2 REQUIRED IMPORTED_TARGET tinyxml2)
+pkg_check_modules(CRYPTOPP REQUIRED IMPORTED_TARGET libcrypto++)
+find_package(X11 REQUIRED)
+find_package(GTest REQUIRED)
+find_package(Threads REQUIRED)
+
+configure_file(/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf ${ORVELLA_STAGE}/res/DejaVuSans.ttf COPYONLY)

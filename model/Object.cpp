@@ -1,0 +1,12 @@
+#include "Object.h"
+
+Object::Object() {
+    ResetForces();
+}
+
+bool Object::ResetForces() {
+    ownForce = Force();
+    forces.clear();
+    addedForces.clear();
+    return true;
+}

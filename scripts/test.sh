@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Builds Orvella and runs every test: the normal build (headless and GUI tests under one Xvfb),
+# the headless tests once more under a French locale, and the headless tests under ASan+UBSan.
+#   --quick      skip the sanitizer build and the French-locale pass
+#   --sanitize   only the sanitizer build and its headless tests
+#   --no-install do not run the package installer
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$PWD
+
+quick=0; only_sanitize=0; install=1
+for a in "$@"; do
+  case "$a" in
+    --quick) quick=1 ;;
+    --sanitize) only_sanitize=1 ;;
+    --no-install) install=0 ;;
+    *) echo "test.sh: unknown option $a" >&2; exit 2 ;;
+  esac
+done
+
+[ $install -eq 1 ] && bash scripts/install-deps.sh
+
+JOBS=$(nproc)
+export LANG=C.UTF-8 GDK_BACKEND=x11 NO_AT_BRIDGE=1 ALSOFT_DRIVERS=null
+unset LC_ALL || true
+
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+
+configure_build() {  # dir, extra cmake args...
+  local dir=$1; shift
+  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "${launcher[@]}" "$@" >/dev/null
+  cmake --build "$dir" -j "$JOBS"
+}
+
+XVFB_PID=""
+start_xvfb() {
+  local dir=$1
+  rm -f "$dir/xvfb.num"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/xvfb.num" 2>"$dir/xvfb.log" &
+  XVFB_PID=$!
+  local n=0
+  until [ -s "$dir/xvfb.num" ]; do
+    sleep 0.05; n=$((n+1))
+    if [ $n -gt 400 ]; then echo "test.sh: Xvfb did not start" >&2; cat "$dir/xvfb.log" >&2; exit 1; fi
+  done
+  export DISPLAY=":$(cat "$dir/xvfb.num")"
+}
+stop_xvfb() { if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; wait "$XVFB_PID" 2>/dev/null || true; XVFB_PID=""; fi; }
+trap stop_xvfb EXIT
+
+status=0
+if [ $only_sanitize -eq 0 ]; then
+  B=$ROOT/build
+  configure_build "$B"
+  start_xvfb "$B"
+  ctest --test-dir "$B" -j "$JOBS" --output-on-failure || status=1
+  stop_xvfb
+  if [ $quick -eq 0 ]; then
+    if locale -a 2>/dev/null | grep -qi '^fr_FR\.utf8$'; then
+      echo "== headless tests under LC_ALL=fr_FR.UTF-8"
+      LC_ALL=fr_FR.UTF-8 ctest --test-dir "$B" -L headless -j "$JOBS" --output-on-failure || status=1
+    fi
+  fi
+fi
+
+if [ $quick -eq 0 ] || [ $only_sanitize -eq 1 ]; then
+  S=$ROOT/build-asan
+  echo "== headless tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+  configure_build "$S" -DORVELLA_SANITIZE=ON -DORVELLA_BENCH=OFF
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  export LSAN_OPTIONS=suppressions=$ROOT/scripts/lsan.supp
+  ctest --test-dir "$S" -L headless -j "$JOBS" --output-on-failure || status=1
+fi
+
+if [ $status -ne 0 ]; then echo "test.sh: FAILED" >&2; fi
+exit $status
