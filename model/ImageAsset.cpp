@@ -2,6 +2,7 @@
 
 #include <SFML/Graphics/Texture.hpp>
 
+#include <filesystem>
 #include <mutex>
 
 ImageAsset::ImageAsset() = default;
@@ -11,14 +12,24 @@ ImageAsset::~ImageAsset() = default;
 namespace {
 std::mutex g_emptyMutex;
 ImagePtr g_empty;
+}  // namespace
+
+std::string EmptyPictureFile() {
+    std::error_code error;
+    for (const char* name : {"vide.png", "Vide.png"}) {
+        if (std::filesystem::is_regular_file(name, error)) {
+            return name;
+        }
+    }
+    return "vide.png";
 }
 
 ImagePtr EmptyPicture() {
     std::lock_guard<std::mutex> lock(g_emptyMutex);
     if (!g_empty) {
         g_empty = std::make_shared<ImageAsset>();
-        // Linux names are case-sensitive; the installation ships both spellings, either will do.
-        if (!g_empty->pixels.loadFromFile("vide.png")) g_empty->pixels.loadFromFile("Vide.png");
+        // A failed load is reported by SFML on its error stream and leaves a 0 × 0 picture.
+        g_empty->pixels.loadFromFile(EmptyPictureFile());
     }
     return g_empty;
 }

@@ -3,6 +3,7 @@
 #include <SFML/Graphics/Image.hpp>
 
 #include <memory>
+#include <string>
 
 namespace sf { class Texture; }
 
@@ -23,8 +24,11 @@ public:
 
 using ImagePtr = std::shared_ptr<ImageAsset>;
 
-// The process-wide empty picture ("vide.png", also reachable as "Vide.png"), read from the current
-// folder once and shared by every placeholder sprite. Its size is 0 × 0 when the file is missing.
+// The installation's empty picture in the current folder: "vide.png", or "Vide.png" when only that
+// spelling exists (both are shipped; Linux names are case-sensitive). "vide.png" when neither exists.
+std::string EmptyPictureFile();
+// The process-wide empty picture, read once and shared by every placeholder sprite. Its size is
+// 0 × 0 when the file is missing or unreadable.
 ImagePtr EmptyPicture();
 // Forgets the cached empty picture so the next call reads the file again (tests change folders).
 void ResetEmptyPictureCache();

@@ -1,12 +1,158 @@
 #include "Object.h"
 
+#include "ErrorReport.h"
+#include "FloatNarrowing.h"
+#include "Log.h"
+#include "StringTools.h"
+
 Object::Object() {
     ResetForces();
 }
 
 bool Object::ResetForces() {
     ownForce = Force();
-    forces.clear();
-    addedForces.clear();
+    for (Force& force : forces) {
+        force = Force();
+    }
+    for (Force& force : addedForces) {
+        force = Force();
+    }
     return true;
+}
+
+float Object::TotalForceX() const {
+    double total = 0;
+    for (const Force& force : addedForces) {
+        total += force.x;
+    }
+    for (const Force& force : forces) {
+        total += force.x;
+    }
+    total += ownForce.x;
+    return NarrowToFloat(total);
+}
+
+float Object::TotalForceY() const {
+    double total = 0;
+    for (const Force& force : addedForces) {
+        total += force.y;
+    }
+    for (const Force& force : forces) {
+        total += force.y;
+    }
+    total += ownForce.y;
+    return NarrowToFloat(total);
+}
+
+float Object::TotalForceLength() const {
+    Force total;
+    total.x = TotalForceX();
+    total.y = TotalForceY();
+    total.ComputeForceAngleLength();
+    return total.length;
+}
+
+float Object::TotalForceAngle() const {
+    Force total;
+    total.x = TotalForceX();
+    total.y = TotalForceY();
+    total.ComputeForceAngleLength();
+    return total.angle;
+}
+
+namespace {
+
+void Decay(Force& force, float frameTime) {
+    if (force.decay == 0) {
+        force.length = 0;
+    } else {
+        // Not clamped: a negative decay or a long frame turns the force around, as games expect.
+        const double length = force.length;
+        force.length = NarrowToFloat(length - (1.0 - force.decay) * length * frameTime);
+    }
+    force.ComputeForceXY();
+}
+
+}  // namespace
+
+void Object::DecayForces(float frameTime) {
+    Decay(ownForce, frameTime);
+    for (Force& force : addedForces) {
+        Decay(force, frameTime);
+    }
+    for (Force& force : forces) {
+        Decay(force, frameTime);
+    }
+}
+
+void Object::ReportError(const std::string& message) const {
+    if (errorReport != nullptr) {
+        errorReport->AddError(message, "", name, -1, 1);
+    } else {
+        EcrireLog("Erreur reportée", message);
+    }
+}
+
+namespace {
+
+std::string MissingAnimation(int index, const std::string& name) {
+    return "L'animation n°" + IntToString(index) + " pour l'objet nommé " + name +
+           " n'a pas pu être trouvée ou est vide";
+}
+
+std::string MissingDirection(int index, const std::string& name) {
+    return "La direction n°" + IntToString(index) + " pour l'objet nommé " + name +
+           " n'a pas pu être trouvée ou est vide";
+}
+
+bool SlotLoaded(const Animation& animation, int slot) {
+    return static_cast<std::size_t>(slot) < animation.spritesLoaded.size() && animation.spritesLoaded[slot];
+}
+
+}  // namespace
+
+void Object::AddSprite(const Sprite& sprite, int animationIndex, int directionIndex) {
+    if (animationIndex < 0 || static_cast<std::size_t>(animationIndex) >= animations.size()) {
+        ReportError(MissingAnimation(animationIndex, name));
+        return;
+    }
+    Animation& target = animations[animationIndex];
+    if (directionIndex < 0 || static_cast<std::size_t>(directionIndex) >= target.sprites.size()) {
+        ReportError(MissingDirection(directionIndex, name));
+        return;
+    }
+    if (target.spritesLoaded.size() < target.sprites.size()) {
+        target.spritesLoaded.resize(target.sprites.size(), false);
+    }
+    std::vector<Sprite>& slot = target.sprites[directionIndex];
+    if (!target.spritesLoaded[directionIndex]) {
+        target.spritesLoaded[directionIndex] = true;
+        slot.clear();
+    }
+    slot.push_back(sprite);
+}
+
+void Object::SetDirection(int newDirection) {
+    if (animation < 0 || static_cast<std::size_t>(animation) >= animations.size()) {
+        // Whether the number is an angle or a slot depends on an animation that does not exist.
+        ReportError(MissingAnimation(animation, name));
+        return;
+    }
+    const Animation& current = animations[animation];
+    if (!current.typeNormal) {
+        direction = newDirection;
+        return;
+    }
+    if (newDirection < 0 || static_cast<std::size_t>(newDirection) >= current.sprites.size() ||
+        current.sprites[newDirection].empty()) {
+        ReportError(MissingDirection(newDirection, name));
+        return;
+    }
+    if (!SlotLoaded(current, newDirection)) {
+        ReportError("La direction n°" + IntToString(newDirection) + " pour l'objet nommé " + name +
+                    " n'a pas d'images.");
+        return;
+    }
+    direction = newDirection;
+    currentImage = 0;
 }
