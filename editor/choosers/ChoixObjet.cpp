@@ -1,0 +1,73 @@
+#include "editor/choosers/ChoixObjet.h"
+
+#include "editor/common/ResBitmap.h"
+#include "editor/common/TextConvert.h"
+#include "model/Scene.h"
+
+#include <wx/button.h>
+#include <wx/icon.h>
+#include <wx/sizer.h>
+#include <wx/statline.h>
+#include <wx/treectrl.h>
+
+ChoixObjet::ChoixObjet(wxWindow* parent, Scene* scene)
+    : DialogBase(parent, TR("Choisir un objet"),
+                 wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER),
+      m_scene(scene) {
+    if (ResBitmapExists("res/objeticon.png")) {
+        wxIcon icon;
+        icon.CopyFromBitmap(LoadResBitmap("res/objeticon.png"));
+        SetIcon(icon);
+    }
+
+    auto* column = new wxFlexGridSizer(1, 0, 0);
+    column->AddGrowableCol(0);
+    column->AddGrowableRow(0);
+    m_objectsTree = new wxTreeCtrl(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(179, 170)),
+                                   wxTR_DEFAULT_STYLE, wxDefaultValidator, wxS("ID_TREECTRL1"));
+    column->Add(m_objectsTree, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    column->Add(new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxSize(10, -1), wxLI_HORIZONTAL,
+                                 wxS("ID_STATICLINE1")),
+                wxSizerFlags().Expand().Border(wxALL, 5));
+    auto* buttons = new wxFlexGridSizer(2, 0, 0);
+    auto* cancel = new wxButton(this, wxID_ANY, TR("Annuler"), wxDefaultPosition, wxDefaultSize, 0,
+                                wxDefaultValidator, wxS("ID_BUTTON2"));
+    auto* choose = new wxButton(this, wxID_ANY, TR("Choisir"), wxDefaultPosition, wxDefaultSize, 0,
+                                wxDefaultValidator, wxS("ID_BUTTON1"));
+    buttons->Add(cancel, wxSizerFlags().Border(wxALL, 5));
+    buttons->Add(choose, wxSizerFlags().Border(wxALL, 5));
+    column->Add(buttons, wxSizerFlags().Expand());
+    SetSizer(column);
+    FitAndCentre();
+
+    m_objectsTree->Bind(wxEVT_TREE_SEL_CHANGED, &ChoixObjet::OnTreeSelectionChanged, this);
+    cancel->Bind(wxEVT_BUTTON, &ChoixObjet::OnCancelClick, this);
+    choose->Bind(wxEVT_BUTTON, &ChoixObjet::OnChooseClick, this);
+
+    objectChosen.clear();
+    RefreshObjectsTree();
+}
+
+void ChoixObjet::RefreshObjectsTree() {
+    m_objectsTree->DeleteAllItems();
+    m_selectedItem.Unset();   // the items it named are gone
+    const wxTreeItemId root = m_objectsTree->AddRoot(TR("Tous les objets de la scène"));
+    if (m_scene)
+        for (const Object& object : m_scene->objects)
+            m_objectsTree->AppendItem(root, ToWx(object.name));
+    m_objectsTree->ExpandAll();
+}
+
+void ChoixObjet::OnTreeSelectionChanged(wxTreeEvent& event) { m_selectedItem = event.GetItem(); }
+
+void ChoixObjet::OnChooseClick(wxCommandEvent&) {
+    if (!m_selectedItem.IsOk())
+        return;
+    const wxString text = m_objectsTree->GetItemText(m_selectedItem);
+    if (text == TR("Tous les objets de la scène"))
+        return;
+    objectChosen = ToModel(text);
+    Finish(1);
+}
+
+void ChoixObjet::OnCancelClick(wxCommandEvent&) { Finish(0); }

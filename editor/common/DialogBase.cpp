@@ -1,0 +1,46 @@
+#include "editor/common/DialogBase.h"
+
+#include "editor/common/TextConvert.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+
+DialogBase::DialogBase(wxWindow* parent, const wxString& title, long style)
+    : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, style, wxS("wxID_ANY")) {}
+
+wxBoxSizer* DialogBase::Content() {
+    if (!m_content) {
+        m_outer = new wxBoxSizer(wxVERTICAL);
+        m_content = new wxBoxSizer(wxVERTICAL);
+        m_outer->Add(m_content, wxSizerFlags(1).Expand().Border(wxALL, FromDIP(5)));
+    }
+    return m_content;
+}
+
+wxButton* DialogBase::AddButton(const char* labelUtf8, const char* name) {
+    Content();
+    if (!m_buttons) {
+        m_buttons = new wxBoxSizer(wxHORIZONTAL);
+        m_buttons->AddStretchSpacer(1);
+        m_outer->Add(m_buttons, wxSizerFlags().Expand().Border(wxALL, FromDIP(5)));
+    }
+    auto* button = new wxButton(this, wxID_ANY, TR(labelUtf8), wxDefaultPosition, wxDefaultSize, 0,
+                                wxDefaultValidator, wxString::FromUTF8(name));
+    m_buttons->Add(button, wxSizerFlags().Border(wxALL, FromDIP(5)));
+    return button;
+}
+
+void DialogBase::FitAndCentre() {
+    if (m_outer)
+        SetSizer(m_outer);
+    if (wxSizer* sizer = GetSizer())
+        sizer->SetSizeHints(this);   // fits the dialog and makes that its minimum size
+    Centre(wxBOTH);
+}
+
+void DialogBase::Finish(int code) {
+    if (IsModal())
+        EndModal(code);
+    else
+        SetReturnCode(code);
+}

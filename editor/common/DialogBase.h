@@ -1,0 +1,31 @@
+#pragma once
+
+// Base of the editor's dialogs: a padded vertical content sizer, buttons with plain ids (so the
+// close box ends with wxID_CANCEL and Escape never accepts) and one way to end the dialog that
+// also works on dialogs tests never showed.
+
+#include <wx/dialog.h>
+
+class wxBoxSizer;
+class wxButton;
+
+class DialogBase : public wxDialog {
+public:
+    DialogBase(wxWindow* parent, const wxString& title, long style = wxDEFAULT_DIALOG_STYLE);
+
+protected:
+    // The padded vertical sizer that holds the dialog's content; the button row goes below it.
+    wxBoxSizer* Content();
+    // A button with a plain id in the bottom row, named for FindWindowByName; right-aligned.
+    wxButton* AddButton(const char* labelUtf8, const char* name);
+    // Sets the sizer (Content() and the button row, or a sizer already set), fits the dialog to it
+    // (that size is also the minimum) and centres it.
+    void FitAndCentre();
+    // EndModal when modal, else only records the code.
+    void Finish(int code);
+
+private:
+    wxBoxSizer* m_outer = nullptr;
+    wxBoxSizer* m_content = nullptr;
+    wxBoxSizer* m_buttons = nullptr;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+// Game properties dialog: name, author and game window size, written into the game in place.
+
+#include "editor/common/DialogBase.h"
+
+#include <optional>
+
+class Game;
+class wxStaticBitmap;
+class wxTextCtrl;
+
+class EditPropJeu : public DialogBase {
+public:
+    // `game` is not owned and must outlive the dialog. "Ok" ends with 0 once both sizes are
+    // accepted; the close box ends with wxID_CANCEL.
+    EditPropJeu(wxWindow* parent, Game* game);
+
+    // A whole signed 32-bit decimal integer: leading blanks and sign allowed, nothing after it.
+    static std::optional<int> ParseWholeInt(const wxString& text);
+
+private:
+    void OnOkClick(wxCommandEvent& event);
+    void ShowStatus(bool ok);
+
+    Game* m_game;   // not owned; the main frame's game outlives the dialog
+    wxTextCtrl* m_nameField = nullptr;
+    wxTextCtrl* m_authorField = nullptr;
+    wxTextCtrl* m_widthField = nullptr;
+    wxTextCtrl* m_heightField = nullptr;
+    wxStaticBitmap* m_statusIcon = nullptr;
+};

@@ -1,0 +1,31 @@
+#include "editor/objects/EditorObjets.h"
+
+#include "editor/common/TextConvert.h"
+#include "model/Game.h"
+#include "model/MemTrace.h"
+
+#include <wx/sizer.h>
+#include <wx/treectrl.h>
+
+EditorObjets::EditorObjets(wxWindow* parent, Game* game_, int sceneIndex_, needReload* reload_)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, wxS("EditorObjets")),
+      game(game_), sceneIndex(sceneIndex_), reload(reload_) {
+    m_tree = new wxTreeCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                            wxTR_DEFAULT_STYLE, wxDefaultValidator, wxS("ID_TREECTRL1"));
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_tree, wxSizerFlags(1).Expand());
+    SetSizer(sizer);
+    memTrace.AddObj("Editeur d'objets", this);
+    RefreshObjectsTree();
+}
+
+EditorObjets::~EditorObjets() { memTrace.DelObj(this); }
+
+void EditorObjets::RefreshObjectsTree() {
+    m_tree->DeleteAllItems();
+    const wxTreeItemId root = m_tree->AddRoot(TR("Tous les objets de la scène"));
+    if (game && sceneIndex >= 0 && static_cast<size_t>(sceneIndex) < game->scenes.size())
+        for (const Object& object : game->scenes[sceneIndex].objects)
+            m_tree->AppendItem(root, ToWx(object.name));
+    m_tree->Expand(root);
+}

@@ -1,0 +1,183 @@
+#include "editor/common/DialogBase.h"
+#include "editor/common/DialogService.h"
+#include "editor/common/HelpService.h"
+#include "editor/common/ResBitmap.h"
+#include "editor/common/TextConvert.h"
+#include "tests/editor/common/EditorTestHelpers.h"
+
+#include "GuiTestKit.h"
+#include "ModalHook.h"
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/html/helpctrl.h>
+#include <wx/image.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
+
+#include <string>
+
+namespace {
+
+// A fresh folder under the system temp dir, removed with its content afterwards.
+class TempDir {
+public:
+    TempDir() {
+        m_path = wxFileName::CreateTempFileName(wxS("orvella-f2"));
+        wxRemoveFile(m_path);
+        wxMkdir(m_path);
+    }
+    ~TempDir() { wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE); }
+    wxString File(const char* name) const { return m_path + wxS("/") + wxString::FromUTF8(name); }
+
+private:
+    wxString m_path;
+};
+
+class SampleDialog : public DialogBase {
+public:
+    explicit SampleDialog(wxWindow* parent) : DialogBase(parent, TR("Réglages")) {
+        Content()->Add(new wxStaticText(this, wxID_ANY, TR("Élément")));
+        AddButton("Annuler", "ID_BUTTON2")->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Finish(0); });
+        AddButton("Ok", "ID_BUTTON1")->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Finish(1); });
+        FitAndCentre();
+    }
+};
+
+}  // namespace
+
+TEST(TextConvert, RoundTripsAccentsWhateverTheLocale) {
+    const std::string text = "Scène é€ ü";
+    EXPECT_EQ(ToModel(ToWx(text)), text);
+    EXPECT_EQ(ToWx(text).length(), 10u);   // characters, not bytes
+    EXPECT_EQ(ToModel(TR("Préférences")), "Préférences");
+    EXPECT_EQ(ToModel(ToWx(std::string("a\0b", 3))).size(), 3u);   // embedded NUL kept
+}
+
+TEST(DialogBase, ButtonsHavePlainIdsAndFinishWorksUnshown) {
+    GUIKIT_REQUIRE_DISPLAY();
+    SampleDialog dialog(nullptr);
+    auto* ok = edtest::Find<wxButton>(&dialog, "ID_BUTTON1");
+    auto* cancel = edtest::Find<wxButton>(&dialog, "ID_BUTTON2");
+    ASSERT_TRUE(ok && cancel);
+    EXPECT_NE(ok->GetId(), wxID_OK);
+    EXPECT_NE(cancel->GetId(), wxID_CANCEL);
+    EXPECT_EQ(dialog.GetMinSize(), dialog.GetSize());
+    edtest::Click(&dialog, "ID_BUTTON1");
+    EXPECT_EQ(dialog.GetReturnCode(), 1);
+    edtest::Click(&dialog, "ID_BUTTON2");
+    EXPECT_EQ(dialog.GetReturnCode(), 0);
+}
+
+TEST(ResBitmap, MissingPictureGivesTransparentPlaceholderLoggedOnce) {
+    GUIKIT_REQUIRE_DISPLAY();
+    ClearResBitmapCache();
+    guikit::ClearLog();
+    const wxBitmap a = LoadResBitmap("res\\absent-picture.png", wxSize(24, 20));
+    const wxBitmap b = LoadResBitmap("res/absent-picture.png", wxSize(24, 20));
+    ASSERT_TRUE(a.IsOk());
+    EXPECT_EQ(a.GetSize(), wxSize(24, 20));
+    EXPECT_EQ(b.GetSize(), wxSize(24, 20));
+    const wxImage image = a.ConvertToImage();
+    ASSERT_TRUE(image.HasAlpha());
+    EXPECT_EQ(image.GetAlpha(3, 3), 0);
+    int reports = 0;
+    for (const guikit::LogRecord& r : guikit::Logged())
+        reports += r.text.find("absent-picture.png") != std::string::npos;
+    EXPECT_EQ(reports, 1);   // one path, one message, whatever the separator
+    EXPECT_EQ(LoadResBitmap("res/absent-picture.png").GetSize(), wxSize(16, 16));
+}
+
+TEST(ResBitmap, LoadsAndRescalesToTheAskedSize) {
+    GUIKIT_REQUIRE_DISPLAY();
+    TempDir dir;
+    wxImage red(8, 6);
+    red.SetRGB(wxRect(0, 0, 8, 6), 255, 0, 0);
+    ASSERT_TRUE(red.SaveFile(dir.File("red.png"), wxBITMAP_TYPE_PNG));
+    ClearResBitmapCache();
+    const std::string path = dir.File("red.png").utf8_string();
+    EXPECT_TRUE(ResBitmapExists(path));
+    EXPECT_EQ(LoadResBitmap(path).GetSize(), wxSize(8, 6));
+    const wxBitmap scaled = LoadResBitmap(path, wxSize(16, 16));
+    EXPECT_EQ(scaled.GetSize(), wxSize(16, 16));
+    EXPECT_EQ(scaled.ConvertToImage().GetRed(8, 8), 255);
+}
+
+TEST(DialogService, ToolkitMessageBoxAnswersThroughTheModalHook) {
+    GUIKIT_REQUIRE_DISPLAY();
+    int answer = 0;
+    wxTEST_DIALOG(answer = Dialogs().MessageBox(nullptr, TR("Enregistrer ?"), TR("Orvella"), wxYES_NO | wxCANCEL),
+                  wxExpectModal<wxMessageDialog>(wxID_NO));
+    EXPECT_EQ(answer, wxNO);
+}
+
+TEST(DialogService, InstalledServiceIsUsedAndRemoved) {
+    DialogService* real = &Dialogs();
+    {
+        edtest::FakeDialogs fake;
+        fake.files.push_back(wxS("/tmp/a.jov"));
+        wxString path;
+        FileDialogRequest request;
+        request.style = wxFD_OPEN | wxFD_MULTIPLE;   // ChooseFile asks for one file
+        EXPECT_TRUE(Dialogs().ChooseFile(nullptr, request, path));
+        EXPECT_EQ(path, wxS("/tmp/a.jov"));
+        EXPECT_FALSE(fake.fileRequests.back().style & wxFD_MULTIPLE);
+        EXPECT_FALSE(Dialogs().ChooseFile(nullptr, request, path));   // nothing queued: cancelled
+    }
+    EXPECT_EQ(&Dialogs(), real);
+}
+
+TEST(HelpService, NothingInstalledAnswersFalse) {
+    EXPECT_FALSE(Help().DisplayHelp(16));
+    {
+        edtest::RecordingHelp help;
+        EXPECT_TRUE(Help().DisplayHelp(16));
+        EXPECT_EQ(help.contexts, std::vector<int>{16});
+    }
+    EXPECT_FALSE(Help().DisplayContents());
+}
+
+TEST(HtmlHelpService, OpensAZippedBookAtAContextId) {
+    GUIKIT_REQUIRE_DISPLAY();
+    TempDir dir;
+    {
+        wxFFileOutputStream file(dir.File("aide.htb"));
+        wxZipOutputStream zip(file);
+        const auto add = [&zip](const char* name, const char* text) {
+            zip.PutNextEntry(wxString::FromUTF8(name));
+            zip.Write(text, strlen(text));
+        };
+        add("aide.hhp", "[OPTIONS]\nContents file=aide.hhc\nTitle=Aide\nDefault topic=start.html\n\n[FILES]\nstart.html\n");
+        add("aide.hhc",
+            "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"></head><body><ul>"
+            "<li><object type=\"text/sitemap\"><param name=\"Name\" value=\"Démarrage\">"
+            "<param name=\"Local\" value=\"start.html\"><param name=\"ID\" value=\"16\"></object></ul></body></html>");
+        add("start.html",
+            "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"><title>Démarrage"
+            "</title></head><body>Guide de démarrage</body></html>");
+    }
+    HtmlHelpService service(dir.File("aide.htb"));
+    ASSERT_TRUE(service.EnsureBook());
+    EXPECT_EQ(service.Controller().GetHelpData()->GetContentsArray().size(), 2u);   // the book, its page
+    EXPECT_TRUE(service.DisplayHelp(16));
+    wxWindow* frame = service.Controller().GetFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->IsShown());
+    frame->Close(true);
+    guikit::Pump();
+}
+
+TEST(HtmlHelpService, MissingBookIsLoggedOnceAndAnswersFalse) {
+    GUIKIT_REQUIRE_DISPLAY();
+    guikit::ClearLog();
+    HtmlHelpService service(wxS("/nonexistent/aide.htb"));
+    EXPECT_FALSE(service.DisplayHelp(16));
+    EXPECT_FALSE(service.DisplayContents());
+    EXPECT_EQ(guikit::Logged().size(), 1u);
+}

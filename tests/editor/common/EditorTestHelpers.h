@@ -1,0 +1,128 @@
+#pragma once
+
+// Helpers of the editor's GUI tests: finding controls by window name, clicking them, and recorders
+// that stand in for the dialog, link and help seams while a test runs.
+
+#include "editor/common/DialogService.h"
+#include "editor/common/HelpService.h"
+#include "editor/common/LinkLauncher.h"
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/window.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace edtest {
+
+template <class T = wxWindow>
+T* Find(wxWindow* top, const char* name) {
+    wxWindow* found = wxWindow::FindWindowByName(wxString::FromUTF8(name), top);
+    T* typed = dynamic_cast<T*>(found);
+    EXPECT_NE(typed, nullptr) << "no control named " << name;
+    return typed;
+}
+
+// Sends a button click to the named control, as the toolkit would.
+inline void Click(wxWindow* top, const char* name) {
+    wxWindow* button = Find(top, name);
+    if (!button)
+        return;
+    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+    event.SetEventObject(button);
+    button->ProcessWindowEvent(event);
+}
+
+inline std::string Label(wxWindow* top, const char* name) {
+    wxWindow* w = Find(top, name);
+    return w ? w->GetLabel().utf8_string() : std::string();
+}
+
+// Answers the common dialogs from queues; a dialog with no queued answer counts as cancelled.
+class FakeDialogs : public DialogService {
+public:
+    FakeDialogs() { m_previous = InstallDialogService(this); }
+    ~FakeDialogs() override { InstallDialogService(m_previous); }
+
+    bool ChooseFiles(wxWindow*, const FileDialogRequest& request, wxArrayString& paths) override {
+        fileRequests.push_back(request);
+        paths.clear();
+        if (files.empty())
+            return false;
+        paths.push_back(files.front());
+        files.pop_front();
+        return !paths.back().empty();
+    }
+    bool ChooseDir(wxWindow*, const wxString& message, const wxString&, wxString& path) override {
+        dirMessages.push_back(message.utf8_string());
+        if (dirs.empty())
+            return false;
+        path = dirs.front();
+        dirs.pop_front();
+        return !path.empty();
+    }
+    bool ChooseColour(wxWindow*, const wxColour& initial, wxColour& chosen) override {
+        colourStarts.push_back(initial);
+        if (colours.empty())
+            return false;
+        chosen = colours.front();
+        colours.pop_front();
+        return true;
+    }
+    int MessageBox(wxWindow*, const wxString& message, const wxString&, long) override {
+        messages.push_back(message.utf8_string());
+        if (answers.empty())
+            return wxCANCEL;
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    wxString AskText(wxWindow*, const wxString&, const wxString&, const wxString&) override {
+        if (texts.empty())
+            return wxString();
+        const wxString text = texts.front();
+        texts.pop_front();
+        return text;
+    }
+
+    std::deque<wxString> files, dirs, texts;
+    std::deque<wxColour> colours;   // an empty queue cancels the colour dialog
+    std::deque<int> answers;
+    std::vector<FileDialogRequest> fileRequests;
+    std::vector<std::string> dirMessages;
+    std::vector<wxColour> colourStarts;
+    std::vector<std::string> messages;
+
+private:
+    DialogService* m_previous;
+};
+
+class RecordingLinks : public LinkLauncher {
+public:
+    RecordingLinks() { m_previous = InstallLinkLauncher(this); }
+    ~RecordingLinks() override { InstallLinkLauncher(m_previous); }
+    bool OpenUrl(const wxString& url) override { urls.push_back(url.utf8_string()); return true; }
+    bool OpenPath(const wxString& path) override { paths.push_back(path.utf8_string()); return true; }
+
+    std::vector<std::string> urls, paths;
+
+private:
+    LinkLauncher* m_previous;
+};
+
+class RecordingHelp : public HelpService {
+public:
+    RecordingHelp() { m_previous = InstallHelpService(this); }
+    ~RecordingHelp() override { InstallHelpService(m_previous); }
+    bool DisplayHelp(int context) override { contexts.push_back(context); return true; }
+    bool DisplayContents() override { contexts.push_back(-1); return true; }
+
+    std::vector<int> contexts;   // -1: the contents page
+
+private:
+    HelpService* m_previous;
+};
+
+}  // namespace edtest
