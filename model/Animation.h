@@ -13,6 +13,8 @@ public:
     explicit Animation(unsigned n);
     Animation(const Animation&) = default;
     Animation& operator=(const Animation&) = default;
+    Animation(Animation&&) noexcept = default;
+    Animation& operator=(Animation&&) noexcept = default;
     virtual ~Animation() = default;
 
     std::vector<bool> loop;

@@ -9,6 +9,8 @@ public:
     Dossier() = default;
     Dossier(const Dossier&) = default;
     Dossier& operator=(const Dossier&) = default;
+    Dossier(Dossier&&) noexcept = default;
+    Dossier& operator=(Dossier&&) noexcept = default;
     virtual ~Dossier() = default;
 
     std::string name = "Dossier sans nom";

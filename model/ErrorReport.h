@@ -10,6 +10,8 @@ public:
     ErrorReport() = default;
     ErrorReport(const ErrorReport&) = default;
     ErrorReport& operator=(const ErrorReport&) = default;
+    ErrorReport(ErrorReport&&) noexcept = default;
+    ErrorReport& operator=(ErrorReport&&) noexcept = default;
     virtual ~ErrorReport() = default;
 
     // Records the error and logs it, unless the same message is already recorded.

@@ -10,6 +10,8 @@ public:
     Event() = default;
     Event(const Event&) = default;
     Event& operator=(const Event&) = default;
+    Event(Event&&) noexcept = default;
+    Event& operator=(Event&&) noexcept = default;
     virtual ~Event() = default;
 
     std::string type = "AND";

@@ -12,6 +12,8 @@ public:
     Game() = default;
     Game(const Game&) = default;
     Game& operator=(const Game&) = default;
+    Game(Game&&) noexcept = default;
+    Game& operator=(Game&&) noexcept = default;
     virtual ~Game() = default;
 
     std::string name;

@@ -9,6 +9,8 @@ public:
     ListVariable() = default;
     ListVariable(const ListVariable&) = default;
     ListVariable& operator=(const ListVariable&) = default;
+    ListVariable(ListVariable&&) noexcept = default;
+    ListVariable& operator=(ListVariable&&) noexcept = default;
     virtual ~ListVariable() = default;
 
     // Index of the first variable named exactly `name`, or -1.

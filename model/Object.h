@@ -19,6 +19,8 @@ public:
     Object();
     Object(const Object&) = default;
     Object& operator=(const Object&) = default;
+    Object(Object&&) noexcept = default;
+    Object& operator=(Object&&) noexcept = default;
     virtual ~Object() = default;
 
     // --- Forces (model library) ---

@@ -8,6 +8,8 @@ public:
     Position() = default;
     Position(const Position&) = default;
     Position& operator=(const Position&) = default;
+    Position(Position&&) noexcept = default;
+    Position& operator=(Position&&) noexcept = default;
     virtual ~Position() = default;
 
     float x = 0;

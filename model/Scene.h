@@ -13,6 +13,8 @@ public:
     Scene() = default;
     Scene(const Scene&) = default;
     Scene& operator=(const Scene&) = default;
+    Scene(Scene&&) noexcept = default;
+    Scene& operator=(Scene&&) noexcept = default;
     virtual ~Scene() = default;
 
     std::string name;

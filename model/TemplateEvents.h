@@ -11,6 +11,8 @@ public:
     TemplateEvents() = default;
     TemplateEvents(const TemplateEvents&) = default;
     TemplateEvents& operator=(const TemplateEvents&) = default;
+    TemplateEvents(TemplateEvents&&) noexcept = default;
+    TemplateEvents& operator=(TemplateEvents&&) noexcept = default;
     virtual ~TemplateEvents() = default;
 
     std::vector<Event> events;

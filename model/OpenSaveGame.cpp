@@ -1,0 +1,144 @@
+#include "OpenSaveGame.h"
+
+#include "model/ProjectFileReader.h"
+#include "model/ProjectFileWriter.h"
+#include "model/SaveFileAtomically.h"
+#include "selftest/Test.h"
+
+#include <wx/log.h>
+#include <wx/translation.h>
+
+#include <algorithm>
+
+namespace {
+
+// The built-in harness's placeholder for this file; it checks nothing.
+class OpenSaveClassesTest : public Test {
+public:
+    OpenSaveClassesTest() : Test(SimpleString("ClassesTest")) {}
+    void Run(TestResult&) override {}
+};
+OpenSaveClassesTest g_openSaveClassesTest;
+
+std::function<void()>& YieldHandler() {
+    static std::function<void()> handler;
+    return handler;
+}
+
+void Yield() {
+    if (const std::function<void()>& handler = YieldHandler()) handler();
+}
+
+void LogLoadError(const char* description) {
+    wxLogError(wxS("%s"), wxGetTranslation(wxString::FromUTF8("Erreur lord du chargement : ")) +
+                              wxString::FromUTF8(description));
+}
+
+// Hands every member over without copying: the model's classes declare copies, so a plain
+// std::move would still copy the whole game.
+void TakeGame(Game& from, Game& to) {
+    to.name.swap(from.name);
+    to.author.swap(from.author);
+    to.windowWidth = from.windowWidth;
+    to.windowHeight = from.windowHeight;
+    to.portable = from.portable;
+    to.imageFiles.swap(from.imageFiles);
+    to.imageNames.swap(from.imageNames);
+    to.imageFolders.swap(from.imageFolders);
+    to.scenes.swap(from.scenes);
+    from = Game();
+}
+
+// The last piece of a path, split at both separators, since paths saved on Windows use '\'.
+std::string_view BareFileName(std::string_view path) {
+    const size_t separator = path.find_last_of("/\\");
+    return separator == std::string_view::npos ? path : path.substr(separator + 1);
+}
+
+bool IsSoundAction(const std::string& code) {
+    return code == "PlaySound" || code == "PlaySoundCanal" || code == "PlayMusic" || code == "PlayMusicCanal";
+}
+
+}  // namespace
+
+OpenSaveGame::OpenSaveGame(std::string fileName, Game game) : m_fileName(std::move(fileName)) {
+    TakeGame(game, m_game);
+}
+
+OpenSaveGame::~OpenSaveGame() = default;
+
+bool OpenSaveGame::SaveToFile() {
+    if (SaveFileAtomically(m_fileName, ProjectFileWriter::Print(m_game))) return true;
+    wxLogError(wxS("%s"), wxGetTranslation(wxString::FromUTF8(
+                              "Impossible d'enregistrer le fichier. Vérifiez que le disque comporte assez "
+                              "d'espace disque, ou qu'il n'est pas protégé en écriture")));
+    return false;
+}
+
+Game OpenSaveGame::OpenFromFile() {
+    LoadFile();
+    return m_game;
+}
+
+bool OpenSaveGame::OpenFromFile(Game& out) {
+    if (!LoadFile()) return false;
+    TakeGame(m_game, out);
+    return true;
+}
+
+bool OpenSaveGame::LoadFile() {
+    return Load([this](Game& game, std::string& error) { return ProjectFileReader::ReadFile(m_fileName, game, error); });
+}
+
+bool OpenSaveGame::OpenFromMemory(std::string_view bytes, Game& out) {
+    if (!Load([bytes](Game& game, std::string& error) { return ProjectFileReader::Read(bytes, game, error); }))
+        return false;
+    TakeGame(m_game, out);
+    return true;
+}
+
+bool OpenSaveGame::Load(const std::function<bool(Game&, std::string&)>& read) {
+    // Read into a fresh game so that a failed load leaves the object's game as it was given.
+    Game game;
+    game.name = m_game.name;
+    game.author = m_game.author;
+    game.windowWidth = m_game.windowWidth;
+    game.windowHeight = m_game.windowHeight;
+    std::string error;
+    m_lastLoadSucceeded = read(game, error);
+    if (!m_lastLoadSucceeded) {
+        LogLoadError(error.c_str());
+        return false;
+    }
+    TakeGame(game, m_game);
+    if (m_game.portable) AdaptToPortable();
+    return true;
+}
+
+void OpenSaveGame::AdaptToPortable() {
+    // The folder of the project file as the path gives it; a bare file name means the current one.
+    const size_t separator = m_fileName.find_last_of("/\\");
+    const std::string prefix = separator == std::string::npos ? std::string() : m_fileName.substr(0, separator) + "/";
+    auto rebase = [&prefix](std::string& path) {
+        if (path.empty()) return;
+        path = prefix + std::string(BareFileName(path));
+    };
+
+    for (std::string& file : m_game.imageFiles) {
+        rebase(file);
+        Yield();
+    }
+    for (Scene& scene : m_game.scenes) {
+        for (Event& event : scene.events) {
+            const size_t actions = std::min(event.actionCodes.size(), event.actionParameters.size());
+            for (size_t i = 0; i < actions; ++i)
+                if (IsSoundAction(event.actionCodes[i]) && !event.actionParameters[i].empty())
+                    rebase(event.actionParameters[i][0]);
+        }
+        Yield();
+    }
+}
+
+void OpenSaveGame::SetYieldHandler(std::function<void()> handler) {
+    YieldHandler() = std::move(handler);
+}

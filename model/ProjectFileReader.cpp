@@ -1,0 +1,581 @@
+#include "ProjectFileReader.h"
+
+#include "model/FloatNarrowing.h"
+#include "model/Game.h"
+#include "model/NumberText.h"
+#include "model/Version.h"
+#include "model/XmlText.h"
+
+#include <wx/log.h>
+#include <wx/translation.h>
+
+#include <tinyxml2.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <sys/stat.h>
+#include <tuple>
+
+namespace {
+
+using tinyxml2::XMLElement;
+
+enum Warning {
+    kNewerMajor,
+    kNewerVersion,
+    kNoGameName,
+    kNoAuthor,
+    kNoWidth,
+    kNoHeight,
+    kNoPortable,
+    kNoImages,
+    kNoImageName,
+    kNoImageFile,
+    kNoFolderName,
+    kNoFolderImageName,
+    kNoScenes,
+    kNoSceneName,
+    kNoSceneColour,
+    kNoSceneTitle,
+    kNoObjectName,
+    kNoAnimations,
+    kNoDirectionType,
+    kNoDirectionImages,
+    kNoDirectionTime,
+    kNoDirectionLoop,
+    kNoObjects,
+    kNoPositionX,
+    kNoPositionY,
+    kNoPositionDirection,
+    kNoPositionAnimation,
+    kNoPositionPlane,
+    kNoPositionName,
+    kNoPositions,
+    kNoEventType,
+    kNoCommentColour,
+    kNoCommentText1,
+    kNoCommentText2,
+    kNoFolderRowColour,
+    kNoFolderRowName,
+    kNoFolderRowText,
+    kNoInverse,
+    kBadCondition,
+    kNoConditions,
+    kBadAction,
+    kNoActions,
+    kWarningCount
+};
+
+struct WarningText {
+    Warning id;
+    const char* text;   // UTF-8
+    bool translated;
+};
+
+constexpr WarningText kWarnings[] = {
+    {kNewerMajor,
+     "La version de l'éditeur utilisé pour créer ce jeu semble être une nouvelle version.\n"
+     "Le jeu peut donc ne pas s'ouvrir, ou des données peuvent manquer.\n"
+     "Vous devriez vérifier si une nouvelle version de Orvella est disponible.",
+     true},
+    {kNewerVersion,
+     "La version de l'éditeur utilisé pour créer ce jeu semble être supérieure.\n"
+     "Le jeu peut donc ne pas s'ouvrir, ou des données peuvent manquer.\n"
+     "Vous devriez vérifier si une nouvelle version de Orvella est disponible.",
+     true},
+    {kNoGameName, "Les informations concernant le nom manquent.", false},
+    {kNoAuthor, "Les informations concernant l'auteur manquent.", false},
+    {kNoWidth, "Les informations concernant la largeur manquent.", false},
+    {kNoHeight, "Les informations concernant la hauteur manquent.", false},
+    {kNoPortable, "Aucune information sur la portabilité du jeu", true},
+    {kNoImages, "Les informations concernant les images manquent", false},
+    {kNoImageName, "Les informations concernant le nom de l'image manquent.", false},
+    {kNoImageFile, "Les informations concernant le fichier de l'image manquent.", false},
+    {kNoFolderName, "Les informations concernant le nom d'un dossier d'images manquent.", false},
+    {kNoFolderImageName, "Les informations concernant le nom d'une image d'un dossier manquent.", false},
+    {kNoScenes, "Les informations concernant les scenes manquent", false},
+    {kNoSceneName, "Les informations concernant le nom de la scene manquent.", false},
+    {kNoSceneColour, "Les informations concernant la couleur de fond de la scene manquent.", false},
+    {kNoSceneTitle, "Les informations concernant le titre de la fenêtre de la scene manquent.", false},
+    {kNoObjectName, "Les informations concernant le nom de de l'objet manquent.", false},
+    {kNoAnimations, "Les informations concernant les animations de l'objet manquent.", false},
+    {kNoDirectionType, "Les informations sur le type des directions manquent", false},
+    {kNoDirectionImages, "Les informations l'image de la direction manquent", false},
+    {kNoDirectionTime, "Les informations le \"temps entre\" de la direction manquent", false},
+    {kNoDirectionLoop, "Les informations sur le bouclage de la direction manquent", false},
+    {kNoObjects, "Les objets de la scène manquent.", true},
+    {kNoPositionX, "Les informations concernant la position X d'un objet manquent.", false},
+    {kNoPositionY, "Les informations concernant la position Y d'un objet manquent.", false},
+    {kNoPositionDirection, "Les informations concernant la direction d'un objet manquent.", false},
+    {kNoPositionAnimation, "Les informations concernant l'animation initiale d'un objet manquent.", false},
+    {kNoPositionPlane, "Les informations concernant le plan d'un objet manquent.", false},
+    {kNoPositionName, "Les informations concernant le nom d'un objet manquent.", false},
+    {kNoPositions, "Les positions initiales des objets de la scène manquent.", true},
+    {kNoEventType, "Les informations concernant le type d'un évènement manquent.", false},
+    {kNoCommentColour, "Les informations concernant la couleur d'un commentaire manquent.", false},
+    {kNoCommentText1, "Les informations concernant le texte 1 d'un commentaire manquent.", false},
+    {kNoCommentText2, "Les informations concernant le texte 2 d'un commentaire manquent.", false},
+    {kNoFolderRowColour, "Les informations concernant la couleur d'un dossier manquent.", false},
+    {kNoFolderRowName, "Les informations concernant le nom d'un dossier manquent.", false},
+    {kNoFolderRowText, "Les informations concernant le texte d'un dossier manquent.", false},
+    {kNoInverse, "Les informations sur le type-contraire d'un évènement manquent", false},
+    {kBadCondition, "Aucune informations sur les paramètres d'une condition d'un évènement", true},
+    {kNoConditions, "Aucune informations sur les conditions d'un évènement", true},
+    {kBadAction, "Aucune informations sur les paramètres d'une action d'un évènement", true},
+    {kNoActions, "Aucune informations sur les actions d'un évènement", true},
+};
+
+constexpr bool WarningsInOrder() {
+    for (int i = 0; i < kWarningCount; ++i)
+        if (kWarnings[i].id != i) return false;
+    return true;
+}
+static_assert(sizeof kWarnings / sizeof kWarnings[0] == kWarningCount, "every warning needs a text");
+static_assert(WarningsInOrder(), "the warning table follows the enum order");
+
+void Warn(Warning warning) {
+    const WarningText& w = kWarnings[warning];
+    const wxString text = wxString::FromUTF8(w.text);
+    wxLogWarning(wxS("%s"), w.translated ? wxGetTranslation(text) : text);
+}
+
+// Names are short ASCII words: an inline comparison beats a library call per candidate.
+bool SameName(const char* a, const char* b) {
+    while (*a && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
+// Sibling steps without the library's name filtering: one virtual call per node.
+const XMLElement* FirstElement(const XMLElement* parent) {
+    if (!parent) return nullptr;
+    for (const tinyxml2::XMLNode* n = parent->FirstChild(); n; n = n->NextSibling())
+        if (const XMLElement* e = n->ToElement()) return e;
+    return nullptr;
+}
+const XMLElement* NextElement(const XMLElement* element) {
+    for (const tinyxml2::XMLNode* n = element->NextSibling(); n; n = n->NextSibling())
+        if (const XMLElement* e = n->ToElement()) return e;
+    return nullptr;
+}
+
+// Null-safe steps: a missing element counts as present with all its attributes missing.
+const XMLElement* Child(const XMLElement* parent, const char* name) {
+    for (const XMLElement* c = FirstElement(parent); c; c = NextElement(c))
+        if (SameName(c->Name(), name)) return c;
+    return nullptr;
+}
+const char* Attr(const XMLElement* element, const char* name) {
+    for (const tinyxml2::XMLAttribute* a = element ? element->FirstAttribute() : nullptr; a; a = a->Next())
+        if (SameName(a->Name(), name)) return a->Value();
+    return nullptr;
+}
+
+// Several attributes of one element found in a single pass, so each name is read once rather
+// than once per wanted attribute; null for a missing one.
+template <size_t N>
+class Attributes {
+public:
+    Attributes(const XMLElement* element, const char* const (&names)[N]) {
+        for (const tinyxml2::XMLAttribute* a = element ? element->FirstAttribute() : nullptr; a; a = a->Next()) {
+            const char* name = a->Name();
+            for (size_t i = 0; i < N; ++i)
+                if (!m_values[i] && SameName(name, names[i])) {
+                    m_values[i] = a->Value();
+                    break;
+                }
+        }
+    }
+    const char* operator[](size_t i) const { return m_values[i]; }
+
+private:
+    const char* m_values[N] = {};
+};
+
+// The same for child elements: the first child of each name.
+template <size_t N>
+class Children {
+public:
+    Children(const XMLElement* parent, const char* const (&names)[N]) {
+        for (const XMLElement* c = FirstElement(parent); c; c = NextElement(c)) {
+            const char* name = c->Name();
+            for (size_t i = 0; i < N; ++i)
+                if (!m_elements[i] && SameName(name, names[i])) {
+                    m_elements[i] = c;
+                    break;
+                }
+        }
+    }
+    const XMLElement* operator[](size_t i) const { return m_elements[i]; }
+
+private:
+    const XMLElement* m_elements[N] = {};
+};
+
+size_t CountChildren(const XMLElement* parent) {
+    size_t n = 0;
+    for (const XMLElement* c = FirstElement(parent); c; c = NextElement(c)) ++n;
+    return n;
+}
+
+// Walks a parsed project file into a game. Attribute values come raw from the parser and are
+// decoded here, in one pass, from the file's encoding and XML escapes into UTF-8.
+class DocumentReader {
+public:
+    explicit DocumentReader(bool windows1252) : m_windows1252(windows1252) {}
+
+    void Read(const XMLElement* root, Game& game) {
+        // The version is the root's first element, whatever the names of both.
+        ReadVersion(FirstElement(root));
+        ReadInfo(root, game);
+        ReadImages(root, game);
+        ReadScenes(root, game);
+    }
+
+private:
+    void Decode(const char* raw, std::string& target) { DecodeAttribute(raw, m_windows1252, target); }
+
+    // The value as plain text for numbers and flags, which only an escape could disguise.
+    const char* Plain(const char* raw) {
+        for (const char* p = raw; *p; ++p)
+            if (*p == '&') {
+                Decode(raw, m_scratch);
+                return m_scratch.c_str();
+            }
+        return raw;
+    }
+
+    // Each reader takes an attribute's raw value, null when the attribute is missing: it then logs
+    // the warning and leaves the target as it was.
+    void Text(const char* raw, std::string& target, Warning missing) {
+        if (raw)
+            Decode(raw, target);
+        else
+            Warn(missing);
+    }
+
+    // The leading integer of the text; a text without one leaves the target as it was.
+    void Int(const char* raw, int& target, Warning missing) {
+        if (raw)
+            ParseInt(Plain(raw), target);
+        else
+            Warn(missing);
+    }
+
+    void Unsigned(const char* raw, unsigned& target, Warning missing) {
+        int value = static_cast<int>(target);
+        Int(raw, value, missing);
+        target = static_cast<unsigned>(value);
+    }
+
+    void Float(const char* raw, float& target, Warning missing) {
+        if (raw) {
+            double value = target;
+            if (ParseDouble(Plain(raw), value)) target = NarrowToFloat(value);
+        } else {
+            Warn(missing);
+        }
+    }
+
+    bool IsTrue(const char* raw) { return std::strcmp(Plain(raw), "true") == 0; }
+    bool IsNotFalse(const char* raw) { return std::strcmp(Plain(raw), "false") != 0; }
+
+    int VersionNumber(const char* raw) {
+        int value = 0;
+        if (raw) ParseInt(Plain(raw), value);
+        return value;
+    }
+
+    void ReadVersion(const XMLElement* version) {
+        static const char* const kNames[] = {"Major", "Minor", "Build", "Revision"};
+        const Attributes<4> v(version, kNames);
+        const int major = VersionNumber(v[0]);
+        if (major > kVersionMajor) {
+            Warn(kNewerMajor);
+            return;
+        }
+        // One ordered version, so an older build with a higher revision is not taken for a newer one.
+        const auto file = std::make_tuple(major, VersionNumber(v[1]), VersionNumber(v[2]), VersionNumber(v[3]));
+        const auto ours = std::make_tuple(kVersionMajor, kVersionMinor, kVersionBuild, kVersionRevision);
+        if (file > ours) Warn(kNewerVersion);
+    }
+
+    void ReadInfo(const XMLElement* root, Game& game) {
+        static const char* const kNames[] = {"Nom", "Auteur", "WindowW", "WindowH", "Portable"};
+        const Children<5> info(Child(root, "Info"), kNames);
+        Text(Attr(info[0], "value"), game.name, kNoGameName);
+        Text(Attr(info[1], "value"), game.author, kNoAuthor);
+        // A size element without value keeps the size silently; only a missing element warns.
+        if (info[2]) {
+            if (const char* raw = Attr(info[2], "value")) ParseInt(Plain(raw), game.windowWidth);
+        } else {
+            Warn(kNoWidth);
+        }
+        if (info[3]) {
+            if (const char* raw = Attr(info[3], "value")) ParseInt(Plain(raw), game.windowHeight);
+        } else {
+            Warn(kNoHeight);
+        }
+        game.portable = false;
+        if (const char* portable = Attr(info[4], "value"))
+            game.portable = IsTrue(portable);
+        else
+            Warn(kNoPortable);
+    }
+
+    void ReadImages(const XMLElement* root, Game& game) {
+        static const char* const kNames[] = {"Images", "DossierImages"};
+        const Children<2> bank(root, kNames);
+        const XMLElement* images = bank[0];
+        if (!images) Warn(kNoImages);
+        game.imageFiles.clear();
+        game.imageNames.clear();
+        game.imageNames.reserve(CountChildren(images));
+        game.imageFiles.reserve(CountChildren(images));
+        static const char* const kImage[] = {"nom", "fichier"};
+        for (const XMLElement* image = FirstElement(images); image;
+             image = NextElement(image)) {
+            // Both lists grow together, with an empty stand-in for a missing half.
+            const Attributes<2> a(image, kImage);
+            Text(a[0], game.imageNames.emplace_back(), kNoImageName);
+            Text(a[1], game.imageFiles.emplace_back(), kNoImageFile);
+        }
+
+        game.imageFolders.clear();
+        const XMLElement* folders = bank[1];
+        game.imageFolders.reserve(CountChildren(folders));
+        for (const XMLElement* f = FirstElement(folders); f; f = NextElement(f)) {
+            Dossier& folder = game.imageFolders.emplace_back();
+            Text(Attr(f, "nom"), folder.name, kNoFolderName);
+            const XMLElement* content = Child(f, "Contenu");
+            folder.imageNames.reserve(CountChildren(content));
+            for (const XMLElement* image = FirstElement(content); image;
+                 image = NextElement(image)) {
+                if (const char* raw = Attr(image, "nom"))
+                    Decode(raw, folder.imageNames.emplace_back());
+                else
+                    Warn(kNoFolderImageName);
+            }
+        }
+    }
+
+    void ReadAnimation(const XMLElement* a, Animation& animation) {
+        if (const char* type = Attr(a, "typeNormal"))
+            animation.typeNormal = IsNotFalse(type);
+        else
+            Warn(kNoDirectionType);
+        const size_t directions = CountChildren(a);
+        animation.imageNames.reserve(directions);
+        animation.frameTimes.reserve(directions);
+        animation.loop.reserve(directions);
+        static const char* const kNames[] = {"Images", "tempsEntre", "boucle"};
+        for (const XMLElement* direction = FirstElement(a); direction;
+             direction = NextElement(direction)) {
+            // The three per-direction lists always grow together; missing values get stand-ins.
+            const Attributes<3> d(direction, kNames);
+            Text(d[0], animation.imageNames.emplace_back(), kNoDirectionImages);
+            float time = 0;
+            Float(d[1], time, kNoDirectionTime);
+            animation.frameTimes.push_back(time);
+            if (!d[2]) Warn(kNoDirectionLoop);
+            animation.loop.push_back(d[2] && IsTrue(d[2]));
+        }
+    }
+
+    void ReadObjects(const XMLElement* objects, Scene& scene) {
+        scene.objects.reserve(CountChildren(objects));
+        for (const XMLElement* o = FirstElement(objects); o; o = NextElement(o)) {
+            Object& object = scene.objects.emplace_back();
+            Text(Attr(o, "nom"), object.name, kNoObjectName);
+            const XMLElement* animations = Child(o, "Animations");
+            if (!animations) {
+                Warn(kNoAnimations);
+                continue;
+            }
+            object.animations.reserve(CountChildren(animations));
+            for (const XMLElement* a = FirstElement(animations); a; a = NextElement(a))
+                ReadAnimation(a, object.animations.emplace_back(8));
+        }
+    }
+
+    void ReadPositions(const XMLElement* positions, Scene& scene) {
+        scene.positions.reserve(CountChildren(positions));
+        static const char* const kNames[] = {"x", "y", "direction", "animation", "plan", "nom"};
+        for (const XMLElement* p = FirstElement(positions); p; p = NextElement(p)) {
+            Position& position = scene.positions.emplace_back();
+            position.objectName.clear();
+            const Attributes<6> a(p, kNames);
+            Float(a[0], position.x, kNoPositionX);
+            Float(a[1], position.y, kNoPositionY);
+            Int(a[2], position.direction, kNoPositionDirection);
+            Int(a[3], position.animation, kNoPositionAnimation);
+            Int(a[4], position.plane, kNoPositionPlane);
+            Text(a[5], position.objectName, kNoPositionName);
+        }
+    }
+
+    // Parameters are every element after the entry's Type, whatever their names.
+    void ReadParameters(const XMLElement* type, std::vector<std::string>& parameters) {
+        size_t count = 0;
+        for (const XMLElement* p = NextElement(type); p; p = NextElement(p)) ++count;
+        parameters.reserve(count);
+        for (const XMLElement* p = NextElement(type); p; p = NextElement(p)) {
+            // A parameter without value keeps its place, since parameters are taken by position.
+            std::string& parameter = parameters.emplace_back();
+            if (const char* raw = Attr(p, "value")) Decode(raw, parameter);
+        }
+    }
+
+    void ReadConditions(const XMLElement* conditions, Event& event) {
+        if (!conditions) {
+            Warn(kNoConditions);
+            return;
+        }
+        const size_t count = CountChildren(conditions);
+        event.conditionCodes.reserve(count);
+        event.conditionLocal.reserve(count);
+        event.conditionInverse.reserve(count);
+        event.conditionParameters.reserve(count);
+        static const char* const kNames[] = {"value", "loc", "Contraire"};
+        for (const XMLElement* c = FirstElement(conditions); c; c = NextElement(c)) {
+            const XMLElement* type = Child(c, "Type");
+            const Attributes<3> t(type, kNames);
+            if (!t[0]) {
+                Warn(kBadCondition);
+                continue;
+            }
+            Decode(t[0], event.conditionCodes.emplace_back());
+            event.conditionLocal.push_back(!t[1] || IsNotFalse(t[1]));
+            ReadParameters(type, event.conditionParameters.emplace_back());
+            if (!t[2]) Warn(kNoInverse);
+            event.conditionInverse.push_back(t[2] && IsTrue(t[2]));
+        }
+    }
+
+    void ReadActions(const XMLElement* actions, Event& event) {
+        if (!actions) {
+            Warn(kNoActions);
+            return;
+        }
+        const size_t count = CountChildren(actions);
+        event.actionCodes.reserve(count);
+        event.actionLocal.reserve(count);
+        event.actionParameters.reserve(count);
+        static const char* const kNames[] = {"value", "loc"};
+        for (const XMLElement* a = FirstElement(actions); a; a = NextElement(a)) {
+            const XMLElement* type = Child(a, "Type");
+            const Attributes<2> t(type, kNames);
+            if (!t[0]) {
+                Warn(kBadAction);
+                continue;
+            }
+            Decode(t[0], event.actionCodes.emplace_back());
+            event.actionLocal.push_back(!t[1] || IsNotFalse(t[1]));
+            ReadParameters(type, event.actionParameters.emplace_back());
+        }
+    }
+
+    void ReadRow(const XMLElement* colour, const XMLElement* com1, const XMLElement* com2, Event& event,
+                 Warning colourMissing, Warning text1Missing, Warning text2Missing) {
+        static const char* const kNames[] = {"r", "v", "b"};
+        const Attributes<3> c(colour, kNames);
+        Int(c[0], event.red, colourMissing);
+        Int(c[1], event.green, colourMissing);
+        Int(c[2], event.blue, colourMissing);
+        Text(Attr(com1, "value"), event.text1, text1Missing);
+        Text(Attr(com2, "value"), event.text2, text2Missing);
+    }
+
+    void ReadEvent(const XMLElement* e, Event& event) {
+        static const char* const kNames[] = {"Type", "Couleur", "Com1", "Com2", "Conditions", "Actions"};
+        const Children<6> parts(e, kNames);
+        Text(Attr(parts[0], "value"), event.type, kNoEventType);
+        if (event.type == "Commentaire") {
+            ReadRow(parts[1], parts[2], parts[3], event, kNoCommentColour, kNoCommentText1, kNoCommentText2);
+        } else if (event.type == "Dossier" || event.type == "DossierFin") {
+            ReadRow(parts[1], parts[2], parts[3], event, kNoFolderRowColour, kNoFolderRowName, kNoFolderRowText);
+        } else {
+            ReadConditions(parts[4], event);
+            ReadActions(parts[5], event);
+        }
+    }
+
+    void ReadScene(const XMLElement* s, Scene& scene) {
+        static const char* const kAttributes[] = {"nom", "r", "v", "b", "titre"};
+        const Attributes<5> a(s, kAttributes);
+        Text(a[0], scene.name, kNoSceneName);
+        Unsigned(a[1], scene.backgroundRed, kNoSceneColour);
+        Unsigned(a[2], scene.backgroundGreen, kNoSceneColour);
+        Unsigned(a[3], scene.backgroundBlue, kNoSceneColour);
+        Text(a[4], scene.windowTitle, kNoSceneTitle);
+
+        static const char* const kParts[] = {"Objets", "Positions", "Events"};
+        const Children<3> parts(s, kParts);
+        if (parts[0])
+            ReadObjects(parts[0], scene);
+        else
+            Warn(kNoObjects);
+
+        if (parts[1])
+            ReadPositions(parts[1], scene);
+        else
+            Warn(kNoPositions);
+
+        if (const XMLElement* events = parts[2]) {
+            scene.events.reserve(CountChildren(events));
+            for (const XMLElement* e = FirstElement(events); e; e = NextElement(e))
+                ReadEvent(e, scene.events.emplace_back());
+        }
+    }
+
+    void ReadScenes(const XMLElement* root, Game& game) {
+        const XMLElement* scenes = Child(root, "Scenes");
+        if (!scenes) Warn(kNoScenes);
+        game.scenes.clear();
+        // The model's classes copy rather than move, so every list is sized before it is filled.
+        game.scenes.reserve(CountChildren(scenes));
+        for (const XMLElement* s = FirstElement(scenes); s; s = NextElement(s))
+            ReadScene(s, game.scenes.emplace_back());
+    }
+
+    const bool m_windows1252;
+    std::string m_scratch;
+};
+
+// Finishes a load: a document must parse and hold an element to be a project.
+bool ReadDocument(tinyxml2::XMLDocument& doc, tinyxml2::XMLError error, Game& game, std::string& errorText) {
+    // A document with a declaration and nothing else parses without error, but is no project.
+    if (error == tinyxml2::XML_SUCCESS && !doc.RootElement()) error = tinyxml2::XML_ERROR_EMPTY_DOCUMENT;
+    if (error != tinyxml2::XML_SUCCESS) {
+        errorText = XmlErrorText(error);
+        return false;
+    }
+    DocumentReader(!DocumentIsUtf8(doc)).Read(doc.RootElement(), game);
+    return true;
+}
+
+}  // namespace
+
+// Entities stay raw in the tree: the walk decodes them together with the file's 8-bit bytes.
+bool ProjectFileReader::Read(std::string_view bytes, Game& game, std::string& errorText) {
+    tinyxml2::XMLDocument doc(false);
+    const tinyxml2::XMLError error = doc.Parse(bytes.data(), bytes.size());
+    return ReadDocument(doc, error, game, errorText);
+}
+
+bool ProjectFileReader::ReadFile(const std::string& path, Game& game, std::string& errorText) {
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    struct stat st;
+    // A folder opens as a stream on Linux; it is still no file to read.
+    if (!file || fstat(fileno(file.get()), &st) != 0 || !S_ISREG(st.st_mode)) {
+        errorText = XmlErrorText(tinyxml2::XML_ERROR_FILE_COULD_NOT_BE_OPENED);
+        return false;
+    }
+    // Loaded straight from the stream into the parser's own buffer, with no copy of ours.
+    tinyxml2::XMLDocument doc(false);
+    const tinyxml2::XMLError error = doc.LoadFile(file.get());
+    return ReadDocument(doc, error, game, errorText);
+}

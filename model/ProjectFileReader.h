@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class Game;
+
+// Reads the bytes of a project file into a game. Lenient: every missing piece logs its French
+// warning, takes its default, and reading goes on; only bytes that are not an XML document fail.
+class ProjectFileReader {
+public:
+    // `game` comes in holding what the file may leave unchanged (name, author, window size); its
+    // image bank, folders and scenes are replaced by the file's. The bytes are Windows-1252 unless
+    // their declaration names UTF-8. Lists that must stay parallel always do: a missing entry gets
+    // a stand-in (an empty text, a false flag) next to its warning.
+    // False when the bytes do not load as XML or hold no element: `game` is then unchanged, nothing
+    // was logged, and `errorText` holds a short English description of the XML error.
+    static bool Read(std::string_view bytes, Game& game, std::string& errorText);
+    // The same from a file; one that cannot be opened or is no regular file gives "Failed to open
+    // file".
+    static bool ReadFile(const std::string& path, Game& game, std::string& errorText);
+};

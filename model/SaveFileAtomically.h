@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Writes `bytes` to `path` so that the old file stays intact on any failure: the bytes go to a
+// temporary file in the same folder, which takes the old file's permissions, is synced and then
+// renamed over `path`; the folder is synced last. A path that is a symbolic link updates the file
+// it points to. On failure nothing at `path` changed and no temporary file is left behind.
+bool SaveFileAtomically(const std::string& path, std::string_view bytes);
