@@ -1,0 +1,86 @@
+#include "export/ConvertTQX.h"
+
+#include "editor/common/DialogService.h"
+#include "editor/common/TextConvert.h"
+#include "model/Game.h"
+
+#include <wx/button.h>
+#include <wx/gauge.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+ConvertTQX::ConvertTQX(wxWindow* parent, Game* game)
+    : DialogBase(parent, TR("Convertir un jeu TQX 3.1.60 vers Orvella"), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
+      m_game(game) {
+    const auto named = [](const char* name) { return wxString::FromUTF8(name); };
+    auto* column = new wxFlexGridSizer(1, 0, 0);
+    column->AddGrowableCol(0);
+    column->Add(new wxStaticText(this, wxID_ANY,
+                                 TR("Cet outil va convertir un jeu crée avec Tessaquill 3.1.60\nen un jeu éditable avec "
+                                    "Orvella"),
+                                 wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL, named("ID_STATICTEXT1")),
+                wxSizerFlags(1).Centre().Border(wxALL, 5));
+
+    auto* fileBox = new wxStaticBoxSizer(wxHORIZONTAL, this, TR("Jeu à convertir"));
+    auto* fileGrid = new wxFlexGridSizer(3, 0, 0);
+    fileGrid->AddGrowableCol(1);
+    m_fileLabel = new wxStaticText(fileBox->GetStaticBox(), wxID_ANY, TR("Aucun jeu choisi"), wxDefaultPosition,
+                                   wxDefaultSize, 0, named("ID_STATICTEXT2"));
+    auto* choose = new wxButton(fileBox->GetStaticBox(), wxID_ANY, TR("Choisir"), wxDefaultPosition, wxDefaultSize, 0,
+                                wxDefaultValidator, named("ID_BUTTON1"));
+    fileGrid->Add(m_fileLabel, wxSizerFlags(1).Centre().Border(wxALL, 5));
+    fileGrid->Add(choose, wxSizerFlags(1).Right().CentreVertical().Border(wxALL, 5));
+    fileBox->Add(fileGrid, wxSizerFlags(1).Centre().Border(wxALL, 5));
+    column->Add(fileBox, wxSizerFlags(1).Expand().Border(wxALL, 5));
+
+    auto* progress = new wxStaticBoxSizer(wxHORIZONTAL, this, TR("Avancement de la conversion"));
+    auto* progressGrid = new wxFlexGridSizer(1, 0, 0);
+    progressGrid->AddGrowableCol(0);
+    progressGrid->Add(new wxGauge(progress->GetStaticBox(), wxID_ANY, 100, wxDefaultPosition, wxDefaultSize,
+                                  wxGA_HORIZONTAL, wxDefaultValidator, named("ID_GAUGE1")),
+                      wxSizerFlags(1).Expand().Border(wxALL, 5));
+    progressGrid->Add(new wxStaticText(progress->GetStaticBox(), wxID_ANY, TR("Aucune information sur l'avancement"),
+                                       wxDefaultPosition, wxDefaultSize, 0, named("ID_STATICTEXT3")),
+                      wxSizerFlags(1).CentreVertical().Border(wxALL, 5));
+    progress->Add(progressGrid, wxSizerFlags(1).Centre().Border(wxALL, 5));
+    column->Add(progress, wxSizerFlags(1).Expand().Border(wxALL, 5));
+
+    auto* launch = new wxStaticBoxSizer(wxHORIZONTAL, this, TR("Lancement"));
+    auto* convert = new wxButton(launch->GetStaticBox(), wxID_ANY, TR("Lancer la conversion"), wxDefaultPosition,
+                                 wxDefaultSize, 0, wxDefaultValidator, named("ID_BUTTON2"));
+    launch->Add(convert, wxSizerFlags(1).Centre().Border(wxALL, 5));
+    column->Add(launch, wxSizerFlags(1).Expand().Border(wxALL, 5));
+
+    auto* bottom = new wxFlexGridSizer(3, 0, 0);
+    bottom->AddGrowableCol(0);
+    auto* help = new wxButton(this, wxID_ANY, TR("Aide"), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
+                              named("ID_BUTTON3"));
+    auto* close = new wxButton(this, wxID_ANY, TR("Fermer"), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
+                               named("ID_BUTTON4"));
+    bottom->Add(help, wxSizerFlags(1).Right().CentreVertical().Border(wxALL, 5));
+    bottom->Add(close, wxSizerFlags(1).Centre().Border(wxALL, 5));
+    column->Add(bottom, wxSizerFlags(1).Expand());
+    SetSizer(column);
+    FitAndCentre();
+
+    // FIXME: the conversion itself (reading the .tqx file, the "Menu" scene, its images and events)
+    // comes with its own work; until then "Lancer la conversion" stays disabled rather than pretend.
+    convert->Disable();
+    choose->Bind(wxEVT_BUTTON, &ConvertTQX::OnChooseClick, this);
+    convert->Bind(wxEVT_BUTTON, &ConvertTQX::OnConvertClick, this);
+    close->Bind(wxEVT_BUTTON, &ConvertTQX::OnCloseClick, this);
+}
+
+void ConvertTQX::OnChooseClick(wxCommandEvent&) {
+    FileDialogRequest request;
+    request.message = TR("Choisissez un jeu créé avec Tessaquill 3.1.60");
+    request.wildcard = wxS("*.tqx");
+    // A cancel forgets an earlier choice.
+    m_file.clear();
+    Dialogs().ChooseFile(this, request, m_file);
+}
+
+void ConvertTQX::OnConvertClick(wxCommandEvent&) {}
+
+void ConvertTQX::OnCloseClick(wxCommandEvent&) { Finish(0); }

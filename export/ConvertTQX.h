@@ -1,0 +1,25 @@
+#pragma once
+
+// "Convertir un jeu TQX 3.1.60 vers Orvella": converts the main menu of a game of the other
+// product into a new scene appended to the given game, in place.
+
+#include "editor/common/DialogBase.h"
+
+class Game;
+class wxStaticText;
+
+class ConvertTQX : public DialogBase {
+public:
+    // `game` is not owned and must outlive the dialog. "Fermer" ends with 0, the close box with
+    // wxID_CANCEL. Afterwards the caller refreshes everything that shows the game.
+    ConvertTQX(wxWindow* parent, Game* game);
+
+private:
+    void OnChooseClick(wxCommandEvent& event);
+    void OnConvertClick(wxCommandEvent& event);
+    void OnCloseClick(wxCommandEvent& event);
+
+    Game* m_game;   // not owned; the main frame's game outlives the dialog
+    wxString m_file;
+    wxStaticText* m_fileLabel = nullptr;
+};

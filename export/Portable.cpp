@@ -1,0 +1,119 @@
+#include "export/Portable.h"
+
+#include "editor/common/DialogService.h"
+#include "editor/common/TextConvert.h"
+#include "model/Game.h"
+#include "model/ProjectFileWriter.h"
+#include "model/SaveFileAtomically.h"
+
+#include <wx/button.h>
+#include <wx/filefn.h>
+#include <wx/gauge.h>
+#include <wx/log.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/utils.h>
+
+namespace {
+
+bool IsSoundOrMusicAction(const std::string& code) {
+    return code == "PlaySound" || code == "PlaySoundCanal" || code == "PlayMusic" || code == "PlayMusicCanal";
+}
+
+}  // namespace
+
+Portable::Portable(wxWindow* parent, Game* game)
+    : DialogBase(parent, TR("Enregistrer le jeu en version portable"), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
+      m_game(game) {
+    auto* column = new wxFlexGridSizer(1, 0, 0);
+    column->AddGrowableCol(0);
+    column->Add(new wxStaticText(this, wxID_ANY,
+                                 TR("Enregistrer le jeu en version portable permet de\nrassembler toutes les "
+                                    "ressources du jeu dans un dossier\net d'ouvrir ce jeu depuis un autre "
+                                    "ordinateur."),
+                                 wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL, wxS("ID_STATICTEXT1")),
+                wxSizerFlags(1).Centre().Border(wxALL, 5));
+    auto* progress = new wxStaticBoxSizer(wxHORIZONTAL, this, TR("Avancement"));
+    m_gauge = new wxGauge(progress->GetStaticBox(), wxID_ANY, 100, wxDefaultPosition, wxDefaultSize, wxGA_HORIZONTAL,
+                          wxDefaultValidator, wxS("ID_GAUGE1"));
+    progress->Add(m_gauge, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    column->Add(progress, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    auto* buttons = new wxFlexGridSizer(3, 0, 0);
+    auto* save = new wxButton(this, wxID_ANY, TR("Enregistrer"), wxDefaultPosition, wxDefaultSize, 0,
+                              wxDefaultValidator, wxS("ID_BUTTON1"));
+    auto* close = new wxButton(this, wxID_ANY, TR("Fermer"), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
+                               wxS("ID_BUTTON2"));
+    buttons->Add(save, wxSizerFlags(1).Centre().Border(wxALL, 5));
+    buttons->Add(close, wxSizerFlags(1).Centre().Border(wxALL, 5));
+    column->Add(buttons, wxSizerFlags(1).Right().CentreVertical().Border(wxALL, 5));
+    SetSizer(column);
+    FitAndCentre();
+
+    save->Bind(wxEVT_BUTTON, &Portable::OnSaveClick, this);
+    close->Bind(wxEVT_BUTTON, &Portable::OnCloseClick, this);
+}
+
+std::string Portable::BareFileName(const std::string& path) {
+    const size_t cut = path.find_last_of("/\\");
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+std::string Portable::CopyResourceTo(const std::string& source, const std::string& folder) {
+    const std::string bare = BareFileName(source);
+    const std::string destination = folder + "/" + bare;
+    // Paths stored on Windows may use '\\': the file is opened with '/'.
+    std::string readable = source;
+    for (char& c : readable)
+        if (c == '\\')
+            c = '/';
+    bool copied;
+    {
+        wxLogNull quiet;   // the message below names the file; the system error adds nothing useful
+        copied = wxCopyFile(ToWx(readable), ToWx(destination), true);
+    }
+    if (!copied)
+        wxLogError(wxS("%s"), TR("Erreur lors de la copie de") + ToWx(source) + TR("\n. Des fichiers risquent de manquer."));
+    return bare;
+}
+
+bool Portable::ExportTo(const Game& game, const std::string& folder, const std::function<void(int)>& progress) {
+    Game copy = game;
+    const size_t n = copy.imageFiles.size();
+    for (size_t i = 0; i < n; ++i) {
+        copy.imageFiles[i] = CopyResourceTo(copy.imageFiles[i], folder);
+        progress(static_cast<int>(i * 100 / (3 * n)));
+    }
+    const size_t m = copy.scenes.size();
+    for (size_t s = 0; s < m; ++s) {
+        for (Event& event : copy.scenes[s].events)
+            for (size_t a = 0; a < event.actionCodes.size() && a < event.actionParameters.size(); ++a)
+                if (IsSoundOrMusicAction(event.actionCodes[a]) && !event.actionParameters[a].empty())
+                    event.actionParameters[a][0] = CopyResourceTo(event.actionParameters[a][0], folder);
+        progress(static_cast<int>(33 + s * 100 / (3 * m)));
+    }
+    copy.portable = true;
+    const std::string path = folder + "/Jeu.jov";
+    if (!SaveFileAtomically(path, ProjectFileWriter::Print(copy))) {
+        wxLogError(wxS("%s"), TR("Impossible d'enregistrer le fichier ") + ToWx(path));
+        return false;
+    }
+    progress(100);
+    return true;
+}
+
+void Portable::OnSaveClick(wxCommandEvent&) {
+    wxString folder;
+    if (!Dialogs().ChooseDir(this, TR("Choisissez le répertoire où sera rassemblé le jeu"), wxString(), folder) ||
+        folder.empty())
+        return;
+    const bool written = ExportTo(*m_game, ToModel(folder), [this](int percent) {
+        m_gauge->SetValue(percent);
+        wxSafeYield();
+    });
+    // Only a written file is announced as available.
+    if (written)
+        wxLogMessage(wxS("%s"), TR("Le jeu est disponible dans le répertoire choisi sous le nom de Jeu.jov ."));
+}
+
+void Portable::OnCloseClick(wxCommandEvent&) { Finish(0); }

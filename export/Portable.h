@@ -1,0 +1,35 @@
+#pragma once
+
+// "Enregistrer le jeu en version portable": gathers a copy of the game and its resources in a
+// folder the user chooses, as "Jeu.jov". The given game is never changed.
+
+#include "editor/common/DialogBase.h"
+
+#include <functional>
+#include <string>
+
+class Game;
+class wxGauge;
+
+class Portable : public DialogBase {
+public:
+    // `game` is not owned and must outlive the dialog. "Fermer" ends with 0, the close box with
+    // wxID_CANCEL.
+    Portable(wxWindow* parent, Game* game);
+
+    // Copies a file into a folder under its bare name (overwriting) and returns that name, also
+    // after a failed copy, which is logged as an error.
+    static std::string CopyResourceTo(const std::string& source, const std::string& folder);
+    // The name after the last '/' or '\\' (paths stored on Windows use the latter).
+    static std::string BareFileName(const std::string& path);
+    // Exports a copy of `game` into `folder` (resources, then "Jeu.jov" marked portable), reporting
+    // progress 0..100. False when "Jeu.jov" could not be written (logged); `game` is never changed.
+    static bool ExportTo(const Game& game, const std::string& folder, const std::function<void(int)>& progress);
+
+private:
+    void OnSaveClick(wxCommandEvent& event);
+    void OnCloseClick(wxCommandEvent& event);
+
+    const Game* m_game;   // not owned; read only
+    wxGauge* m_gauge = nullptr;
+};

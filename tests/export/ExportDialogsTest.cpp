@@ -1,0 +1,71 @@
+#include "export/Compilation.h"
+#include "export/ConvertTQX.h"
+#include "export/Portable.h"
+#include "model/Game.h"
+#include "tests/editor/common/EditorTestHelpers.h"
+
+#include "GuiTestKit.h"
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/gauge.h>
+
+using edtest::Click;
+using edtest::Find;
+
+TEST(ExportDialogs, TitlesAndFermer) {
+    GUIKIT_REQUIRE_DISPLAY();
+    Game game;
+    Portable portable(nullptr, &game);
+    Compilation compilation(nullptr, &game);
+    ConvertTQX convert(nullptr, &game);
+    EXPECT_EQ(portable.GetTitle().utf8_string(), "Enregistrer le jeu en version portable");
+    EXPECT_EQ(compilation.GetTitle().utf8_string(), "Compilation du jeu");
+    EXPECT_EQ(convert.GetTitle().utf8_string(), "Convertir un jeu TQX 3.1.60 vers Orvella");
+    Click(&portable, "ID_BUTTON2");
+    Click(&compilation, "ID_BUTTON2");
+    Click(&convert, "ID_BUTTON4");
+    for (wxDialog* dialog : {static_cast<wxDialog*>(&portable), static_cast<wxDialog*>(&compilation),
+                             static_cast<wxDialog*>(&convert)})
+        EXPECT_EQ(dialog->GetReturnCode(), 0) << dialog->GetTitle().utf8_string();
+    // Not built yet: disabled rather than pretending.
+    EXPECT_FALSE(Find(&compilation, "ID_BUTTON1")->IsEnabled());
+    EXPECT_FALSE(Find(&convert, "ID_BUTTON2")->IsEnabled());
+}
+
+TEST(ExportDialogs, PortableSavesIntoTheChosenFolder) {
+    GUIKIT_REQUIRE_DISPLAY();
+    edtest::FakeDialogs dialogs;
+    Game game;
+    Portable portable(nullptr, &game);
+    guikit::ClearLog();
+    Click(&portable, "ID_BUTTON1");   // folder dialog cancelled: nothing at all
+    EXPECT_EQ(dialogs.dirMessages, std::vector<std::string>{"Choisissez le répertoire où sera rassemblé le jeu"});
+    EXPECT_TRUE(guikit::Logged().empty());
+
+    wxString folder = wxFileName::CreateTempFileName(wxS("orvella-f2"));
+    wxRemoveFile(folder);
+    wxMkdir(folder);
+    dialogs.dirs.push_back(folder);
+    Click(&portable, "ID_BUTTON1");
+    EXPECT_TRUE(wxFileExists(folder + wxS("/Jeu.jov")));
+    EXPECT_TRUE(guikit::WasLogged("Le jeu est disponible dans le répertoire choisi sous le nom de Jeu.jov ."));
+    EXPECT_EQ(Find<wxGauge>(&portable, "ID_GAUGE1")->GetValue(), 100);
+    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+}
+
+TEST(ExportDialogs, ConvertRemembersTheChosenFileOnly) {
+    GUIKIT_REQUIRE_DISPLAY();
+    edtest::FakeDialogs dialogs;
+    Game game;
+    ConvertTQX convert(nullptr, &game);
+    dialogs.files.push_back(wxS("/tmp/jeu.tqx"));
+    Click(&convert, "ID_BUTTON1");
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests[0].wildcard, wxS("*.tqx"));
+    EXPECT_EQ(dialogs.fileRequests[0].message.utf8_string(), "Choisissez un jeu créé avec Tessaquill 3.1.60");
+    EXPECT_EQ(edtest::Label(&convert, "ID_STATICTEXT2"), "Aucun jeu choisi");
+    EXPECT_TRUE(game.scenes.empty());
+}
