@@ -1,0 +1,189 @@
+#pragma once
+
+#include <cmath>
+#include <cstring>
+#include <cstdint>
+#include <limits>
+
+// The guarded operations of the instruction set, shared by the instruction routines and the
+// evaluator's fused program so that both give the same bits. Every failure is the error value;
+// an infinity or NaN from a standard routine becomes the error value too.
+namespace MathArithmetic {
+
+constexpr double E = std::numeric_limits<double>::max();
+// Largest double below 2^512: sums, products and quotients of operands within it never overflow.
+constexpr double L = 1.3407807929942596e154;
+// 2^-511: smaller factors count as zero, smaller divisors are refused.
+constexpr double T = 1.4916681462400413e-154;
+// 2^52 / 10: beyond it the trigonometric functions have lost every digit.
+constexpr double K = 450359962737049.6;
+
+inline double Checked(double r) {
+    return std::isfinite(r) ? r : E;
+}
+
+// The error value lies beyond L, so "x = E or |x| > L" is "|x| > L" (NaN passes, as it did).
+inline double Add(double a, double b) {
+    return (std::fabs(b) > L || std::fabs(a) > L) ? E : a + b;
+}
+
+inline double Subtract(double a, double b) {
+    return (std::fabs(b) > L || std::fabs(a) > L) ? E : a - b;
+}
+
+// The error value is tested before the zero shortcuts: (1/0)*0 stays an error.
+inline double Multiply(double a, double b) {
+    const double fa = std::fabs(a);
+    const double fb = std::fabs(b);
+    if (fb >= T && fb <= L && fa >= T && fa <= L) {
+        return a * b;  // what every test below comes to for such operands
+    }
+    if (b == E || a == E) {
+        return E;
+    }
+    if (std::fabs(b) < T) {
+        return 0.0;
+    }
+    if (std::fabs(b) > L) {
+        return E;
+    }
+    if (std::fabs(a) < T) {
+        return 0.0;
+    }
+    return std::fabs(a) > L ? E : a * b;
+}
+
+inline double Divide(double a, double b) {
+    const double fa = std::fabs(a);
+    const double fb = std::fabs(b);
+    if (fb >= T && fb <= L && fa >= T && fa <= L) {
+        return a / b;  // what every test below comes to for such operands
+    }
+    if (b == E || a == E || std::fabs(b) < T || std::fabs(b) > L) {
+        return E;
+    }
+    if (std::fabs(a) < T) {
+        return 0.0 / b;  // a zero with the sign of the divisor
+    }
+    return std::fabs(a) > L ? E : a / b;
+}
+
+// |b·ln|a|| is surely below 1024 when |b| times the binary exponent of a is small: the logarithm
+// is then not needed to pass the guard.
+inline bool PowerSurelyInRange(double a, double b) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &a, sizeof bits);
+    const int exponent = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
+    const int magnitude = (exponent < 0 ? -exponent : exponent) + 1;
+    return exponent > -1023 && exponent < 1024 && std::fabs(b) * magnitude < 1400.0;  // 1400 ln 2 < 971
+}
+
+// 0 to a negative power has no value; any other power of 0 is 0.
+inline double Power(double a, double b) {
+    if (b == E || a == E) {
+        return E;
+    }
+    if (a == 0.0) {
+        return b < 0.0 ? E : 0.0;
+    }
+    if (!PowerSurelyInRange(a, b) && std::fabs(b * std::log(std::fabs(a))) > 1024.0) {
+        return E;
+    }
+    // A negative base needs a whole exponent (what fmod(b, 1) == 0 says, without the division).
+    if (a > 0.0 || (std::isfinite(b) && b == std::trunc(b))) {
+        return Checked(std::pow(a, b));
+    }
+    return E;
+}
+
+// a the index n, b the radicand. The result is guarded rather than b·ln|n|, which refused real
+// roots such as 3#-1000.
+inline double Root(double a, double b) {
+    if (a == E || b == E || a == 0.0) {
+        return E;
+    }
+    if (b >= 0.0) {
+        return Checked(std::pow(b, 1.0 / a));
+    }
+    return std::fabs(std::fmod(a, 2.0)) == 1.0 ? Checked(-std::pow(-b, 1.0 / a)) : E;
+}
+
+// a the mantissa, b the decimal exponent.
+inline double PowerOfTen(double a, double b) {
+    if (b == E || a == E || std::fabs(b) > 308.0) {
+        return E;
+    }
+    if (std::fabs(a) < T) {
+        return 0.0;
+    }
+    return std::fabs(a) > L ? E : Checked(a * std::pow(10.0, b));
+}
+
+inline double Atan2(double a, double b) {
+    if (b == E || std::fabs(b) > K || a == E || std::fabs(a) > K || (a == 0.0 && b == 0.0)) {
+        return E;
+    }
+    return std::atan2(a, b);
+}
+
+inline double Abs(double x) {
+    return x == E ? E : std::fabs(x);
+}
+
+inline double Negate(double x) {
+    return x == E ? E : -x;
+}
+
+inline double Asin(double x) {
+    return (x == E || std::fabs(x) > 1.0) ? E : std::asin(x);
+}
+
+inline double Acos(double x) {
+    return (x == E || std::fabs(x) > 1.0) ? E : std::acos(x);
+}
+
+inline double Atan(double x) {
+    return x == E ? E : std::atan(x);
+}
+
+inline double Ln(double x) {
+    return (x == E || x <= 0.0) ? E : Checked(std::log(x));
+}
+
+inline double Exp(double x) {
+    return x > 1024.0 ? E : Checked(std::exp(x));
+}
+
+inline double Sin(double x) {
+    return std::fabs(x) > K ? E : std::sin(x);
+}
+
+inline double Tan(double x) {
+    return std::fabs(x) > K ? E : std::tan(x);
+}
+
+inline double Cos(double x) {
+    return std::fabs(x) > K ? E : std::cos(x);
+}
+
+inline double Sqrt(double x) {
+    return (x > L || x < 0.0) ? E : std::sqrt(x);
+}
+
+// The same operations as calls, for the evaluator's rarer steps: its loop stays small and keeps
+// its values in registers.
+double PowerCall(double a, double b);
+double RootCall(double a, double b);
+double PowerOfTenCall(double a, double b);
+double Atan2Call(double a, double b);
+double AsinCall(double x);
+double AcosCall(double x);
+double AtanCall(double x);
+double LnCall(double x);
+double ExpCall(double x);
+double SinCall(double x);
+double TanCall(double x);
+double CosCall(double x);
+double SqrtCall(double x);
+
+}  // namespace MathArithmetic

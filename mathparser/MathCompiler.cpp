@@ -1,0 +1,448 @@
+#include "mathparser/MathCompiler.h"
+
+#include <cmath>
+#include <new>
+
+#include "mathparser/MathArithmetic.h"
+#include "mathparser/MathExpression.h"
+#include "mathparser/MathFunction.h"
+#include "mathparser/MathStep.h"
+#include "mathparser/MathVariable.h"
+
+namespace {
+
+using MathArithmetic::E;
+
+MathInstruction BinaryRoutine(MathOperator op) {
+    switch (op) {
+        case MathOperator::Add: return InstrAdd;
+        case MathOperator::Subtract: return InstrSubtract;
+        case MathOperator::Multiply: return InstrMultiply;
+        case MathOperator::Divide: return InstrDivide;
+        case MathOperator::Power: return InstrPower;
+        case MathOperator::Root: return InstrRoot;
+        case MathOperator::PowerOfTen: return InstrPowerOfTen;
+        default: return nullptr;
+    }
+}
+
+MathInstruction UnaryRoutine(MathOperator op) {
+    switch (op) {
+        case MathOperator::Negate: return InstrNegate;
+        case MathOperator::SquareRoot: return InstrSqrt;
+        case MathOperator::Abs: return InstrAbs;
+        case MathOperator::Sin: return InstrSin;
+        case MathOperator::Cos: return InstrCos;
+        case MathOperator::Tan: return InstrTan;
+        case MathOperator::Ln: return InstrLn;
+        case MathOperator::Exp: return InstrExp;
+        case MathOperator::Acos: return InstrAcos;
+        case MathOperator::Asin: return InstrAsin;
+        case MathOperator::Atan: return InstrAtan;
+        default: return InstrError;
+    }
+}
+
+// atan of a list of two or more values is the two-argument arc tangent of its last two.
+bool IsAtan2(const MathExpression& node) {
+    return node.op == MathOperator::Atan && node.right != nullptr && node.right->op == MathOperator::List &&
+           node.right->right != nullptr && MathExpression::CountValues(node.right->right) >= 1;
+}
+
+// Operands a routine takes from the stack.
+int Operands(MathInstruction routine) {
+    if (routine == InstrNoOp) {
+        return 0;
+    }
+    if (routine == InstrAdd || routine == InstrSubtract || routine == InstrMultiply || routine == InstrDivide ||
+        routine == InstrPower || routine == InstrRoot || routine == InstrPowerOfTen || routine == InstrAtan2) {
+        return 2;
+    }
+    return 1;
+}
+
+std::size_t Words(std::size_t bytes) {
+    return (bytes + 7) / 8;
+}
+
+}  // namespace
+
+void MathCompiler::Program::Clear() {
+    code.clear();
+    pointers.clear();
+    constantIndex.clear();
+    constants.clear();
+    functions.clear();
+    counts.clear();
+}
+
+void MathCompiler::PushConstant(Program& p, double value) {
+    p.code.push_back(InstrPush);
+    p.pointers.push_back(nullptr);
+    p.constantIndex.push_back(static_cast<std::int32_t>(p.constants.size()));
+    p.constants.push_back(value);
+}
+
+
+// The value a node's routine gives for constant operands (b unused by one-operand nodes).
+double MathCompiler::Fold(MathOperator op, double a, double b) {
+    using namespace MathArithmetic;
+    switch (op) {
+        case MathOperator::Add: return Add(a, b);
+        case MathOperator::Subtract: return Subtract(a, b);
+        case MathOperator::Multiply: return Multiply(a, b);
+        case MathOperator::Divide: return Divide(a, b);
+        case MathOperator::Power: return Power(a, b);
+        case MathOperator::Root: return Root(a, b);
+        case MathOperator::PowerOfTen: return PowerOfTen(a, b);
+        case MathOperator::Negate: return Negate(a);
+        case MathOperator::SquareRoot: return Sqrt(a);
+        case MathOperator::Abs: return Abs(a);
+        case MathOperator::Sin: return Sin(a);
+        case MathOperator::Cos: return Cos(a);
+        case MathOperator::Tan: return Tan(a);
+        case MathOperator::Ln: return Ln(a);
+        case MathOperator::Exp: return Exp(a);
+        case MathOperator::Acos: return Acos(a);
+        case MathOperator::Asin: return Asin(a);
+        case MathOperator::Atan: return Atan(a);
+        default: return E;
+    }
+}
+
+// First pass: marks every node whose value is fixed (no variable, no call, no list below it)
+// and works that value out.
+bool MathCompiler::FoldTree(MathExpression* node) {
+    if (node == nullptr) {
+        return true;
+    }
+    node->m_constant = false;
+    switch (node->op) {
+        case MathOperator::Error:
+            node->m_folded = E;
+            node->m_constant = true;
+            return true;
+        case MathOperator::Number:
+            node->m_folded = node->value;
+            node->m_constant = true;
+            return true;
+        case MathOperator::Variable:
+            node->m_folded = E;
+            node->m_constant = node->variableValue == nullptr;
+            return node->m_constant;
+        case MathOperator::List:
+        case MathOperator::UserFunction:
+            FoldTree(node->left);
+            FoldTree(node->right);
+            return false;
+        default:
+            break;
+    }
+    if (BinaryRoutine(node->op) != nullptr) {
+        const bool a = FoldTree(node->left);
+        const bool b = FoldTree(node->right);
+        if (a && b) {
+            node->m_folded = Fold(node->op, Folded(node->left), Folded(node->right));
+            node->m_constant = true;
+        }
+        return node->m_constant;
+    }
+    if (FoldTree(node->right) && !IsAtan2(*node)) {
+        node->m_folded = Fold(node->op, Folded(node->right), 0.0);
+        node->m_constant = true;
+    }
+    return node->m_constant;
+}
+
+double MathCompiler::Folded(const MathExpression* node) {
+    return node != nullptr ? node->m_folded : E;
+}
+
+// Second pass: the program, with one push for every fixed value.
+void MathCompiler::Emit(Program& p, const MathExpression* node) {
+    if (node == nullptr) {
+        PushConstant(p, E);
+        return;
+    }
+    if (node->m_constant) {
+        PushConstant(p, node->m_folded);
+        return;
+    }
+    switch (node->op) {
+        case MathOperator::Variable:
+            p.code.push_back(InstrPush);
+            p.pointers.push_back(node->variableValue);
+            p.constantIndex.push_back(-1);
+            return;
+        case MathOperator::List:
+            // A missing side leaves no value, as CountValues says.
+            if (node->left != nullptr) {
+                Emit(p, node->left);
+            }
+            if (node->right != nullptr) {
+                Emit(p, node->right);
+            }
+            return;
+        case MathOperator::UserFunction:
+            Emit(p, node->right);
+            p.code.push_back(InstrCall);
+            p.functions.push_back(node->function);
+            p.counts.push_back(node->function != nullptr ? node->function->argumentCount : 0);
+            return;
+        default:
+            break;
+    }
+    if (const MathInstruction routine = BinaryRoutine(node->op)) {
+        Emit(p, node->left);
+        Emit(p, node->right);
+        p.code.push_back(routine);
+        return;
+    }
+    Emit(p, node->right);
+    p.code.push_back(IsAtan2(*node) ? InstrAtan2 : UnaryRoutine(node->op));
+}
+
+void MathCompiler::Install(MathExpression& node, const Program& p, std::int32_t capacity, bool fuse) {
+    node.ReleaseCode();
+    // Walk the program once: its deepest moment, and whether any instruction would read below
+    // the bottom of the stack.
+    std::int32_t depth = 0;
+    std::int32_t deepest = 0;
+    std::size_t call = 0;
+    bool invalid = p.code.empty();
+    for (MathInstruction routine : p.code) {
+        int needs = 0;
+        int leaves = 1;
+        if (routine == InstrPush) {
+            leaves = 1;
+        } else if (routine == InstrCall) {
+            needs = p.counts[call++];
+            leaves = 1;
+        } else {
+            needs = Operands(routine);
+            leaves = needs == 0 ? 0 : 1;
+        }
+        if (depth < needs) {
+            invalid = true;
+            break;
+        }
+        depth += leaves - needs;
+        deepest = deepest > depth ? deepest : depth;
+    }
+    if (capacity < deepest) {
+        capacity = deepest;
+    }
+    if (capacity < 1) {
+        capacity = 1;
+    }
+    const std::size_t instructions = p.code.size() + 1;
+    const std::size_t pushes = p.pointers.size() + 1;
+    const std::size_t calls = p.functions.size() + 1;
+    const std::size_t steps = fuse ? 4 * (p.code.size() + 1) : 0;  // four words a step
+    const std::size_t words = instructions + pushes + calls + Words(p.counts.size() * sizeof(std::int32_t)) +
+                              (static_cast<std::size_t>(capacity) + 2) + p.constants.size() + steps;
+    std::uint64_t* block = new std::uint64_t[words];
+    std::uint64_t* cursor = block;
+    auto* code = reinterpret_cast<MathInstruction*>(cursor);
+    cursor += instructions;
+    auto* pointers = reinterpret_cast<double**>(cursor);
+    cursor += pushes;
+    auto* functions = reinterpret_cast<MathFunction**>(cursor);
+    cursor += calls;
+    auto* counts = reinterpret_cast<std::int32_t*>(cursor);
+    cursor += Words(p.counts.size() * sizeof(std::int32_t));
+    auto* stack = reinterpret_cast<double*>(cursor);
+    cursor += static_cast<std::size_t>(capacity) + 2;
+    auto* constants = reinterpret_cast<double*>(cursor);
+    cursor += p.constants.size();
+    auto* fused = fuse ? reinterpret_cast<MathStep*>(cursor) : nullptr;
+
+    for (std::size_t i = 0; i < p.code.size(); ++i) {
+        code[i] = p.code[i];
+    }
+    code[p.code.size()] = nullptr;
+    for (std::size_t i = 0; i < p.constants.size(); ++i) {
+        constants[i] = p.constants[i];
+    }
+    for (std::size_t i = 0; i < p.pointers.size(); ++i) {
+        pointers[i] = p.constantIndex[i] >= 0 ? constants + p.constantIndex[i] : p.pointers[i];
+    }
+    pointers[p.pointers.size()] = nullptr;
+    for (std::size_t i = 0; i < p.functions.size(); ++i) {
+        functions[i] = p.functions[i];
+        counts[i] = p.counts[i];
+    }
+    functions[p.functions.size()] = nullptr;
+    // Slot 0 lies below the stack: the empty stack's top points at it.
+    stack[0] = 0.0;
+    for (std::int32_t i = 1; i <= capacity; ++i) {
+        stack[i] = 0.0;
+    }
+    stack[capacity + 1] = E;
+
+    if (fused != nullptr) {
+        MathStep::Fuse(code, pointers, fused);
+    }
+    node.m_steps = fused;
+    node.m_code = block;
+    node.instructions = code;
+    node.valuePointers = pointers;
+    node.functionStack = functions;
+    node.m_callCounts = counts;
+    node.m_constants = constants;
+    node.m_constantCount = static_cast<std::int32_t>(p.constants.size());
+    node.valueStack = stack + 1;
+    node.m_capacity = capacity;
+    node.m_invalid = invalid;
+}
+
+void MathCompiler::Compile(MathExpression& node) {
+    // One scratch program per thread, so a compilation allocates only the node's block.
+    thread_local Program scratch;
+    thread_local bool busy = false;
+    Program local;
+    Program& p = busy ? local : scratch;
+    const bool outer = !busy;
+    busy = true;
+    p.Clear();
+    FoldTree(&node);
+    Emit(p, &node);
+    if (p.code.empty()) {
+        PushConstant(p, E);
+    }
+    Install(node, p, 0, true);
+    if (outer) {
+        busy = false;
+    }
+}
+
+// Copies a child's program; constants it owns are copied into the new program, so that no
+// program points into another node's block.
+void MathCompiler::AppendForm(Program& p, const MathExpression* child) {
+    if (child == nullptr) {
+        return;
+    }
+    std::size_t call = 0;
+    std::size_t push = 0;
+    const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(child->m_constants);
+    const std::uintptr_t end = first + sizeof(double) * static_cast<std::uintptr_t>(child->m_constantCount);
+    for (const MathInstruction* ip = child->instructions; *ip != nullptr; ++ip) {
+        p.code.push_back(*ip);
+        if (*ip == InstrPush) {
+            double* cell = child->valuePointers[push++];
+            const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(cell);
+            if (address >= first && address < end) {
+                p.pointers.push_back(nullptr);
+                p.constantIndex.push_back(static_cast<std::int32_t>(p.constants.size()));
+                p.constants.push_back(*cell);
+            } else {
+                p.pointers.push_back(cell);
+                p.constantIndex.push_back(-1);
+            }
+        } else if (*ip == InstrCall) {
+            p.functions.push_back(child->functionStack[call]);
+            p.counts.push_back(child->m_callCounts[call]);
+            ++call;
+        }
+    }
+}
+
+void MathCompiler::BuildBinaryCode(MathExpression& node, const MathExpression* left, const MathExpression* right,
+                                   MathInstruction routine) {
+    Program p;
+    AppendForm(p, left);
+    AppendForm(p, right);
+    p.code.push_back(routine);
+    const std::int32_t capacity = (left != nullptr ? left->m_capacity : 0) + (right != nullptr ? right->m_capacity : 0);
+    Install(node, p, capacity, false);
+}
+
+void MathCompiler::BuildUnaryCode(MathExpression& node, const MathExpression* child, MathInstruction routine) {
+    Program p;
+    AppendForm(p, child);
+    p.code.push_back(routine);
+    Install(node, p, child != nullptr ? child->m_capacity : 0, false);
+}
+
+void MathCompiler::BuildCallCode(MathExpression& node, const MathExpression* argument, MathFunction* function) {
+    Program p;
+    AppendForm(p, argument);
+    p.code.push_back(InstrCall);
+    p.functions.push_back(function);
+    const std::int32_t count = function != nullptr ? function->argumentCount : 0;
+    p.counts.push_back(count);
+    // A call of no argument leaves its value one slot above the argument's.
+    Install(node, p, (argument != nullptr ? argument->m_capacity : 0) + (count == 0 ? 1 : 0), false);
+}
+
+void MathCompiler::CompileFromChildren(MathExpression& node) {
+    for (MathExpression* child : {node.left, node.right}) {
+        if (child != nullptr && child->m_code == nullptr) {
+            CompileFromChildren(*child);
+        }
+    }
+    Program p;
+    switch (node.op) {
+        case MathOperator::Error:
+            PushConstant(p, E);
+            Install(node, p, 1, false);
+            return;
+        case MathOperator::Number:
+            PushConstant(p, node.value);
+            Install(node, p, 1, false);
+            return;
+        case MathOperator::Variable:
+            if (node.variableValue != nullptr) {
+                p.code.push_back(InstrPush);
+                p.pointers.push_back(node.variableValue);
+                p.constantIndex.push_back(-1);
+            } else {
+                PushConstant(p, E);
+            }
+            Install(node, p, 1, false);
+            return;
+        case MathOperator::List:
+            BuildBinaryCode(node, node.left, node.right, InstrNoOp);
+            return;
+        case MathOperator::UserFunction:
+            BuildCallCode(node, node.right, node.function);
+            return;
+        default:
+            break;
+    }
+    if (const MathInstruction routine = BinaryRoutine(node.op)) {
+        BuildBinaryCode(node, node.left, node.right, routine);
+    } else {
+        BuildUnaryCode(node, node.right, IsAtan2(node) ? InstrAtan2 : UnaryRoutine(node.op));
+    }
+}
+
+void MathExpression::Compile() {
+    MathCompiler::Compile(*this);
+}
+
+void MathExpression::CompileFromChildren() {
+    MathCompiler::CompileFromChildren(*this);
+}
+
+void MathExpression::ReleaseCode() {
+    if (m_code == nullptr) {
+        return;
+    }
+    delete[] static_cast<std::uint64_t*>(m_code);
+    ForgetCode();
+}
+
+void MathExpression::ForgetCode() {
+    m_code = nullptr;
+    instructions = nullptr;
+    valuePointers = nullptr;
+    valueStack = nullptr;
+    functionStack = nullptr;
+    m_callCounts = nullptr;
+    m_constants = nullptr;
+    m_constantCount = 0;
+    m_steps = nullptr;
+    m_capacity = 0;
+    m_invalid = false;
+}

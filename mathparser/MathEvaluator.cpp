@@ -1,0 +1,166 @@
+#include "mathparser/MathEvaluator.h"
+
+#include <cmath>
+
+#include "mathparser/MathArithmetic.h"
+#include "mathparser/MathExpression.h"
+#include "mathparser/MathFunction.h"
+#include "mathparser/MathStep.h"
+#include "mathparser/MathVariable.h"
+
+using MathArithmetic::E;
+
+bool MathEvaluator::CallFunction(MathFunction* f, std::int32_t compiledCount, double*& top, double* base) {
+    // A function whose argument count changed since compilation would upset the stack.
+    if (f == nullptr || f->argumentCount != compiledCount) {
+        return false;
+    }
+    const std::int32_t n = compiledCount;
+    double* first = top - n + 1;
+    if (first < base) {
+        return false;
+    }
+    double result = E;
+    if (f->kind == MathFunction::kNative) {
+        if (n >= 1 && f->native != nullptr) {
+            result = f->native(*first);
+        }
+    } else if (f->kind != MathFunction::kErrorKind) {
+        bool ready = !f->m_calling && f->arguments.size() >= static_cast<std::size_t>(n) &&
+                     f->saved.size() >= static_cast<std::size_t>(n);
+        for (std::int32_t i = 0; ready && i < n; ++i) {
+            ready = f->arguments[i] != nullptr && f->arguments[i]->value != nullptr;
+        }
+        // A body that reaches its own function again could never end: that call is an error.
+        if (ready) {
+            for (std::int32_t i = 0; i < n; ++i) {
+                f->saved[i] = *f->arguments[i]->value;
+                *f->arguments[i]->value = first[i];
+            }
+            f->m_calling = true;
+            result = f->body.Evaluate();
+            f->m_calling = false;
+            // Backwards, so that two arguments sharing one cell still leave its first value.
+            for (std::int32_t i = n - 1; i >= 0; --i) {
+                *f->arguments[i]->value = f->saved[i];
+            }
+        }
+    }
+    *first = std::isfinite(result) ? result : E;
+    top = first;
+    return true;
+}
+
+double MathEvaluator::Evaluate(MathExpression& node) {
+    if (node.m_code == nullptr) {
+        node.Compile();
+    }
+    if (node.m_invalid) {
+        return E;
+    }
+    double* const base = node.valueStack;
+    double* top = base - 1;
+    MathFunction** function = node.functionStack;
+    const std::int32_t* count = node.m_callCounts;
+    if (node.m_steps != nullptr) {
+        using namespace MathArithmetic;
+        for (const MathStep* step = node.m_steps;; ++step) {
+            switch (step->code) {
+                case MathStep::End:
+                    return std::isfinite(*top) ? *top : E;
+                case MathStep::Push:
+                    *++top = *step->operand;
+                    break;
+                case MathStep::Call:
+                    if (!CallFunction(*function++, *count++, top, base)) {
+                        return E;
+                    }
+                    break;
+#define MATH_BINARY_STEP(index, operation)                   \
+    case MathStep::Binary + index:                           \
+        top[-1] = operation(top[-1], top[0]);                \
+        --top;                                               \
+        break;                                               \
+    case MathStep::BinaryWith + index:                       \
+        *top = operation(*top, *step->operand);              \
+        break;                                               \
+    case MathStep::BinaryOf + index:                         \
+        *++top = operation(*step->operand, *step->second);   \
+        break;
+                    MATH_BINARY_STEP(0, Add)
+                    MATH_BINARY_STEP(1, Subtract)
+                    MATH_BINARY_STEP(2, Multiply)
+                    MATH_BINARY_STEP(3, Divide)
+                    MATH_BINARY_STEP(4, PowerCall)
+                    MATH_BINARY_STEP(5, RootCall)
+                    MATH_BINARY_STEP(6, PowerOfTenCall)
+                    MATH_BINARY_STEP(7, Atan2Call)
+#undef MATH_BINARY_STEP
+#define MATH_PAIR_STEP(i, f, j, g)                                   \
+    case MathStep::BinaryOfWith + 8 * i + j:                                                     \
+        *++top = g(f(*step->operand, *step->second), *step->third);          \
+        break;
+#define MATH_PAIR_ROW(i, f)                                                              \
+    MATH_PAIR_STEP(i, f, 0, Add)                                                        \
+    MATH_PAIR_STEP(i, f, 1, Subtract)                                                   \
+    MATH_PAIR_STEP(i, f, 2, Multiply)                                                   \
+    MATH_PAIR_STEP(i, f, 3, Divide)                                                     \
+    MATH_PAIR_STEP(i, f, 4, PowerCall)                                                      \
+    MATH_PAIR_STEP(i, f, 5, RootCall)                                                       \
+    MATH_PAIR_STEP(i, f, 6, PowerOfTenCall)                                                 \
+    MATH_PAIR_STEP(i, f, 7, Atan2Call)
+                    MATH_PAIR_ROW(0, Add)
+                    MATH_PAIR_ROW(1, Subtract)
+                    MATH_PAIR_ROW(2, Multiply)
+                    MATH_PAIR_ROW(3, Divide)
+                    MATH_PAIR_ROW(4, PowerCall)
+                    MATH_PAIR_ROW(5, RootCall)
+                    MATH_PAIR_ROW(6, PowerOfTenCall)
+                    MATH_PAIR_ROW(7, Atan2Call)
+#undef MATH_PAIR_ROW
+#undef MATH_PAIR_STEP
+#define MATH_UNARY_STEP(index, operation)                    \
+    case MathStep::Unary + index:                            \
+        *top = operation(*top);                              \
+        break;                                               \
+    case MathStep::UnaryOf + index:                          \
+        *++top = operation(*step->operand);                  \
+        break;
+                    MATH_UNARY_STEP(0, Abs)
+                    MATH_UNARY_STEP(1, Negate)
+                    MATH_UNARY_STEP(2, AsinCall)
+                    MATH_UNARY_STEP(3, AcosCall)
+                    MATH_UNARY_STEP(4, AtanCall)
+                    MATH_UNARY_STEP(5, LnCall)
+                    MATH_UNARY_STEP(6, ExpCall)
+                    MATH_UNARY_STEP(7, SinCall)
+                    MATH_UNARY_STEP(8, TanCall)
+                    MATH_UNARY_STEP(9, CosCall)
+                    MATH_UNARY_STEP(10, SqrtCall)
+#undef MATH_UNARY_STEP
+                default:
+                    *top = E;
+                    break;
+            }
+        }
+    }
+    double** pointer = node.valuePointers;
+    for (const MathInstruction* ip = node.instructions; *ip != nullptr; ++ip) {
+        const MathInstruction routine = *ip;
+        if (routine == InstrPush) {
+            *++top = **pointer++;
+        } else if (routine == InstrCall) {
+            if (!CallFunction(*function++, *count++, top, base)) {
+                return E;
+            }
+        } else {
+            routine(top);
+        }
+    }
+    const double result = *top;
+    return std::isfinite(result) ? result : E;
+}
+
+double MathExpression::Evaluate() {
+    return MathEvaluator::Evaluate(*this);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+class MathExpression;
+class MathFunction;
+
+// Runs a compiled program on its value stack: the fused steps when the program has them, else
+// the instruction list. Allocates nothing and walks no tree; only calls of expression functions
+// enter another program.
+class MathEvaluator {
+public:
+    static double Evaluate(MathExpression& node);
+
+private:
+    // Carries out a call step; false when the function changed its argument count since the
+    // program was compiled, which makes the whole value an error.
+    static bool CallFunction(MathFunction* f, std::int32_t compiledCount, double*& top, double* base);
+};

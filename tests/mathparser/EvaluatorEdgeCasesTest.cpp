@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "MathTestSupport.h"
+#include "mathparser/MathVariable.h"
+
+using namespace mathtest;
+
+namespace {
+
+struct Row {
+    const char* text;
+    double expected;
+};
+
+void CheckRows(const std::vector<Row>& rows) {
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "text \"" << row.text << "\"");
+        EXPECT_TRUE(SameBits(Eval(row.text), row.expected)) << Eval(row.text) << " instead of " << row.expected;
+        EXPECT_TRUE(SameBits(Eval(row.text, MathExpression::Parsing::Stepwise), row.expected))
+            << Eval(row.text, MathExpression::Parsing::Stepwise) << " instead of " << row.expected;
+    }
+}
+
+}  // namespace
+
+TEST(EvaluatorEdgeCases, Division) {
+    CheckRows({
+        {"1/0", kError},
+        {"1/1E-160", kError},
+        {"0/5", 0.0},
+        {"0/(-5)", -0.0},
+    });
+}
+
+TEST(EvaluatorEdgeCases, Powers) {
+    CheckRows({
+        {"0^0", 0.0},
+        {"0^-1", kError},  // was 0: zero to a negative power has no value
+        {"(-8)^3", -512.0},
+        {"(-8)^(1/3)", kError},
+        {"2^1500", kError},
+        {"2^1024", kError},  // was +infinity
+    });
+}
+
+TEST(EvaluatorEdgeCases, SumsAndProductsRefuseHugeOperands) {
+    CheckRows({
+        {"2E154+1", kError},
+        {"1E154+1", 1.0 * std::pow(10.0, 154.0)},
+        {"1E-160*5", 0.0},
+        {"5*1E-160", 0.0},
+        {"(1/0)*0", kError},  // was 0: the error is tested before the small right factor
+        {"0*(1/0)", kError},
+    });
+}
+
+TEST(EvaluatorEdgeCases, ExponentialsLogarithmsAndSquareRoots) {
+    CheckRows({
+        {"exp(1024)", kError},  // was +infinity
+        {"exp(1025)", kError},
+        {"ln 0", kError},
+        {"ln(-1)", kError},
+        {"sqrt(-1)", kError},
+        {"sqrt(2E154)", kError},
+        {"sqrt 0", 0.0},
+    });
+}
+
+TEST(EvaluatorEdgeCases, TrigonometryLimit) {
+    CheckRows({
+        {"sin 450359962737050", kError},
+        {"sin 450359962737049", std::sin(450359962737049.0)},
+        {"cos 450359962737050", kError},
+        {"cos 450359962737049", std::cos(450359962737049.0)},
+        {"tan 450359962737050", kError},
+        {"tan 450359962737049", std::tan(450359962737049.0)},
+        {"asin 2", kError},
+        {"acos(-1)", kPi},
+        {"atan(1,0)", kPi / 2.0},
+        {"atan(0,-1)", kPi},
+        {"atan(0,0)", kError},
+        {"atan(1,2,3)", std::atan2(2.0, 3.0)},
+    });
+}
+
+TEST(EvaluatorEdgeCases, NthRoots) {
+    CheckRows({
+        {"3#-8", -2.0},
+        {"2#-8", kError},
+        {"3#-1000", -std::pow(1000.0, 1.0 / 3.0)},  // was the error value; the real root, about -10
+        {"0#4", kError},
+        {"(-2)#0", kError},  // was +infinity
+    });
+    EXPECT_NEAR(Eval("3#-1000"), -10.0, 1e-12);
+}
+
+TEST(EvaluatorEdgeCases, PowersOfTen) {
+    CheckRows({
+        {"5E0", 5.0},
+        {"1E308", 1.0 * std::pow(10.0, 308.0)},
+        {"1E309", kError},
+        {"10E308", kError},  // was +infinity
+        {"abs(1/0)", kError},
+        {"-(1/0)", kError},
+    });
+}
+
+TEST(EvaluatorEdgeCases, AListLeavesItsValuesOnTheStack) {
+    for (auto parsing : {MathExpression::Parsing::Fast, MathExpression::Parsing::Stepwise}) {
+        MathExpression list("1,2", 0, nullptr, 0, nullptr, parsing);
+        EXPECT_EQ(list.Evaluate(), 2.0);
+        EXPECT_EQ(list.valueStack[0], 1.0);
+        EXPECT_EQ(list.valueStack[1], 2.0);
+    }
+}
+
+TEST(EvaluatorEdgeCases, RepeatedEvaluationAndLiveVariables) {
+    double x = 1.5;
+    MathVariable vx("x", &x);
+    MathVariable* table[] = {&vx};
+    for (auto parsing : {MathExpression::Parsing::Fast, MathExpression::Parsing::Stepwise}) {
+        MathExpression e("x*2+sin(0)*3", 1, table, 0, nullptr, parsing);
+        x = 1.5;
+        EXPECT_EQ(e.Evaluate(), 3.0);
+        EXPECT_EQ(e.Evaluate(), 3.0);
+        x = -4.0;
+        EXPECT_EQ(e.Evaluate(), -8.0);
+    }
+}
+
+TEST(EvaluatorEdgeCases, NoInfinityOrNaNEverLeaves) {
+    double x = std::numeric_limits<double>::infinity();
+    MathVariable vx("x", &x);
+    MathVariable* table[] = {&vx};
+    MathExpression e("abs x", 1, table, 0, nullptr);
+    EXPECT_EQ(e.Evaluate(), kError);
+    x = std::nan("");
+    EXPECT_EQ(e.Evaluate(), kError);
+    x = -3.0;
+    EXPECT_EQ(e.Evaluate(), 3.0);
+}

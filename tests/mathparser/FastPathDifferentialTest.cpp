@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "MathTestSupport.h"
+#include "mathparser/MathFastReader.h"
+#include "mathparser/MathVariable.h"
+
+using namespace mathtest;
+
+namespace {
+
+// Random texts close to the grammar, with some noise: numbers of every shape, pi, the operators,
+// functions with and without parentheses, blanks, juxtapositions and stray characters.
+class TextGenerator {
+public:
+    explicit TextGenerator(unsigned seed) : m_random(seed) {}
+
+    std::string Next() {
+        std::string text;
+        Expression(text, 0);
+        if (Chance(10)) {
+            Noise(text);
+        }
+        return text;
+    }
+
+private:
+    bool Chance(int percent) { return std::uniform_int_distribution<int>(0, 99)(m_random) < percent; }
+    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+
+    void Blank(std::string& text) {
+        if (Chance(15)) {
+            text += ' ';
+        }
+    }
+
+    void Number(std::string& text) {
+        static const char* const kShapes[] = {"0", "1", "2", "3", "10", "0.5", ".25", "1.", ".", "1.2.3", "450359962737050",
+                                              "1000", "308", "154", "1024", "007"};
+        if (Chance(70)) {
+            text += kShapes[Pick(sizeof kShapes / sizeof kShapes[0])];
+        } else {
+            const int digits = Chance(5) ? 330 : 1 + Pick(18);
+            for (int i = 0; i < digits; ++i) {
+                text += static_cast<char>('0' + Pick(10));
+                if (Chance(5)) {
+                    text += '.';
+                }
+            }
+        }
+    }
+
+    void Atom(std::string& text, int depth) {
+        static const char* const kFunctions[] = {"sin", "cos", "tan", "tg", "exp", "log", "ln", "abs", "sqrt",
+                                                 "asin", "arcsin", "acos", "arccos", "atan", "atg", "arctan", "arctg"};
+        const int kind = depth > 4 ? Pick(2) : Pick(6);
+        if (kind == 0) {
+            Number(text);
+        } else if (kind == 1) {
+            text += Chance(60) ? "pi" : (Chance(50) ? "PI" : "Pi");
+        } else if (kind == 2 || kind == 3) {
+            text += '(';
+            Blank(text);
+            Expression(text, depth + 1);
+            Blank(text);
+            text += ')';
+        } else {
+            text += kFunctions[Pick(sizeof kFunctions / sizeof kFunctions[0])];
+            if (Chance(80)) {
+                Blank(text);
+                text += '(';
+                Expression(text, depth + 1);
+                text += ')';
+            } else {
+                text += ' ';
+                Atom(text, depth + 1);
+            }
+        }
+    }
+
+    void Term(std::string& text, int depth) {
+        if (Chance(15)) {
+            text += '-';
+            Blank(text);
+        }
+        if (Chance(4)) {
+            text += '#';
+        }
+        Atom(text, depth);
+        while (Chance(15)) {
+            Blank(text);
+            Atom(text, depth + 1);
+        }
+    }
+
+    void Expression(std::string& text, int depth) {
+        static const char kOperators[] = {'+', '-', '*', '/', '^', ',', '#', 'E', '-', '*'};
+        Term(text, depth);
+        const int count = depth > 3 ? Pick(2) : Pick(4);
+        for (int i = 0; i < count; ++i) {
+            Blank(text);
+            text += kOperators[Pick(sizeof kOperators)];
+            Blank(text);
+            Term(text, depth + 1);
+        }
+    }
+
+    void Noise(std::string& text) {
+        static const char kStray[] = {'(', ')', ':', ';', 'x', 'e', '\t', '\n', '+', '-', ' ', 'E', '#', ','};
+        const std::size_t at = text.empty() ? 0 : static_cast<std::size_t>(Pick(static_cast<int>(text.size()) + 1));
+        if (Chance(50) && !text.empty()) {
+            text.erase(at == text.size() ? at - 1 : at, 1);
+        } else {
+            text.insert(at, 1, kStray[Pick(sizeof kStray)]);
+        }
+    }
+
+    std::mt19937 m_random;
+};
+
+}  // namespace
+
+// The one-pass reader, and the whole fast constructor with its folded program, against the
+// rewriting steps compiled node by node.
+TEST(FastPathDifferential, SameTreesAndValuesOnGeneratedTexts) {
+    // ORVELLA_DIFF_TEXTS and ORVELLA_DIFF_SEED run longer or other rounds by hand.
+    const char* more = std::getenv("ORVELLA_DIFF_TEXTS");
+    const char* seed = std::getenv("ORVELLA_DIFF_SEED");
+    TextGenerator generator(seed != nullptr ? static_cast<unsigned>(std::strtoul(seed, nullptr, 10)) : 20240611u);
+    int accepted = 0;
+    const int texts = more != nullptr ? std::atoi(more) : 20000;
+    for (int i = 0; i < texts; ++i) {
+        const std::string text = generator.Next();
+        if (text.size() > static_cast<std::size_t>(MathExpression::kMaxTextLength)) {
+            continue;
+        }
+        SCOPED_TRACE(testing::Message() << "text \"" << text << "\"");
+        MathExpression steps(text.c_str(), 0, nullptr, 0, nullptr, MathExpression::Parsing::Stepwise);
+
+        MathExpression read;
+        bool tooDeep = false;
+        if (MathFastReader::Read(read, text.c_str(), text.size(), tooDeep)) {
+            ++accepted;
+            if (tooDeep) {
+                EXPECT_EQ(steps.op, MathOperator::Error);
+            } else {
+                ASSERT_TRUE(SameTree(&read, &steps));
+            }
+        }
+
+        MathExpression fast(text.c_str(), 0, nullptr, 0, nullptr, MathExpression::Parsing::Fast);
+        ASSERT_TRUE(SameTree(&fast, &steps));
+        const double a = fast.Evaluate();
+        const double b = steps.Evaluate();
+        ASSERT_TRUE(SameBits(a, b)) << a << " against " << b;
+    }
+    // The generator must mostly stay within what the reader reads, or the test proves little.
+    EXPECT_GT(accepted, texts / 3);
+}
+
+// With variables every text takes the steps; the folded program must still match the plain one
+// whatever the variables hold.
+TEST(FastPathDifferential, FoldedProgramsMatchWithVariables) {
+    TextGenerator generator(77u);
+    double x = 0, y = 0;
+    MathVariable vx("x", &x), vy("y", &y);
+    MathVariable* table[] = {&vx, &vy};
+    const double samples[] = {0.0, -0.0, 1.0, -2.5, 1e-160, 3e154, 1e300, 0.5};
+    for (int i = 0; i < 3000; ++i) {
+        std::string text = generator.Next();
+        for (char& c : text) {
+            if (c == 'E' && i % 3 == 0) {
+                c = 'x';
+            } else if (c == '1' && i % 2 == 0) {
+                c = 'y';
+            }
+        }
+        if (text.size() > static_cast<std::size_t>(MathExpression::kMaxTextLength)) {
+            continue;
+        }
+        SCOPED_TRACE(testing::Message() << "text \"" << text << "\"");
+        MathExpression fast(text.c_str(), 2, table, 0, nullptr, MathExpression::Parsing::Fast);
+        MathExpression steps(text.c_str(), 2, table, 0, nullptr, MathExpression::Parsing::Stepwise);
+        ASSERT_TRUE(SameTree(&fast, &steps));
+        for (double sx : samples) {
+            x = sx;
+            y = -sx * 3;
+            const double a = fast.Evaluate();
+            const double b = steps.Evaluate();
+            ASSERT_TRUE(SameBits(a, b)) << a << " against " << b << " at x " << sx;
+        }
+    }
+}
