@@ -66,9 +66,11 @@ void Decay(Force& force, float frameTime) {
     if (force.decay == 0) {
         force.length = 0;
     } else {
-        // Not clamped: a negative decay or a long frame turns the force around, as games expect.
+        // A negative decay or a long stall would make the factor negative and run the force
+        // backwards; the force stops instead.
+        const double factor = 1.0 - (1.0 - force.decay) * static_cast<double>(frameTime);
         const double length = force.length;
-        force.length = NarrowToFloat(length - (1.0 - force.decay) * length * frameTime);
+        force.length = factor < 0 ? 0.0f : NarrowToFloat(length - (1.0 - force.decay) * length * frameTime);
     }
     force.ComputeForceXY();
 }

@@ -93,7 +93,8 @@ TEST(ObjectForces, DecayShrinksTheLengthAndRewritesXY) {
         {0, 0.02f, 10, 0},          // removed after one frame, but kept in the list
         {1, 0.5f, 10, 10},          // kept for ever
         {0.5f, 0.02f, 10, 9.9f},    // 0.99 of its length per frame
-        {-1, 1, 10, -10},           // not clamped: a negative decay turns the force around
+        {-1, 1, 10, 0},             // a negative factor stops the force, never turns it around
+        {0.5f, 3, 10, 0},           // a long stall likewise
         {2, 0.5f, 10, 15},          // above 1 the length grows
     };
     for (const Case& c : cases) {

@@ -1,0 +1,340 @@
+// Scene runtime.
+// - Numeric parameters with object and special values: EvaluateExpression (values cached by the
+//   substituted text, names through the live objects' index) against the straightforward path that
+//   substitutes with linear look-ups and parses every time, on a generated scene of 1,000 objects.
+// - Pixel collision of one overlapping pair against a hand-written test on 1-bit masks of the same
+//   pictures at the same places.
+// - Drawing 1,000 live objects through the frame (sort, move, animate, draw, decay) against a raw
+//   SFML loop drawing the same sprites into the same off-screen target, in turns (needs an X
+//   display: xvfb-run -a; the counters raw_ms, scene_frame_ms and ratio are the result).
+
+#include "model/Object.h"
+#include "runtime/Collision.h"
+#include "runtime/ExpressionEvaluation.h"
+#include "runtime/InputState.h"
+#include "runtime/NullRenderTarget.h"
+#include "runtime/ObjectRuntime.h"
+#include "runtime/SceneFrame.h"
+#include "runtime/SceneIG.h"
+#include "runtime/SceneWindow.h"
+#include "model/Game.h"
+
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <SFML/Graphics/View.hpp>
+#include <SFML/OpenGL.hpp>
+#include <SFML/Window/Context.hpp>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// ---- Expressions -------------------------------------------------------------------------------
+
+const char* const kParameters[] = {
+    "OBJ(Ennemi7[x])+10",
+    "OBJ(Joueur[y])-OBJ(Ennemi3[y])/2",
+    "OBJ(Balle12[forceX])*VAL(TempsFrame[])",
+    "VAL(SourisX[])-OBJ(Joueur[x])",
+    "OBJ(Ennemi41[vie])<=0",
+    "sqrt(OBJ(Joueur[x])^2+OBJ(Joueur[y])^2)",
+    "VAL(score[])+OBJ(Balle2[direc])",
+    "OBJ(Mur[longueur])+OBJ(Mur[angle])",
+};
+
+std::unique_ptr<SceneIG> ExpressionScene() {
+    auto scene = std::make_unique<SceneIG>();
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> coordinate(0, 2000);
+    const char* families[] = {"Ennemi", "Balle", "Bonus", "Decor"};
+    for (int i = 0; i < 1000; ++i) {
+        Object object;
+        object.name = std::string(families[i % 4]) + std::to_string((i / 4) % 50);
+        object.x = coordinate(rng);
+        object.y = coordinate(rng);
+        object.variables.names = {"vie"};
+        object.variables.values = {static_cast<float>(i % 7)};
+        Force force;
+        force.x = coordinate(rng);
+        force.y = -coordinate(rng);
+        force.decay = 0.5f;
+        force.ComputeForceAngleLength();
+        object.addedForces.push_back(force);
+        scene->objects.push_back(object);
+    }
+    for (const char* name : {"Joueur", "Mur"}) {
+        Object object;
+        object.name = name;
+        object.x = 512.25f;
+        object.y = 300.5f;
+        scene->objects.push_back(object);
+    }
+    scene->variables.names = {"score"};
+    scene->variables.values = {1250};
+    scene->data.frameTime = 0.016f;
+    scene->data.mouseX = 400;
+    return scene;
+}
+
+template <double (*Evaluate)(const std::string&, SceneIG&, const std::vector<int>*)>
+void BM_Expressions(benchmark::State& state) {
+    std::unique_ptr<SceneIG> scene = ExpressionScene();
+    const std::vector<std::string> parameters(std::begin(kParameters), std::end(kParameters));
+    double sum = 0;
+    for (auto _ : state) {
+        for (const std::string& text : parameters) sum += Evaluate(text, *scene, nullptr);
+    }
+    benchmark::DoNotOptimize(sum);
+    state.SetItemsProcessed(state.iterations() * static_cast<long long>(parameters.size()));
+}
+BENCHMARK_TEMPLATE(BM_Expressions, EvaluateExpressionUncached)->Name("Expressions/straightforward");
+BENCHMARK_TEMPLATE(BM_Expressions, EvaluateExpression)->Name("Expressions/cached");
+
+// The objects move between rounds (every substituted text is new): the cache cannot help, and
+// this shows what it costs.
+template <double (*Evaluate)(const std::string&, SceneIG&, const std::vector<int>*)>
+void BM_ExpressionsMoving(benchmark::State& state) {
+    std::unique_ptr<SceneIG> scene = ExpressionScene();
+    const std::vector<std::string> parameters(std::begin(kParameters), std::end(kParameters));
+    double sum = 0;
+    float step = 0;
+    for (auto _ : state) {
+        step += 0.37f;
+        for (Object& object : scene->objects) object.x += step;
+        for (const std::string& text : parameters) sum += Evaluate(text, *scene, nullptr);
+    }
+    benchmark::DoNotOptimize(sum);
+    state.SetItemsProcessed(state.iterations() * static_cast<long long>(parameters.size()));
+}
+BENCHMARK_TEMPLATE(BM_ExpressionsMoving, EvaluateExpressionUncached)->Name("ExpressionsMoving/straightforward");
+BENCHMARK_TEMPLATE(BM_ExpressionsMoving, EvaluateExpression)->Name("ExpressionsMoving/cached");
+
+// ---- Collision ---------------------------------------------------------------------------------
+
+constexpr unsigned kSide = 64;
+
+// Solid on even rows (`odd` false) or odd rows: two such pictures overlapping with an even vertical
+// offset never touch, so the whole overlap is scanned.
+ImagePtr Stripes(bool odd) {
+    auto picture = std::make_shared<ImageAsset>();
+    picture->pixels.create(kSide, kSide, sf::Color(255, 255, 255, 0));
+    for (unsigned y = odd ? 1 : 0; y < kSide; y += 2) {
+        for (unsigned x = 0; x < kSide; ++x) picture->pixels.setPixel(x, y, sf::Color::White);
+    }
+    return picture;
+}
+
+Object Placed(ImagePtr picture, float x, float y, bool rotating = false, int direction = 0) {
+    Object object;
+    Animation animation(0);
+    animation.typeNormal = !rotating;
+    animation.frameTimes = {1000};
+    animation.loop = {true};
+    object.animations.push_back(animation);
+    object.AddSprite(Sprite(std::move(picture)), 0, 0);
+    object.x = x;
+    object.y = y;
+    object.direction = direction;
+    UpdateSpriteWithClock(object, 0);
+    return object;
+}
+
+// The hand-written reference: precomputed 1-bit rows, whole-pixel positions, 64 columns per step.
+struct BitMask {
+    int width = 0, height = 0, words = 0;
+    std::vector<std::uint64_t> bits;
+
+    explicit BitMask(const sf::Image& image)
+        : width(static_cast<int>(image.getSize().x)), height(static_cast<int>(image.getSize().y)),
+          words((width + 63) / 64 + 1), bits(static_cast<std::size_t>(words * height), 0) {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (image.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)).a != 0)
+                    bits[static_cast<std::size_t>(y * words + x / 64)] |= std::uint64_t{1} << (x % 64);
+            }
+        }
+    }
+    std::uint64_t Bits(int row, int column) const {
+        const std::uint64_t* r = bits.data() + row * words;
+        const int word = column / 64, shift = column % 64;
+        return shift == 0 ? r[word] : (r[word] >> shift) | (r[word + 1] << (64 - shift));
+    }
+};
+
+bool MasksTouch(const BitMask& a, int ax, int ay, const BitMask& b, int bx, int by) {
+    const int left = std::max(ax, bx), right = std::min(ax + a.width, bx + b.width);
+    const int top = std::max(ay, by), bottom = std::min(ay + a.height, by + b.height);
+    if (left >= right || top >= bottom) return false;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; x += 64) {
+            std::uint64_t both = a.Bits(y - ay, x - ax) & b.Bits(y - by, x - bx);
+            if (right - x < 64) both &= (std::uint64_t{1} << (right - x)) - 1;
+            if (both != 0) return true;
+        }
+    }
+    return false;
+}
+
+void BM_CollisionMasksByHand(benchmark::State& state) {
+    const BitMask a(Stripes(false)->pixels), b(Stripes(true)->pixels);
+    bool hit = false;
+    for (auto _ : state) {
+        hit |= MasksTouch(a, 100, 100, b, 113, 110);
+        benchmark::ClobberMemory();
+    }
+    if (hit) state.SkipWithError("the striped pictures must not touch");
+}
+BENCHMARK(BM_CollisionMasksByHand)->Name("Collision/hand_written_masks");
+
+void BM_CheckCollision(benchmark::State& state) {
+    const Object a = Placed(Stripes(false), 100, 100), b = Placed(Stripes(true), 113, 110);
+    bool hit = false;
+    for (auto _ : state) {
+        hit |= CheckCollision(a, b);
+        benchmark::ClobberMemory();
+    }
+    if (hit) state.SkipWithError("the striped pictures must not touch");
+}
+BENCHMARK(BM_CheckCollision)->Name("Collision/CheckCollision");
+
+void BM_CheckCollisionFractional(benchmark::State& state) {
+    const Object a = Placed(Stripes(false), 100.25f, 100), b = Placed(Stripes(true), 113.5f, 110);
+    bool hit = false;
+    for (auto _ : state) {
+        hit |= CheckCollision(a, b);
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(hit);
+}
+BENCHMARK(BM_CheckCollisionFractional)->Name("Collision/CheckCollision_fractional_positions");
+
+void BM_CheckCollisionRotated(benchmark::State& state) {
+    const Object a = Placed(Stripes(false), 100, 100, true, 30), b = Placed(Stripes(true), 113, 110);
+    bool hit = false;
+    for (auto _ : state) {
+        hit |= CheckCollision(a, b);
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(hit);
+}
+BENCHMARK(BM_CheckCollisionRotated)->Name("Collision/CheckCollision_rotated");
+
+void BM_CheckCollisionUncached(benchmark::State& state) {
+    const Object a = Placed(Stripes(false), 100, 100), b = Placed(Stripes(true), 113, 110);
+    bool hit = false;
+    for (auto _ : state) {
+        hit |= CheckCollisionUncached(a, b);
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(hit);
+}
+BENCHMARK(BM_CheckCollisionUncached)->Name("Collision/pixel_scan_uncached");
+
+// ---- Drawing -----------------------------------------------------------------------------------
+
+constexpr int kObjects = 1000;
+
+// One target for both drawing cases, made in main(): a second target made later draws slower
+// (context switches), which would favour whichever case runs first.
+sf::RenderTexture* g_target = nullptr;
+
+struct DrawingSetup {
+    sf::RenderTexture* target = nullptr;
+    std::vector<ImagePtr> pictures;
+};
+
+bool MakeTarget(benchmark::State& state, DrawingSetup& setup) {
+    if (g_target == nullptr) {
+        state.SkipWithError("no X display (run under xvfb-run -a)");
+        return false;
+    }
+    setup.target = g_target;
+    for (unsigned side : {32u, 48u, 64u}) {
+        auto picture = std::make_shared<ImageAsset>();
+        picture->pixels.create(side, side, sf::Color(side * 3, 120, 200, 255));
+        setup.pictures.push_back(picture);
+    }
+    return true;
+}
+
+// The same 1,000 sprites drawn both ways, frame after frame in turns, each frame waited for
+// (glFinish) so that neither leaves rendering to the other: machine load hits both alike.
+void BM_Draw1000(benchmark::State& state) {
+    DrawingSetup setup;
+    if (!MakeTarget(state, setup)) return;
+    sf::RenderTexture& target = *setup.target;
+
+    std::vector<sf::Texture> textures(setup.pictures.size());
+    for (std::size_t i = 0; i < textures.size(); ++i) textures[i].loadFromImage(setup.pictures[i]->pixels);
+    std::vector<sf::Sprite> sprites;
+    SceneIG scene;
+    std::mt19937 rng(3);
+    for (int i = 0; i < kObjects; ++i) {
+        const float x = static_cast<float>(rng() % 760), y = static_cast<float>(rng() % 560);
+        sf::Sprite sprite(textures[static_cast<std::size_t>(i) % textures.size()]);
+        sprite.setPosition(x, y);
+        sprites.push_back(sprite);
+        Object object = Placed(setup.pictures[static_cast<std::size_t>(i) % setup.pictures.size()], x, y);
+        object.plane = i;   // drawn in the raw loop's order
+        scene.objects.push_back(object);
+    }
+    Game game;
+    InputState input;
+    sf::View view(sf::FloatRect(0, 0, 800, 600));
+    SceneWindow window({800, 600});
+    float compensation = 0;
+    bool firstFrame = true;
+
+    using Clock = std::chrono::steady_clock;
+    double rawSeconds = 0, frameSeconds = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        target.setActive(true);
+        target.clear();
+        for (const sf::Sprite& sprite : sprites) target.draw(sprite);
+        target.display();
+        glFinish();
+        const Clock::time_point middle = Clock::now();
+        target.clear();
+        const FrameContext frame{input, view, window, target, game, 0.016f, compensation, firstFrame};
+        PlaySceneFrame(scene, frame);
+        target.display();
+        glFinish();
+        const Clock::time_point end = Clock::now();
+        rawSeconds += std::chrono::duration<double>(middle - start).count();
+        frameSeconds += std::chrono::duration<double>(end - middle).count();
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["raw_ms"] = 1000 * rawSeconds / frames;
+    state.counters["scene_frame_ms"] = 1000 * frameSeconds / frames;
+    state.counters["ratio"] = frameSeconds / rawSeconds;
+}
+BENCHMARK(BM_Draw1000)->Name("Draw1000/raw_then_scene_frame")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    // SFML closes its display connection with its last GL resource, and an X server with no
+    // client left resets, refusing connections meanwhile: hold one context for the whole run.
+    std::unique_ptr<sf::Context> keepDisplay;
+    std::unique_ptr<sf::RenderTexture> target;
+    if (std::getenv("DISPLAY") != nullptr) {
+        keepDisplay = std::make_unique<sf::Context>();
+        target = std::make_unique<sf::RenderTexture>();
+        if (target->create(800, 600)) g_target = target.get();
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

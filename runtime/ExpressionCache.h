@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// A number the substitution writes into a parameter, before it becomes text.
+struct SubstitutedValue {
+    enum class Kind : std::uint8_t { Zero, Real, Integer };
+    Kind kind = Kind::Zero;
+    float real = 0;
+    long long integer = 0;
+
+    // Same bits write the same text (-0 and 0 do not).
+    bool operator==(const SubstitutedValue& o) const {
+        return kind == o.kind && integer == o.integer && std::memcmp(&real, &o.real, sizeof real) == 0;
+    }
+};
+
+// One object or special value the substitution of a parameter read, and what it read.
+struct ValueRead {
+    bool object = true;
+    std::string name;
+    std::string inner;            // property or argument
+    int what = 0;                 // the property or special value, decoded once
+    SubstitutedValue value;
+    int objectIndex = -1;         // first live object of the name, valid for objectsGeneration
+    std::uint64_t objectsGeneration = 0;
+};
+
+// The last evaluation of one parameter text: the values it read and its result. When every value
+// reads the same again, the substitution would write the same text, so the result stands.
+struct ParameterMemo {
+    std::string text;
+    bool withPicked = false;
+    std::vector<ValueRead> reads;
+    double value = 0;
+};
+
+// Caches of the numeric parameters of a running scene: values by the text the parser reads (the
+// parser gets no variables, so a text always has the same value), and the last evaluation of each
+// parameter text, found by the text's address and checked against its content. Both are bounded:
+// past the limit they start again empty.
+class ExpressionCache {
+public:
+    static constexpr std::size_t kLimit = 8192;
+
+    bool FindValue(const std::string& text, double& value) const {
+        const auto found = m_values.find(text);
+        if (found == m_values.end()) return false;
+        value = found->second;
+        return true;
+    }
+    void StoreValue(const std::string& text, double value) {
+        if (m_values.size() >= kLimit) m_values.clear();
+        m_values.emplace(text, value);
+    }
+
+    // The memo of this parameter text, or null.
+    ParameterMemo* FindMemo(const std::string& text, bool withPicked) {
+        const auto found = m_memos.find(&text);
+        if (found == m_memos.end()) return nullptr;
+        ParameterMemo& memo = found->second;
+        return memo.withPicked == withPicked && memo.text == text ? &memo : nullptr;
+    }
+    // A fresh memo for this parameter text, replacing any other at its address.
+    ParameterMemo& NewMemo(const std::string& text, bool withPicked) {
+        if (m_memos.size() >= kLimit) m_memos.clear();
+        ParameterMemo& memo = m_memos[&text];
+        memo.text = text;
+        memo.withPicked = withPicked;
+        memo.reads.clear();
+        return memo;
+    }
+    void ForgetMemo(const std::string& text) { m_memos.erase(&text); }
+
+    void Clear() {
+        m_values.clear();
+        m_memos.clear();
+    }
+    std::size_t size() const { return m_values.size(); }
+
+private:
+    std::unordered_map<std::string, double> m_values;
+    std::unordered_map<const std::string*, ParameterMemo> m_memos;
+};

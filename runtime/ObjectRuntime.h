@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+class Object;
+class Sprite;
+
+// Runtime helpers over an object's animations. The frame operations themselves (SetSprite,
+// SetAnimation, UpdateSprite, DrawObject, GetWidth, GetHeight, GetCurrentSprite, ClearAnimations)
+// are members of Object, defined in this library.
+
+// The sprite list the object shows now (its direction's slot, or slot 0 of a rotating animation),
+// or null when the animation or the slot does not exist.
+const std::vector<Sprite>* CurrentSpriteList(const Object& object);
+// The sprite the object shows now, or null when the image does not exist.
+const Sprite* CurrentSprite(const Object& object);
+
+// The frame update with a given reading of the animation clock (seconds): advances the image,
+// loops, places the sprite. Returns true when the clock must be restarted. UpdateSprite() calls it
+// with the object's own clock; tests call it with a manual one.
+bool UpdateSpriteWithClock(Object& object, float clockSeconds);
+

@@ -1,0 +1,69 @@
+#include "runtime/AudioBackend.h"
+
+#include "runtime/AudioPlayer.h"
+
+#include <SFML/Audio/Music.hpp>
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Audio/SoundBuffer.hpp>
+
+namespace {
+
+AudioPlayer::Status FromSfml(sf::SoundSource::Status status) {
+    switch (status) {
+        case sf::SoundSource::Stopped: return AudioPlayer::Status::Stopped;
+        case sf::SoundSource::Paused: return AudioPlayer::Status::Paused;
+        case sf::SoundSource::Playing: return AudioPlayer::Status::Playing;
+    }
+    return AudioPlayer::Status::Stopped;
+}
+
+class SfmlSound : public AudioPlayer {
+public:
+    bool Load(const std::string& file) {
+        if (!m_buffer.loadFromFile(file)) return false;
+        m_sound.setBuffer(m_buffer);
+        return true;
+    }
+    void Play() override { m_sound.play(); }
+    void Pause() override { m_sound.pause(); }
+    void Stop() override { m_sound.stop(); }
+    Status GetStatus() const override { return FromSfml(m_sound.getStatus()); }
+
+private:
+    // The sound refers to the buffer: declared first, destroyed last.
+    sf::SoundBuffer m_buffer;
+    sf::Sound m_sound;
+};
+
+class SfmlMusic : public AudioPlayer {
+public:
+    bool Open(const std::string& file) { return m_music.openFromFile(file); }
+    void Play() override { m_music.play(); }
+    void Pause() override { m_music.pause(); }
+    void Stop() override { m_music.stop(); }
+    Status GetStatus() const override { return FromSfml(m_music.getStatus()); }
+
+private:
+    sf::Music m_music;
+};
+
+class SfmlBackend : public AudioBackend {
+public:
+    std::unique_ptr<AudioPlayer> LoadSound(const std::string& file) override {
+        auto sound = std::make_unique<SfmlSound>();
+        if (!sound->Load(file)) return nullptr;
+        return sound;
+    }
+    std::unique_ptr<AudioPlayer> OpenMusic(const std::string& file) override {
+        auto music = std::make_unique<SfmlMusic>();
+        if (!music->Open(file)) return nullptr;
+        return music;
+    }
+};
+
+}  // namespace
+
+AudioBackend& SfmlAudioBackend() {
+    static SfmlBackend backend;
+    return backend;
+}

@@ -1,0 +1,144 @@
+#include "RuntimeTestKit.h"
+
+#include "runtime/Collision.h"
+#include "runtime/ObjectRuntime.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+Object At(ImagePtr picture, float x, float y, bool rotating = false, int direction = 0) {
+    Object object = kit::MakeObject("o", {std::move(picture)}, !rotating);
+    object.x = x;
+    object.y = y;
+    object.direction = direction;
+    return object;
+}
+
+bool Collide(const Object& a, const Object& b) {
+    const bool fast = CheckCollision(a, b);
+    EXPECT_EQ(fast, CheckCollisionUncached(a, b)) << a.x << "," << a.y << " / " << b.x << "," << b.y;
+    return fast;
+}
+
+TEST(Collision, BoxesThatOnlyTouchDoNotCollide) {
+    const ImagePtr square = kit::Picture(10, 10);
+    EXPECT_FALSE(Collide(At(square, 0, 0), At(square, 10, 0)));
+    EXPECT_TRUE(Collide(At(square, 0, 0), At(square, 9, 0)));
+    EXPECT_TRUE(Collide(At(square, 9, 9), At(square, 0, 0)));
+    EXPECT_FALSE(Collide(At(square, 0, 10), At(square, 0, 0)));
+    EXPECT_TRUE(Collide(At(square, 0.5f, 0.5f), At(square, 9.4f, 9.4f)));
+}
+
+TEST(Collision, OnlyPixelsSolidInBothSpritesCount) {
+    const ImagePtr left = kit::Picture(10, 10, sf::Color(255, 255, 255, 0));
+    for (unsigned y = 0; y < 10; ++y) {
+        for (unsigned x = 0; x < 5; ++x) left->pixels.setPixel(x, y, sf::Color::White);
+    }
+    const ImagePtr square = kit::Picture(10, 10);
+    EXPECT_FALSE(Collide(At(left, 0, 0), At(square, 5, 0)));   // overlap only on the transparent half
+    EXPECT_TRUE(Collide(At(left, 0, 0), At(square, 4, 0)));
+}
+
+TEST(Collision, OpacityScalesThePixelAlpha) {
+    const ImagePtr half = kit::Picture(10, 10, sf::Color(255, 255, 255, 254));
+    const ImagePtr full = kit::Picture(10, 10);
+    struct Case { ImagePtr picture; int opacity; bool collides; };
+    const Case cases[] = {{full, 0, false}, {full, 1, true}, {half, 1, false}, {half, 2, true}, {half, 256, false}};
+    for (const Case& c : cases) {
+        Object a = At(c.picture, 0, 0);
+        a.opacity = c.opacity;
+        UpdateSpriteWithClock(a, 0);
+        EXPECT_EQ(Collide(a, At(full, 5, 5)), c.collides) << c.opacity;
+    }
+}
+
+TEST(Collision, RotatedCopyHasTheTurnedSizeAndTransparentCorners) {
+    const ImagePtr wide = kit::Picture(40, 20, sf::Color::Red);
+    struct Case { int direction; unsigned width, height; };
+    const Case cases[] = {{0, 40, 20}, {90, 20, 40}, {180, 40, 20}, {-90, 20, 40}, {45, 43, 43}};
+    for (const Case& c : cases) {
+        const Sprite copy = RotatedSpriteCopy(Sprite(wide), c.direction);
+        EXPECT_EQ(copy.image->pixels.getSize(), sf::Vector2u(c.width, c.height)) << c.direction;
+        EXPECT_EQ(copy.color, sf::Color::White);
+    }
+    // A positive direction turns clockwise on screen: the top row ends up in the right column.
+    const ImagePtr marked = kit::Picture(9, 9, sf::Color::Blue);
+    for (unsigned x = 0; x < 9; ++x) marked->pixels.setPixel(x, 0, sf::Color::Red);
+    const Sprite turnedCopy = RotatedSpriteCopy(Sprite(marked), 90);
+    const sf::Image& turned = turnedCopy.image->pixels;
+    EXPECT_EQ(turned.getPixel(8, 4), sf::Color::Red);
+    EXPECT_EQ(turned.getPixel(0, 4), sf::Color::Blue);
+    const Sprite diagonalCopy = RotatedSpriteCopy(Sprite(wide), 45);
+    const sf::Image& diagonal = diagonalCopy.image->pixels;
+    EXPECT_EQ(diagonal.getPixel(0, 0).a, 0);   // used to be opaque black, counted as solid
+}
+
+TEST(Collision, RotatingObjectsUseTheirTurnedPicture) {
+    const ImagePtr wide = kit::Picture(40, 20);
+    const ImagePtr dot = kit::Picture(3, 3);
+    // At 45° the corner of the copy holds no picture: nothing there collides.
+    EXPECT_FALSE(Collide(At(wide, 0, 0, true, 45), At(dot, 0, 0)));
+    EXPECT_TRUE(Collide(At(wide, 0, 0, true, 0), At(dot, 0, 0)));
+    // A 40 × 20 picture at 90° is a 20 × 40 copy read from the same corner: columns 20 to 39 of the
+    // unturned box lie outside it (they used to be read out of bounds).
+    EXPECT_FALSE(Collide(At(wide, 0, 0, true, 90), At(dot, 25, 5)));
+    EXPECT_TRUE(Collide(At(wide, 0, 0, true, 90), At(dot, 10, 5)));
+    EXPECT_TRUE(Collide(At(dot, 10, 5), At(wide, 0, 0, true, 90)));
+}
+
+TEST(Collision, ObjectsWithoutAPictureOrFarAwayNeverCollide) {
+    const ImagePtr square = kit::Picture(10, 10);
+    Object broken = At(square, 0, 0);
+    broken.animation = 4;
+    EXPECT_FALSE(Collide(broken, At(square, 0, 0)));
+    EXPECT_FALSE(Collide(At(square, 3e9f, 0), At(square, 3e9f, 0)));
+    EXPECT_FALSE(Collide(At(square, std::nanf(""), 0), At(square, 0, 0)));
+}
+
+// Random pictures, positions, opacities and directions: the cached masks give the pixel scan's answer.
+TEST(Collision, MasksMatchThePixelScan) {
+    std::mt19937 rng(99);
+    std::vector<ImagePtr> pictures;
+    for (int i = 0; i < 12; ++i) {
+        const unsigned w = 1 + rng() % 90, h = 1 + rng() % 70;
+        ImagePtr picture = kit::Picture(w, h, sf::Color(255, 255, 255, 0));
+        const unsigned cx = rng() % w, cy = rng() % h, r = 5 + rng() % 60;
+        for (unsigned y = 0; y < h; ++y) {
+            for (unsigned x = 0; x < w; ++x) {
+                const int dx = static_cast<int>(x - cx), dy = static_cast<int>(y - cy);
+                const bool ring = dx * dx + dy * dy < static_cast<int>(r * r) && (x + y) % 7 != 0;
+                picture->pixels.setPixel(x, y, sf::Color(255, 255, 255, ring ? static_cast<sf::Uint8>(rng() % 256) : 0));
+            }
+        }
+        pictures.push_back(picture);
+    }
+    std::uniform_real_distribution<float> position(-40, 40);
+    int collisions = 0;
+    for (int i = 0; i < 6000; ++i) {
+        const bool rotatingA = rng() % 3 == 0, rotatingB = rng() % 3 == 0;
+        const bool whole = rng() % 2 == 0;
+        // Some pairs far out, where floats keep few fraction bits and rounding decides the columns.
+        const float base = rng() % 4 == 0 ? 1048576.0f * static_cast<float>(1 + rng() % 500) : 0.0f;
+        auto coordinate = [&] {
+            const float offset = whole ? static_cast<float>(static_cast<int>(position(rng))) : position(rng);
+            return base + offset + (rng() % 8 == 0 ? 1e-3f : 0.0f);
+        };
+        const int directionA = rotatingA ? static_cast<int>(rng() % 720) - 360 : 0;
+        const int directionB = rotatingB ? static_cast<int>(rng() % 360) : 0;
+        Object a = At(pictures[rng() % pictures.size()], coordinate(), coordinate(), rotatingA, directionA);
+        Object b = At(pictures[rng() % pictures.size()], coordinate(), coordinate(), rotatingB, directionB);
+        a.opacity = rng() % 4 == 0 ? static_cast<int>(rng() % 300) : 255;
+        UpdateSpriteWithClock(a, 0);
+        UpdateSpriteWithClock(b, 0);
+        const bool fast = CheckCollision(a, b);
+        ASSERT_EQ(fast, CheckCollisionUncached(a, b)) << "case " << i;
+        collisions += fast;
+    }
+    EXPECT_GT(collisions, 200);   // the cases exercise both answers
+    EXPECT_LT(collisions, 5800);
+}
+
+}  // namespace

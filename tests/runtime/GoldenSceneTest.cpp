@@ -1,0 +1,64 @@
+#include "GoldenScene.h"
+
+#include "runtime/RoutineRegistry.h"
+#ifdef ORVELLA_HAVE_EVENT_ROUTINES
+#include "runtime/events/EventRoutinesInstall.h"
+#endif
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+const std::filesystem::path kGolden = std::filesystem::path(ORVELLA_TEST_DATA) / "golden";
+
+std::vector<std::string> Cases() {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(kGolden, error)) {
+        if (entry.is_directory()) names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class GoldenScene : public ::testing::TestWithParam<std::string> {
+protected:
+    static void SetUpTestSuite() {
+#ifdef ORVELLA_HAVE_EVENT_ROUTINES
+        InstallEventRoutines(Routines());
+#endif
+    }
+};
+
+// ORVELLA_UPDATE_GOLDEN=1 writes the state of each case as its expected.txt instead of comparing.
+TEST_P(GoldenScene, PlaysToTheExpectedState) {
+    const std::filesystem::path folder = kGolden / GetParam();
+    const std::string state = PlayGoldenCase(folder);
+    ASSERT_EQ(state.rfind("error:", 0), std::string::npos) << state;
+    if (std::getenv("ORVELLA_UPDATE_GOLDEN") != nullptr) {
+        std::ofstream(folder / "expected.txt", std::ios::binary) << state;
+        GTEST_SKIP() << "expected.txt written";
+    }
+    EXPECT_EQ(state, ReadFile(folder / "expected.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GoldenScene, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+                             return name;
+                         });
+
+}  // namespace
