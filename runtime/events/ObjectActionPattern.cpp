@@ -1,0 +1,31 @@
+#include "runtime/events/ObjectActionPattern.h"
+
+#include "runtime/SceneIG.h"
+#include "runtime/events/ActionCall.h"
+#include "runtime/events/SameName.h"
+
+void CollectTargets(const SceneIG& scene, const PickedList& picked, bool local, const std::string& name,
+                    std::vector<int>& targets) {
+    const ObjectList& objects = scene.objects;
+    if (!local) {
+        const std::vector<int>& named = objects.IndicesOf(name);
+        targets.insert(targets.end(), named.begin(), named.end());
+        return;
+    }
+    for (int index : picked) {
+        if (index >= 0 && static_cast<std::size_t>(index) < objects.size() && SameName(objects[index].name, name)) {
+            targets.push_back(index);
+        }
+    }
+}
+
+const PickedList* ExpressionContext(const ActionCall& call, const PickedList& picked) {
+    return call.local ? &picked : nullptr;
+}
+
+void ReportUnusableValue(SceneIG& scene, const ActionCall& call, const std::string& text,
+                         const std::string& objectName) {
+    scene.data.errorReport.AddError(
+        "L'expression \"" + text + "\" n'a pas pu être calculée : la valeur actuelle est conservée.", "", objectName,
+        call.event, 1);
+}

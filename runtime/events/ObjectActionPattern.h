@@ -1,0 +1,24 @@
+#pragma once
+
+#include "runtime/EventRoutines.h"
+
+#include <string>
+#include <vector>
+
+class SceneIG;
+struct ActionCall;
+
+// What every object action shares: its targets and the picked list its expressions see.
+
+// Appends the targets of `name` to `targets`: local, the picked entries bearing it in picked order,
+// repeats kept; global, every live object bearing it, ascending. The picked list is not changed.
+void CollectTargets(const SceneIG& scene, const PickedList& picked, bool local, const std::string& name,
+                    std::vector<int>& targets);
+// The event's picked list when the action is local, none when it is global.
+const PickedList* ExpressionContext(const ActionCall& call, const PickedList& picked);
+
+// A value expression that did not parse must not be stored (an object sent to 1.8e308 never comes
+// back): the caller leaves its target unchanged and reports the text once, at level 1, with the
+// event's number.
+void ReportUnusableValue(SceneIG& scene, const ActionCall& call, const std::string& text,
+                         const std::string& objectName);

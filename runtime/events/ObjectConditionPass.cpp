@@ -1,0 +1,41 @@
+#include "runtime/events/ObjectConditionPass.h"
+
+#include "runtime/SceneIG.h"
+#include "runtime/events/SameName.h"
+
+ObjectConditionPass::ObjectConditionPass(SceneIG& scene, PickedList& picked, bool local, bool inverse)
+    : m_scene(scene), m_picked(picked), m_local(local), m_inverse(inverse) {
+    // A global condition keeps every picked entry in its true list, those of its own name included:
+    // an object picked before that passes again then stands twice.
+    if (!m_local && !m_inverse) m_kept->assign(picked.begin(), picked.end());
+}
+
+void ObjectConditionPass::AddCandidates(const std::string& name, std::vector<int>& candidates) {
+    const ObjectList& objects = m_scene.objects;
+    const std::size_t count = objects.size();
+    if (m_local) {
+        for (int index : m_picked) {
+            // An entry that names no live object cannot arise; it is dropped if it does.
+            if (index < 0 || static_cast<std::size_t>(index) >= count) continue;
+            if (SameName(objects[index].name, name)) {
+                candidates.push_back(index);
+            } else {
+                m_kept->push_back(index);
+            }
+        }
+        return;
+    }
+    const std::vector<int>& named = objects.IndicesOf(name);
+    candidates.insert(candidates.end(), named.begin(), named.end());
+    if (m_inverse) {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!SameName(objects[i].name, name)) m_kept->push_back(static_cast<int>(i));
+        }
+    }
+}
+
+bool ObjectConditionPass::Finish() {
+    // Swapping hands the old picked list's buffer back to the scratch pool.
+    m_picked.swap(*m_kept);
+    return m_inverse ? m_failed : m_passed;
+}
