@@ -1,0 +1,18 @@
+#include "app/LoadingProgress.h"
+
+#include "app/StatusLog.h"
+
+#include "editor/common/TextConvert.h"
+#include "model/NumberText.h"
+#include "runtime/LoadingProgress.h"
+
+wxString LoadingProgressLine(const std::string& text, float percent) {
+    return TR("Chargement : ") + ToWx(text) + wxS(" ( ") + ToWx(FormatGeneral6(static_cast<double>(percent))) +
+           wxS(" % )");
+}
+
+void ShowLoadingProgressLine(const std::string& text, float percent) {
+    LogStatusText(LoadingProgressLine(text, percent));
+}
+
+void InstallLoadingProgress() { SetLoadingProgressHandler(&ShowLoadingProgressLine); }

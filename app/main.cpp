@@ -1,0 +1,13 @@
+#include "app/Orvella_EditorApp.h"
+
+#include <wx/app.h>
+
+#include <cstdlib>
+
+wxIMPLEMENT_APP_NO_MAIN(Orvella_EditorApp);
+
+int main(int argc, char** argv) {
+    // The scene canvas hands its X11 window to SFML: X11 even on a Wayland desktop.
+    setenv("GDK_BACKEND", "x11", 1);
+    return wxEntry(argc, argv);
+}

@@ -1,0 +1,12 @@
+# Main window: start-up to the first idle event against a bare frame with the same panes, menus and
+# tool bars; switching scenes in the generated 100-scene project. Needs an X display (Xvfb).
+if(TARGET app_lib)
+  add_executable(bench_app ${CMAKE_CURRENT_LIST_DIR}/bench_app.cpp)
+  target_link_libraries(bench_app PRIVATE app_lib benchmark::benchmark PkgConfig::GTK3)
+  target_compile_definitions(bench_app PRIVATE ORVELLA_STAGE_DIR="${ORVELLA_STAGE}")
+  # tools/ joins the build after bench/: test for its source, the target resolves at generation.
+  if(EXISTS ${CMAKE_SOURCE_DIR}/tools/BigProject.cpp)
+    target_link_libraries(bench_app PRIVATE big_project)
+    target_compile_definitions(bench_app PRIVATE ORVELLA_HAVE_BIG_PROJECT=1)
+  endif()
+endif()

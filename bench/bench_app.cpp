@@ -1,0 +1,221 @@
+// Main window benchmarks, run under Xvfb from the stage folder (res/ beside it):
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_app
+// Start-up: building and showing the editor's main frame until its first idle event, against a bare
+// frame with the same seven docked panes, menus, status bar and tool bars and no content. Goal: at
+// most 1.5x. Scene switch: making each scene of the generated 100-scene project current in turn
+// (panels refreshed, preview reloaded); one copy of the whole game is reported beside it, since the
+// switch must not copy the game more than once.
+
+#include "app/EditorStartup.h"
+#include "app/FrameIds.h"
+#include "app/Orvella_EditorFrame.h"
+#include "editor/common/ResBitmap.h"
+#include "editor/common/TextConvert.h"
+#include "editor/scene/EditorScene.h"
+#include "model/NeedReload.h"
+
+#ifdef ORVELLA_HAVE_BIG_PROJECT
+#include "BigProject.h"
+#endif
+
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/aui/framemanager.h>
+#include <wx/config.h>
+#include <wx/evtloop.h>
+#include <wx/fileconf.h>
+#include <wx/frame.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+class BenchApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
+// What every main window has, without the editor's content.
+class BareFrame : public wxFrame {
+public:
+    BareFrame() : wxFrame(nullptr, wxID_ANY, wxS("Orvella - Nouveau jeu")) {
+        m_aui.SetManagedWindow(this);
+        SetClientSize(850, 700);
+        auto* bar = new wxMenuBar();
+        const char* menus[] = {"&Fichier", "&Editeurs", "O&utils", "&Options", "&Aide"};
+        const int counts[] = {8, 6, 1, 5, 2};
+        int id = wxID_HIGHEST + 1;
+        for (int m = 0; m < 5; ++m) {
+            auto* menu = new wxMenu();
+            for (int i = 0; i < counts[m]; ++i) {
+                auto* item = new wxMenuItem(menu, id++, wxString::Format(wxS("Item %d"), i));
+                item->SetBitmap(LoadResBitmap("res/newicon.png", wxSize(16, 16)));
+                menu->Append(item);
+            }
+            bar->Append(menu, TR(menus[m]));
+        }
+        SetMenuBar(bar);
+        auto* status = new wxStatusBar(this, wxID_ANY);
+        const int widths[2] = {-1, 175};
+        status->SetFieldsCount(2, widths);
+        SetStatusBar(status);
+        auto* notebook = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxSize(776, 567));
+        for (const char* page : {"Editeur du jeu", "Editeur de scènes", "Analyse de la scène"})
+            notebook->AddPage(new wxPanel(notebook), TR(page));
+        const char* names[] = {"TC", "TE", "TT"};
+        for (const char* name : names) {
+            auto* tools = new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_FLAT | wxTB_NODIVIDER);
+            tools->SetToolBitmapSize(wxSize(24, 24));
+            for (int i = 0; i < 3; ++i)
+                tools->AddTool(id++, wxS("Outil"), LoadResBitmap("res/newicon24.png", wxSize(24, 24)));
+            tools->Realize();
+            m_aui.AddPane(tools, wxAuiPaneInfo().Name(wxString::FromUTF8(name)).ToolbarPane().Top());
+        }
+        m_aui.AddPane(new wxPanel(this), wxAuiPaneInfo().Name(wxS("EBI")).Left());
+        m_aui.AddPane(new wxPanel(this), wxAuiPaneInfo().Name(wxS("EO")).Right());
+        m_aui.AddPane(notebook, wxAuiPaneInfo().Name(wxS("EP")).Center());
+        m_aui.AddPane(new wxPanel(this), wxAuiPaneInfo().Name(wxS("EE")).Bottom());
+        m_aui.Update();
+        Centre();
+    }
+    ~BareFrame() override { m_aui.UnInit(); }
+
+private:
+    wxAuiManager m_aui;
+};
+
+// Shows the frame and pumps until it receives its first idle event.
+void ShowUntilIdle(wxFrame* frame) {
+    bool idle = false;
+    frame->Bind(wxEVT_IDLE, [&idle](wxIdleEvent& e) {
+        idle = true;
+        e.Skip();
+    });
+    frame->Show();
+    while (!idle) {
+        wxYield();
+        wxTheApp->ProcessIdle();
+    }
+}
+
+void Dispose(wxFrame* frame) {
+    frame->Destroy();
+    for (int i = 0; i < 5; ++i) {
+        wxYield();
+        wxTheApp->ProcessIdle();
+    }
+}
+
+void BM_StartupBareFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        auto* frame = new BareFrame();
+        ShowUntilIdle(frame);
+        state.PauseTiming();
+        Dispose(frame);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartupBareFrame)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+
+void BM_StartupEditorFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        auto* frame = new Orvella_EditorFrame(nullptr, Game());
+        ShowUntilIdle(frame);
+        state.PauseTiming();
+        Dispose(frame);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartupEditorFrame)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+
+// The scene canvas alone in a bare frame: the share of start-up that creating a GL window takes.
+void BM_StartupCanvasOnly(benchmark::State& state) {
+    Game game;
+    needReload flags;
+    for (auto _ : state) {
+        auto* frame = new wxFrame(nullptr, wxID_ANY, wxS("canvas"));
+        auto* panel = new wxPanel(frame);
+        new EditorScene(panel, wxID_ANY, wxPoint(0, 0), wxSize(800, 600), 0, &game, &flags);
+        ShowUntilIdle(frame);
+        state.PauseTiming();
+        Dispose(frame);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartupCanvasOnly)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+
+#ifdef ORVELLA_HAVE_BIG_PROJECT
+const Game& BigGame() {
+    static const Game game = MakeBigProject();
+    return game;
+}
+
+void BM_SceneSwitchBigProject(benchmark::State& state) {
+    auto* frame = new Orvella_EditorFrame(nullptr, BigGame());
+    frame->Show();
+    frame->Canvas();   // the preview reloads at each switch, as once the scene page has shown
+    const int scenes = static_cast<int>(frame->game.scenes.size());
+    int next = 0;
+    for (auto _ : state) {
+        frame->sceneIndex = next;
+        frame->SwitchEditorsToScene();
+        next = (next + 1) % scenes;
+    }
+    state.counters["scenes"] = scenes;
+    Dispose(frame);
+}
+BENCHMARK(BM_SceneSwitchBigProject)->Unit(benchmark::kMillisecond)->MinTime(5)->UseRealTime();
+
+// The reference for "at most one copy of the game per switch".
+void BM_CopyWholeBigGame(benchmark::State& state) {
+    for (auto _ : state) {
+        Game copy = BigGame();
+        benchmark::DoNotOptimize(copy.scenes.data());
+    }
+}
+BENCHMARK(BM_CopyWholeBigGame)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+#endif
+
+}  // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(BenchApp);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (!std::getenv("DISPLAY")) {
+        std::fprintf(stderr, "bench_app: needs an X display; run it under xvfb-run\n");
+        return 1;
+    }
+    // The frame opens res/ by relative path; its settings go to a throw-away store.
+    if (chdir(ORVELLA_STAGE_DIR) != 0) return 1;
+    setenv("GDK_BACKEND", "x11", 1);
+    if (!wxEntryStart(argc, argv)) return 2;
+    wxTheApp->CallOnInit();
+    RegisterFileHandlers();
+    wxLog::EnableLogging(false);
+    const std::string settings = std::filesystem::temp_directory_path() / "orvella-bench-app.cfg";
+    wxConfigBase::Set(new wxFileConfig(wxS("Orvella"), wxS("Tallowick"), wxString::FromUTF8(settings), wxString(),
+                                       wxCONFIG_USE_LOCAL_FILE));
+    {
+        wxEventLoop loop;
+        wxEventLoopActivator activate(&loop);
+        benchmark::RunSpecifiedBenchmarks();
+    }
+    delete wxConfigBase::Set(nullptr);
+    std::remove(settings.c_str());
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+// The scene editor canvas: shows the current scene of the edited game and plays it. Edit mode
+// (editing) draws the placed objects and highlights those under the mouse; test mode (playing,
+// not editing) runs one runtime frame per paint; pause mode (neither) draws the running scene
+// frozen. Outside the test mode it polls the shared reload flags and rebuilds its preview.
+
+#include "editor/scene/wxSFMLCanvas.h"
+
+#include <SFML/Graphics/RectangleShape.hpp>
+#include <SFML/Graphics/View.hpp>
+
+#include <memory>
+#include <string>
+
+class CanvasSceneWindow;
+class ErrorReport;
+class Game;
+class GameIG;
+class SceneIG;
+class needReload;
+struct InputState;
+
+class EditorScene : public wxSFMLCanvas {
+public:
+    // Starts in the edit mode on scene 0 with a view of (0, 0, size), 60 frames per second and the
+    // clear colour 125, 125, 125. Loads nothing: call LoadPreviewImages and LoadPreviewScene.
+    EditorScene(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
+                Game* game, needReload* reload);
+    ~EditorScene() override;
+
+    // Stops every sound and music of the preview, replaces it by an empty running scene and sets
+    // firstFrame.
+    void ResetPreviewScene();
+    // Loads the game's images into previewGame (LoadImages). False when the default picture is
+    // missing; the images that loaded are kept.
+    bool LoadPreviewImages();
+    // Loads scene sceneIndex of one copy of the game into previewScene with previewGame's images,
+    // and takes its background colour as the clear colour. False (preview left empty) when the
+    // index names no scene.
+    bool LoadPreviewScene();
+    // The errors of the running preview scene.
+    const ErrorReport& PreviewErrors() const;
+
+    // The highlight pulse step for a frame time in seconds.
+    void UpdatePulse(float frameTime);
+
+    void OnUpdate() override;
+    void OnLeftDown(wxMouseEvent& event) override;
+    void OnRightUp(wxMouseEvent& event) override;
+    void OnMouseMove(wxMouseEvent& event) override;
+    void OnKeyDown(wxKeyEvent& event) override;
+
+    Game* game;                 // not owned; the main frame's game outlives the canvas
+    int sceneIndex = 0;
+    sf::View view;              // applied to the render window at every frame
+    bool playing = false;
+    bool editing = true;
+    std::unique_ptr<SceneIG> previewScene;   // never null
+    std::unique_ptr<GameIG> previewGame;     // never null
+    needReload* reload;         // not owned; the main frame's flags outlive the canvas
+    std::string objectToInsert;
+    bool firstFrame = true;
+    int mouseX = 0;             // mouse position in scene units
+    int mouseY = 0;
+    int pulse = 0;              // blue of the highlight outline, 0..255
+    bool pulseRising = true;
+    sf::RectangleShape hoverBox;
+    float timeCompensation = 0; // seconds to take off the next test frame
+
+private:
+    void PollReloadFlags();
+    void DrawEditFrame();
+    void DrawPauseFrame();
+    void DrawTestFrame();
+    // Copy the mouse and keys into the running scene's input state.
+    void TrackMouse(const wxMouseEvent& event);
+    void TrackKey(const wxKeyEvent& event);
+
+    std::unique_ptr<CanvasSceneWindow> m_sceneWindow;   // what the running scene changes on the canvas
+    std::unique_ptr<InputState> m_input;                // mouse and keys from wx events
+};

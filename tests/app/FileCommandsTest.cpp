@@ -1,0 +1,256 @@
+// New, open, save, save as, close: the game, its path, the title and the question on unsaved changes.
+
+#include "AppTestSupport.h"
+#include "GuiTestKit.h"
+#include "ModalHook.h"
+#include "app/FrameIds.h"
+#include "editor/common/TextConvert.h"
+#include "editor/objects/EditorObjets.h"
+#include "editor/scene/EditorScene.h"
+
+#include <wx/app.h>
+#include <wx/config.h>
+#include <wx/stattext.h>
+#include <wx/treectrl.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+}  // namespace
+
+using FileCommandsTest = AppTest;
+
+TEST_F(FileCommandsTest, GameNeverMovesAndStartsAsSpecified) {
+    MakeFrame(GameWithScenes({"A", "B"}));
+    const Game* address = &frame->game;
+    EXPECT_EQ(frame->GetTitle(), wxS("Orvella - Nouveau jeu"));
+    EXPECT_EQ(frame->sceneIndex, 0);
+    EXPECT_FALSE(frame->sceneZoomedOut);
+    EXPECT_EQ(frame->sceneTree->GetChildrenCount(frame->sceneTree->GetRootItem(), false), 2u);
+
+    const std::string path = TempPath("a.jov");
+    ASSERT_TRUE(WriteProject(path, GameWithScenes({"X"})));
+    ASSERT_TRUE(frame->OpenFile(path));
+    dialogs.messageAnswers.push_back(wxYES);
+    Command(kIdMenuNew);
+    EXPECT_EQ(&frame->game, address);
+    EXPECT_EQ(frame->objectsEditor->game, address);
+    EXPECT_EQ(frame->Canvas().game, address);
+}
+
+TEST_F(FileCommandsTest, NewGameAnsweredNoKeepsEverythingYesStartsAfresh) {
+    MakeFrame(GameWithScenes({"A", "B", "C"}));
+    frame->sceneIndex = 2;
+    dialogs.messageAnswers.push_back(wxNO);
+    Command(kIdMenuNew);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0],
+              ToWx("Attention !\nToute modification non enregistrée sera perdue.\n\nCréer un nouveau jeu ?"));
+    EXPECT_EQ(frame->game.scenes.size(), 3u);
+
+    dialogs.messageAnswers.push_back(wxYES);
+    Command(kIdMenuNew);
+    EXPECT_TRUE(frame->game.scenes.empty());
+    EXPECT_EQ(frame->GetTitle(), wxS("Orvella - Nouveau jeu"));
+    EXPECT_TRUE(frame->fileName.empty());
+    EXPECT_EQ(frame->sceneIndex, 2);   // kept, as specified
+    EXPECT_FALSE(frame->HasUnsavedChanges());
+}
+
+TEST_F(FileCommandsTest, OpenTakesTheFileAndShowsIt) {
+    MakeFrame();
+    Game saved = GameWithScenes({"Début", "Fin"});
+    saved.name = "Mon jeu";
+    const std::string path = TempPath("jeu & co.jov");
+    ASSERT_TRUE(WriteProject(path, saved));
+
+    dialogs.fileAnswers.push_back(ToWx(path));
+    Command(kIdMenuOpen);
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests[0].message, ToWx("Choisissez le jeu à ouvrir"));
+    EXPECT_EQ(dialogs.fileRequests[0].wildcard, wxS("*.jov"));
+    EXPECT_EQ(frame->fileName, path);
+    EXPECT_EQ(frame->GetTitle(), ToWx("Orvella - " + path));
+    EXPECT_EQ(frame->game.name, "Mon jeu");
+    ASSERT_EQ(frame->game.scenes.size(), 2u);
+    EXPECT_EQ(frame->sceneTree->GetChildrenCount(frame->sceneTree->GetRootItem(), false), 2u);
+    EXPECT_EQ(frame->gameNameText->GetLabel(), wxS("Mon jeu"));
+    EXPECT_EQ(frame->recentFiles.GetEntry(0), ToWx(path));
+    wxString stored;
+    wxConfigBase::Get()->Read(wxS("/Recent/0"), &stored);
+    EXPECT_EQ(stored, ToWx(path));
+    EXPECT_FALSE(frame->HasUnsavedChanges());
+}
+
+TEST_F(FileCommandsTest, FailedOpenChangesNothing) {
+    MakeFrame(GameWithScenes({"Gardée"}));
+    const std::string good = TempPath("bon.jov");
+    ASSERT_TRUE(WriteProject(good, GameWithScenes({"Gardée"})));
+    ASSERT_TRUE(frame->OpenFile(good));
+    const std::string broken = TempPath("casse.jov");
+    WriteFile(broken, "<?xml version=\"1.0\"?><Game><Info><Nom value=\"x\"");
+    struct Case {
+        std::string path;
+        const char* what;
+    };
+    const Case cases[] = {{TempPath("absent.jov"), "missing"}, {broken, "broken"}, {home, "a folder"}};
+    for (const Case& c : cases) {
+        guikit::ClearLog();
+        EXPECT_FALSE(frame->OpenFile(c.path)) << c.what;
+        EXPECT_FALSE(guikit::Logged().empty()) << c.what << ": the reader says why";
+        EXPECT_EQ(frame->fileName, good) << c.what;
+        EXPECT_EQ(frame->GetTitle(), ToWx("Orvella - " + good)) << c.what;
+        EXPECT_EQ(frame->recentFiles.GetCount(), 1) << c.what;
+        ASSERT_EQ(frame->game.scenes.size(), 1u) << c.what;
+        EXPECT_EQ(frame->game.scenes[0].name, "Gardée") << c.what;
+    }
+    // The next save still goes to the file the game came from.
+    frame->game.name = "Sauvegarde";
+    EXPECT_TRUE(frame->Save());
+    EXPECT_FALSE(std::filesystem::exists(TempPath("absent.jov")));
+    EXPECT_NE(ReadFile(good).find("Sauvegarde"), std::string::npos);
+}
+
+TEST_F(FileCommandsTest, OpenReadsIntoAFreshGameNotTheEditedOne) {
+    Game edited;
+    edited.windowWidth = 1234;
+    edited.author = "Quelqu'un";
+    MakeFrame(edited);
+    const std::string path = TempPath("court.jov");
+    WriteFile(path,
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Game><OVVersion Major=\"1\" Minor=\"0\" Build=\"850\" "
+              "Revision=\"4202\"/><Info><Nom value=\"Court\"/></Info><Images/><DossierImages/><Scenes/></Game>");
+    ASSERT_TRUE(frame->OpenFile(path));
+    EXPECT_EQ(frame->game.name, "Court");
+    EXPECT_EQ(frame->game.windowWidth, 800);
+    EXPECT_EQ(frame->game.author, "");
+}
+
+TEST_F(FileCommandsTest, SaveWithoutAPathAsksForOneThatMayBeReplaced) {
+    MakeFrame(GameWithScenes({"S"}));
+    const std::string path = TempPath("nouveau.jov");
+    WriteFile(path, "ancien contenu");
+    dialogs.fileAnswers.push_back(ToWx(path));
+    Command(kIdMenuSave);
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    const FileDialogRequest& request = dialogs.fileRequests[0];
+    EXPECT_EQ(request.message, ToWx("Choisissez le nom et le répertoire du jeu à enregistrer"));
+    EXPECT_TRUE(request.style & wxFD_SAVE);
+    EXPECT_TRUE(request.style & wxFD_OVERWRITE_PROMPT) << "the dialog asks before replacing a file";
+    EXPECT_EQ(frame->fileName, path);
+    EXPECT_EQ(frame->GetTitle(), ToWx("Orvella - " + path));
+    EXPECT_NE(ReadFile(path).find("<Game>"), std::string::npos);
+    EXPECT_EQ(frame->recentFiles.GetCount(), 0) << "saving does not touch the recent files";
+
+    // A second save writes to the same path without asking.
+    frame->game.scenes[0].name = "T";
+    Command(kIdMenuSave);
+    EXPECT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_NE(ReadFile(path).find("\"T\""), std::string::npos);
+    EXPECT_FALSE(frame->HasUnsavedChanges());
+}
+
+TEST_F(FileCommandsTest, SaveAsCancelledOrFailedKeepsPathAndTitle) {
+    MakeFrame(GameWithScenes({"S"}));
+    const std::string first = TempPath("premier.jov");
+    dialogs.fileAnswers.push_back(ToWx(first));
+    Command(kIdMenuSaveAs);
+    ASSERT_EQ(frame->fileName, first);
+
+    Command(kIdMenuSaveAs);   // cancelled: no answer queued
+    EXPECT_EQ(frame->fileName, first);
+
+    guikit::ClearLog();
+    dialogs.fileAnswers.push_back(ToWx(TempPath("pas/de/dossier.jov")));
+    Command(kIdMenuSaveAs);
+    EXPECT_TRUE(guikit::WasLogged("L'enregistrement a échoué"));
+    EXPECT_EQ(frame->fileName, first);
+    EXPECT_EQ(frame->GetTitle(), ToWx("Orvella - " + first));
+}
+
+TEST_F(FileCommandsTest, SaveAcceleratorsAreDistinct) {
+    MakeFrame();
+    wxMenuBar* bar = frame->GetMenuBar();
+    struct Case {
+        int id;
+        int flags;
+        int key;
+    };
+    const Case cases[] = {
+        {kIdMenuSave, wxACCEL_CTRL, 'S'},
+        {kIdMenuSaveAs, wxACCEL_CTRL | wxACCEL_SHIFT, 'S'},
+        {kIdMenuNew, wxACCEL_CTRL, 'N'},
+        {kIdMenuHelp, wxACCEL_NORMAL, WXK_F1},
+    };
+    for (const Case& c : cases) {
+        wxAcceleratorEntry* accel = bar->FindItem(c.id)->GetAccel();
+        ASSERT_NE(accel, nullptr) << c.id;
+        EXPECT_EQ(accel->GetFlags(), c.flags) << c.id;
+        EXPECT_EQ(accel->GetKeyCode(), c.key) << c.id;
+        delete accel;
+    }
+}
+
+TEST_F(FileCommandsTest, ClosingAsksAboutUnsavedChanges) {
+    MakeFrame();
+    frame->game.scenes.emplace_back();   // an unsaved change
+
+    // Annuler: the frame stays.
+    bool closed = true;
+    wxTEST_DIALOG(closed = frame->Close(), wxExpectModal<wxMessageDialog>(wxID_CANCEL));
+    EXPECT_FALSE(closed);
+    EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(frame));
+
+    // Oui, then the path dialog cancelled: nothing was saved, the frame stays.
+    wxTEST_DIALOG(closed = frame->Close(), wxExpectModal<wxMessageDialog>(wxID_YES));
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(dialogs.fileRequests.size(), 1u);
+
+    // Oui with a path: saved, then closed, and the pane layout kept.
+    const std::string path = TempPath("sauve.jov");
+    dialogs.fileAnswers.push_back(ToWx(path));
+    wxTEST_DIALOG(closed = frame->Close(), wxExpectModal<wxMessageDialog>(wxID_YES));
+    EXPECT_TRUE(closed);
+    EXPECT_NE(ReadFile(path).find("<Scene"), std::string::npos);
+    wxString layout;
+    wxConfigBase::Get()->Read(wxS("/Workspace/Actuel"), &layout);
+    EXPECT_TRUE(layout.Contains(wxS("name=EBI")));
+}
+
+TEST_F(FileCommandsTest, ClosingWithoutChangesOrAnsweringNonAsksNothingMore) {
+    MakeFrame();
+    EXPECT_TRUE(frame->Close());   // nothing changed: no question (the backstop would fail)
+    MakeFrame();
+    frame->game.name = "changé";
+    bool closed = false;
+    wxTEST_DIALOG(closed = frame->Close(), wxExpectModal<wxMessageDialog>(wxID_NO));
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(dialogs.fileRequests.empty());
+}
+
+TEST_F(FileCommandsTest, OpeningAnotherGameAsksAboutUnsavedChanges) {
+    MakeFrame();
+    frame->game.name = "changé";
+    const std::string path = TempPath("autre.jov");
+    ASSERT_TRUE(WriteProject(path, GameWithScenes({"Autre"})));
+    dialogs.fileAnswers.push_back(ToWx(path));
+    wxTEST_DIALOG(Command(kIdMenuOpen), wxExpectModal<wxMessageDialog>(wxID_CANCEL));
+    EXPECT_TRUE(dialogs.fileRequests.empty()) << "cancelled before the file dialog";
+    EXPECT_EQ(frame->game.name, "changé");
+
+    wxTEST_DIALOG(Command(kIdMenuOpen), wxExpectModal<wxMessageDialog>(wxID_NO));
+    ASSERT_EQ(frame->game.scenes.size(), 1u);
+    EXPECT_EQ(frame->game.scenes[0].name, "Autre");
+}

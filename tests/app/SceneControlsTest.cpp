@@ -1,0 +1,253 @@
+// The scene page: edit, test and pause modes, the view controls, the object to insert, the error
+// list and the canvas rebuilt at the game's window size.
+
+#include "AppTestSupport.h"
+#include "GuiTestKit.h"
+#include "ModalHook.h"
+#include "app/FrameIds.h"
+#include "editor/choosers/ChoixObjet.h"
+#include "editor/common/TextConvert.h"
+#include "editor/dialogs/EditPropJeu.h"
+#include "editor/dialogs/MessagePlus.h"
+#include "editor/scene/EditorScene.h"
+#include "model/ErrorReport.h"
+
+#include <SFML/Graphics/Texture.hpp>
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/config.h>
+#include <wx/listctrl.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/stattext.h>
+#include <wx/toolbar.h>
+
+#include <algorithm>
+
+namespace {
+
+class ExpectChoixObjet : public wxExpectModalBase<ChoixObjet, ExpectChoixObjet> {
+public:
+    explicit ExpectChoixObjet(std::string name) : m_name(std::move(name)) {}
+
+protected:
+    int OnInvoked(ChoixObjet* dialog) const override {
+        dialog->objectChosen = m_name;
+        return 1;
+    }
+    std::string m_name;
+};
+
+class ExpectMessagePlus : public wxExpectModalBase<MessagePlus, ExpectMessagePlus> {
+public:
+    ExpectMessagePlus(int answer, bool dontAskAgain) : m_answer(answer), m_tick(dontAskAgain) {}
+
+protected:
+    int OnInvoked(MessagePlus* dialog) const override {
+        dialog->dontAskAgain = m_tick;
+        return m_answer;
+    }
+    int m_answer;
+    bool m_tick;
+};
+
+}  // namespace
+
+class SceneControlsTest : public AppTest {
+protected:
+    void Click(int id) {
+        wxCommandEvent event(wxEVT_BUTTON, id);
+        event.SetEventObject(frame->FindWindow(id));
+        frame->ProcessWindowEvent(event);
+    }
+    void Tool(int id) {
+        wxCommandEvent event(wxEVT_TOOL, id);
+        event.SetEventObject(frame->sceneTestToolBar);
+        frame->ProcessWindowEvent(event);
+    }
+    struct Mode {
+        bool playing, editing, insertionShown, playShown, playEnabled, pauseShown, pauseEnabled;
+    };
+    void ExpectMode(const Mode& m, const char* where) {
+        SCOPED_TRACE(where);
+        EXPECT_EQ(frame->Canvas().playing, m.playing);
+        EXPECT_EQ(frame->Canvas().editing, m.editing);
+        for (wxWindow* w : {static_cast<wxWindow*>(frame->insertObjectCaption), static_cast<wxWindow*>(frame->chooseObjectButton),
+                            static_cast<wxWindow*>(frame->insertKeyText), static_cast<wxWindow*>(frame->editKeysText)})
+            EXPECT_EQ(w->IsShown(), m.insertionShown);
+        EXPECT_EQ(frame->playButton->IsShown(), m.playShown);
+        EXPECT_EQ(frame->playButton->IsEnabled(), m.playEnabled);
+        EXPECT_EQ(frame->pauseButton->IsShown(), m.pauseShown);
+        EXPECT_EQ(frame->pauseButton->IsEnabled(), m.pauseEnabled);
+    }
+};
+
+TEST_F(SceneControlsTest, EditPreviewPlayAndPause) {
+    MakeFrame(GameWithScenes({"A"}));
+    frame->EnsureScenePage();
+    ExpectMode({false, true, true, false, true, false, false}, "start");
+    Click(kIdPreviewModeButton);
+    ExpectMode({false, false, false, true, true, true, false}, "preview");
+    Click(kIdPlayButton);
+    ExpectMode({true, false, false, true, false, true, true}, "playing");
+    Click(kIdPauseButton);
+    ExpectMode({false, false, false, true, true, true, false}, "paused");
+    Click(kIdEditModeButton);
+    ExpectMode({false, true, true, false, true, false, false}, "edit again");
+
+    // The test tool bar plays the scene in any mode; the page keeps its edit controls.
+    Tool(kIdPlayButton);
+    ExpectMode({true, false, true, false, false, false, true}, "played from the tool bar");
+    Tool(kIdRefreshButton);
+    EXPECT_TRUE(frame->Canvas().playing) << "refresh keeps the mode";
+    EXPECT_TRUE(frame->Canvas().firstFrame) << "and restarts the scene";
+}
+
+TEST_F(SceneControlsTest, ViewMovesAndZooms) {
+    MakeFrame(GameWithScenes({"A"}));
+    sf::View& view = frame->Canvas().view;
+    const sf::Vector2f start = view.getCenter();
+    const sf::Vector2f size = view.getSize();
+    struct Step {
+        int id;
+        float dx, dy;
+    };
+    const Step steps[] = {
+        {kIdViewLeftFastButton, -100, 0}, {kIdViewLeftButton, -50, 0},  {kIdViewRightButton, 50, 0},
+        {kIdViewRightFastButton, 100, 0}, {kIdViewUpFastButton, 0, -100}, {kIdViewUpButton, 0, -50},
+        {kIdViewDownButton, 0, 50},       {kIdViewDownFastButton, 0, 100},
+    };
+    for (const Step& s : steps) {
+        const sf::Vector2f before = view.getCenter();
+        Click(s.id);
+        EXPECT_FLOAT_EQ(view.getCenter().x, before.x + s.dx) << s.id;
+        EXPECT_FLOAT_EQ(view.getCenter().y, before.y + s.dy) << s.id;
+    }
+    Click(kIdViewRightFastButton);
+    Click(kIdViewUpButton);
+    Click(kIdViewResetXButton);
+    EXPECT_FLOAT_EQ(view.getCenter().x, 0);
+    EXPECT_FLOAT_EQ(view.getCenter().y, start.y - 50);
+    Click(kIdViewResetYButton);
+    EXPECT_FLOAT_EQ(view.getCenter().y, 0);
+
+    Click(kIdZoomButton);
+    EXPECT_TRUE(frame->sceneZoomedOut);
+    EXPECT_NEAR(view.getSize().x, size.x * 1.5f, 0.01f);
+    Click(kIdZoomButton);
+    EXPECT_FALSE(frame->sceneZoomedOut);
+    EXPECT_NEAR(view.getSize().x, size.x, 0.01f);
+    EXPECT_EQ(view.getSize().y > 0, true);
+}
+
+TEST_F(SceneControlsTest, ObjectToInsertComesFromTheChooser) {
+    MakeFrame();
+    Click(kIdChooseObjectButton);
+    EXPECT_TRUE(guikit::WasLogged("Aucune scène à éditer. Ajoutez une scène avant de pouvoir l'éditer."));
+
+    MakeFrame(GameWithScenes({"A"}));
+    wxTEST_DIALOG(Click(kIdChooseObjectButton), ExpectChoixObjet("balle"));
+    EXPECT_EQ(frame->Canvas().objectToInsert, "balle");
+    wxTEST_DIALOG(Click(kIdChooseObjectButton), wxExpectDismissableModal<ChoixObjet>(0));
+    EXPECT_EQ(frame->Canvas().objectToInsert, "balle");
+}
+
+TEST_F(SceneControlsTest, ErrorListShowsThePreviewsErrorsNewestFirst) {
+    MakeFrame();
+    Click(kIdErrorRefreshButton);
+    EXPECT_TRUE(guikit::WasLogged(
+        "Aucune scène à éditer/ou scène invalide. Ajoutez une scène avant de pouvoir l'éditer."));
+
+    // Two placements of objects the scene does not define: two loading errors.
+    Game game = GameWithScenes({"A"});
+    for (const char* name : {"fantome", "spectre"}) {
+        Position p;
+        p.objectName = name;
+        game.scenes[0].positions.push_back(p);
+    }
+    MakeFrame(game);
+    const ErrorReport& report = frame->Canvas().PreviewErrors();
+    ASSERT_GE(report.messages.size(), 2u);
+    Click(kIdErrorRefreshButton);
+    ASSERT_EQ(frame->errorList->GetItemCount(), static_cast<int>(report.messages.size()));
+    EXPECT_EQ(frame->errorList->GetItemText(0), ToWx(report.messages.back()));
+    EXPECT_EQ(frame->errorList->GetItemText(frame->errorList->GetItemCount() - 1), ToWx(report.messages.front()));
+}
+
+TEST_F(SceneControlsTest, GamePropertiesRebuildTheCanvasAtAClampedSize) {
+    Game game = GameWithScenes({"A"});
+    game.windowWidth = 0;
+    game.windowHeight = 100000;
+    MakeFrame(game);
+    wxConfigBase::Get()->Write(wxS("/Auto/TailleEditeurScene"), wxS("Y"));
+    frame->sceneIndex = 0;
+    wxTEST_DIALOG(Click(kIdGamePropertiesButton), wxExpectDismissableModal<EditPropJeu>(wxID_CANCEL));
+    const int limit = static_cast<int>(std::min(8192u, sf::Texture::getMaximumSize()));
+    EXPECT_EQ(frame->Canvas().GetSize(), wxSize(1, limit));
+    EXPECT_TRUE(frame->Canvas().editing);
+    EXPECT_EQ(frame->Canvas().GetParent(), frame->canvasPanel);
+}
+
+TEST_F(SceneControlsTest, CanvasQuestionRemembersATickedAnswer) {
+    MakeFrame(GameWithScenes({"A"}));
+    // A rebuilt canvas starts afresh: it forgets the object to insert.
+    frame->Canvas().objectToInsert = "marque";
+    frame->game.windowWidth = 320;
+    frame->game.windowHeight = 240;
+
+    // Asked, "Oui" without the tick box: rebuilt, the key stays empty.
+    wxTEST_DIALOG(Click(kIdGamePropertiesButton), wxExpectDismissableModal<EditPropJeu>(0),
+                  ExpectMessagePlus(wxID_YES, false));
+    EXPECT_EQ(frame->Canvas().objectToInsert, "");
+    EXPECT_EQ(frame->Canvas().GetSize(), wxSize(320, 240));
+    wxString answer = wxS("?");
+    wxConfigBase::Get()->Read(wxS("/Auto/TailleEditeurScene"), &answer);
+    EXPECT_EQ(answer, wxS("?"));
+
+    // "Non" with the tick box: kept, and the next time nothing is asked.
+    frame->Canvas().objectToInsert = "marque";
+    frame->game.windowWidth = 640;
+    wxTEST_DIALOG(Click(kIdGamePropertiesButton), wxExpectDismissableModal<EditPropJeu>(0),
+                  ExpectMessagePlus(wxID_NO, true));
+    EXPECT_EQ(frame->Canvas().objectToInsert, "marque");
+    wxConfigBase::Get()->Read(wxS("/Auto/TailleEditeurScene"), &answer);
+    EXPECT_EQ(answer, wxS("N"));
+    wxTEST_DIALOG(Click(kIdGamePropertiesButton), wxExpectDismissableModal<EditPropJeu>(0));
+    EXPECT_EQ(frame->Canvas().objectToInsert, "marque");
+    EXPECT_EQ(frame->Canvas().GetSize(), wxSize(320, 240));
+}
+
+TEST_F(SceneControlsTest, PreviewDrawsTheSceneOnTheScenePage) {
+    Game game = GameWithScenes({"A"});
+    game.scenes[0].backgroundRed = 40;
+    game.scenes[0].backgroundGreen = 60;
+    game.scenes[0].backgroundBlue = 90;
+    MakeFrame(game);
+    EXPECT_EQ(frame->playButton, nullptr) << "the scene page is filled when it first shows";
+    EXPECT_EQ(frame->editorScene, nullptr) << "the GL canvas waits for its page";
+    frame->notebook->SetSelection(1);
+    ASSERT_NE(frame->editorScene, nullptr);
+    EXPECT_NE(frame->playButton, nullptr);
+    EXPECT_EQ(frame->errorList, nullptr);
+    frame->notebook->SetSelection(2);
+    EXPECT_NE(frame->errorList, nullptr);
+    frame->notebook->SetSelection(1);
+    frame->Layout();
+    // SFML draws into the X window it was given when the canvas was built: it must still be the
+    // canvas's own window once the frame is laid out and shown.
+    GdkWindow* native = gtk_widget_get_window(frame->editorScene->GetHandle());
+    ASSERT_NE(native, nullptr);
+    EXPECT_EQ(static_cast<unsigned long>(frame->Canvas().getSystemHandle()),
+              static_cast<unsigned long>(gdk_x11_window_get_xid(native)));
+    EXPECT_EQ(gdk_window_get_toplevel(native), gtk_widget_get_window(frame->GetHandle()));
+    const unsigned long shown = frame->Canvas().FramesShown();
+    ASSERT_TRUE(guikit::PumpUntil([&] { return frame->Canvas().FramesShown() > shown + 3; }, 5000))
+        << "the canvas repaints on idle once its page shows";
+    frame->Canvas().CaptureNextFrame();
+    ASSERT_TRUE(guikit::PumpUntil([&] { return frame->Canvas().CapturedFrame().getSize().x > 0; }, 5000));
+    const sf::Image& pixels = frame->Canvas().CapturedFrame();
+    ASSERT_GT(pixels.getSize().x, 10u);
+    EXPECT_EQ(pixels.getPixel(5, 5), sf::Color(40, 60, 90));
+}

@@ -1,0 +1,173 @@
+// Panes and tool bars brought back, the layout and caption colours read from the settings, help,
+// the canvas panel's message, and the frame's pictures.
+
+#include "AppTestSupport.h"
+#include "GuiTestKit.h"
+#include "app/EditorStartup.h"
+#include "app/FrameIds.h"
+#include "editor/common/ResBitmap.h"
+#include "editor/common/TextConvert.h"
+#include "editor/events/EditorEvents.h"
+#include "editor/objects/EditorImages.h"
+#include "editor/objects/EditorObjets.h"
+
+#include <wx/aui/dockart.h>
+#include <wx/config.h>
+#include <wx/filefn.h>
+#include <wx/imaglist.h>
+#include <wx/html/helpdata.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/toolbar.h>
+
+using WindowCommandsTest = AppTest;
+
+TEST_F(WindowCommandsTest, BuiltWithEveryPictureAndTheSevenPanes) {
+    MakeFrame();
+    frame->EnsureScenePage();
+    frame->EnsureAnalysisPage();
+    for (const guikit::LogRecord& r : guikit::Logged())
+        EXPECT_EQ(r.text.find("Impossible de charger"), std::string::npos) << r.text;
+    wxAuiManager& aui = frame->auiManager;
+    struct Pane {
+        const char* name;
+        wxWindow* window;
+        int direction;
+    };
+    const Pane panes[] = {
+        {"TC", frame->commonToolBar, wxAUI_DOCK_TOP},     {"TE", frame->editorsToolBar, wxAUI_DOCK_TOP},
+        {"TT", frame->sceneTestToolBar, wxAUI_DOCK_TOP},  {"EBI", frame->imagesEditor, wxAUI_DOCK_LEFT},
+        {"EO", frame->objectsEditor, wxAUI_DOCK_RIGHT},   {"EP", frame->notebook, wxAUI_DOCK_CENTER},
+        {"EE", frame->eventsEditor, wxAUI_DOCK_BOTTOM},
+    };
+    EXPECT_EQ(aui.GetAllPanes().size(), std::size(panes));
+    for (const Pane& p : panes) {
+        wxAuiPaneInfo& info = aui.GetPane(wxString::FromUTF8(p.name));
+        ASSERT_TRUE(info.IsOk()) << p.name;
+        EXPECT_EQ(info.window, p.window) << p.name;
+        EXPECT_EQ(info.dock_direction, p.direction) << p.name;
+        EXPECT_TRUE(info.IsShown()) << p.name;
+    }
+    EXPECT_EQ(aui.GetPane(wxS("EP")).caption, wxS("Editeur principal"));
+    EXPECT_FALSE(aui.GetPane(wxS("EP")).HasCloseButton());
+    EXPECT_TRUE(aui.GetPane(wxS("TC")).IsToolbar());
+    EXPECT_EQ(frame->notebook->GetPageCount(), 3u);
+    EXPECT_EQ(frame->notebook->GetPageText(1), ToWx("Editeur de scènes"));
+    EXPECT_EQ(frame->notebook->GetPageImage(2), 2);
+}
+
+TEST_F(WindowCommandsTest, ClosedPaneComesBackWhereItWasDocked) {
+    MakeFrame();
+    wxAuiManager& aui = frame->auiManager;
+    aui.GetPane(frame->objectsEditor).Hide();
+    aui.Update();
+    Command(kIdMenuShowObjectsEditor);
+    EXPECT_TRUE(aui.GetPane(frame->objectsEditor).IsShown());
+    EXPECT_EQ(aui.GetPane(frame->objectsEditor).dock_direction, wxAUI_DOCK_RIGHT);
+    Command(kIdMenuShowObjectsEditor);   // already shown: stays shown
+    EXPECT_TRUE(aui.GetPane(frame->objectsEditor).IsShown());
+
+    wxAuiPaneInfo& bar = aui.GetPane(frame->sceneTestToolBar);
+    bar.Hide().Layer(0).CaptionVisible(true);
+    aui.Update();
+    Command(kIdMenuShowSceneTestToolBar);
+    wxAuiPaneInfo& back = aui.GetPane(frame->sceneTestToolBar);
+    EXPECT_TRUE(back.IsShown());
+    EXPECT_TRUE(back.IsToolbar());
+    EXPECT_TRUE(back.HasGripper());
+    EXPECT_FALSE(back.HasCaption());
+    EXPECT_EQ(back.dock_layer, 10);
+}
+
+TEST_F(WindowCommandsTest, LayoutIsSavedOnCloseAndRestoredNextTime) {
+    MakeFrame();
+    frame->auiManager.GetPane(frame->imagesEditor).Hide();
+    frame->auiManager.Update();
+    Command(kIdMenuSaveWorkspace);   // does nothing
+    wxString layout;
+    EXPECT_FALSE(wxConfigBase::Get()->Read(wxS("/Workspace/Actuel"), &layout));
+    ASSERT_TRUE(frame->Close());
+    frame = nullptr;
+    guikit::Pump();
+    ASSERT_TRUE(wxConfigBase::Get()->Read(wxS("/Workspace/Actuel"), &layout));
+
+    MakeFrame();
+    EXPECT_FALSE(frame->auiManager.GetPane(frame->imagesEditor).IsShown());
+    EXPECT_TRUE(frame->auiManager.GetPane(frame->eventsEditor).IsShown());
+}
+
+TEST_F(WindowCommandsTest, CaptionColoursFromTheSettings) {
+    auto colour = [&](int setting) { return frame->auiManager.GetArtProvider()->GetColour(setting); };
+    MakeFrame();
+    const wxColour defaultActive = colour(wxAUI_DOCKART_ACTIVE_CAPTION_COLOUR);
+
+    wxConfigBase::Get()->Write(wxS("/Couleurs/A1R"), 200L);
+    MakeFrame();
+    for (int s : {wxAUI_DOCKART_ACTIVE_CAPTION_COLOUR, wxAUI_DOCKART_ACTIVE_CAPTION_GRADIENT_COLOUR,
+                  wxAUI_DOCKART_INACTIVE_CAPTION_COLOUR, wxAUI_DOCKART_INACTIVE_CAPTION_GRADIENT_COLOUR})
+        EXPECT_EQ(colour(s), wxColour(200, 120, 120)) << s;
+
+    wxConfigBase::Get()->Write(wxS("/Couleurs/A1V"), 300L);
+    wxConfigBase::Get()->Write(wxS("/Couleurs/A1B"), -1L);
+    wxConfigBase::Get()->Write(wxS("/Couleurs/I2R"), 7L);
+    MakeFrame();
+    EXPECT_EQ(colour(wxAUI_DOCKART_ACTIVE_CAPTION_COLOUR), wxColour(200, 44, 255));
+    EXPECT_EQ(colour(wxAUI_DOCKART_INACTIVE_CAPTION_GRADIENT_COLOUR), wxColour(7, 44, 255));
+
+    wxConfigBase::Get()->DeleteGroup(wxS("/Couleurs"));
+    MakeFrame();
+    EXPECT_EQ(colour(wxAUI_DOCKART_ACTIVE_CAPTION_COLOUR), defaultActive);
+}
+
+TEST_F(WindowCommandsTest, HelpGoesThroughTheOneHelpService) {
+    MakeFrame();
+    Command(kIdMenuHelp);
+    Command(kIdMenuHelp);
+    EXPECT_EQ(help.contentsShown, 2);
+}
+
+TEST_F(WindowCommandsTest, HelpBookHasTheGettingStartedPageAtContext16) {
+    RegisterFileHandlers();
+    wxHtmlHelpData data;
+    ASSERT_TRUE(data.AddBook(wxS("aide.htb")));
+    const wxHtmlHelpDataItems& contents = data.GetContentsArray();
+    ASSERT_GE(contents.size(), 5u);
+    EXPECT_TRUE(data.FindPageById(16).EndsWith(wxS("demarrage.html")));   // what Display(16) shows
+    const wxHtmlHelpDataItem* guide = nullptr;
+    int withId16 = 0;
+    for (size_t i = 0; i < contents.size(); ++i)
+        if (contents[i].id == 16) {
+            guide = &contents[i];
+            ++withId16;
+        }
+    EXPECT_EQ(withId16, 1) << "wx keeps the last ID read for entries without one";
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->name, ToWx("Guide de démarrage"));
+    EXPECT_FALSE(data.GetIndexArray().empty());
+}
+
+TEST_F(WindowCommandsTest, RightClickOnTheCanvasPanelSaysMarche) {
+    MakeFrame();
+    frame->EnsureScenePage();
+    wxMouseEvent up(wxEVT_RIGHT_UP);
+    up.SetEventObject(frame->canvasPanel);
+    frame->canvasPanel->ProcessWindowEvent(up);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0], wxS("marche"));
+}
+
+TEST_F(WindowCommandsTest, MissingPicturesGetPlaceholdersOfTheRightSize) {
+    const wxString stage = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(ToWx(home)));   // no res/ here
+    ClearResBitmapCache();
+    MakeFrame();
+    frame->EnsureScenePage();
+    frame->EnsureAnalysisPage();
+    EXPECT_EQ(frame->notebookImages->GetImageCount(), 3);
+    EXPECT_EQ(frame->sceneTreeImages->GetImageCount(), 2);
+    EXPECT_EQ(frame->errorListImages->GetImageCount(), 3);
+    EXPECT_TRUE(guikit::WasLogged("Impossible de charger l'image res/newicon24.png"));
+    DestroyFrame();
+    wxSetWorkingDirectory(stage);
+    ClearResBitmapCache();
+}

@@ -1,0 +1,500 @@
+// Draws the main window's pictures (coloured tiles with simple glyphs) into res/, and the pictures of
+// the example game into Exemples/. Our own drawings: every shape is a point-in-shape test sampled 8×8
+// times per pixel, so the output is identical on every machine.
+//
+//   make_editor_icons <res folder> [<examples folder>]
+
+#include <SFML/Graphics/Image.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr int kSamples = 8;
+
+using Shape = std::function<bool(float, float)>;   // design units: 0..16 across the picture
+
+struct Colour {
+    float r, g, b, a = 1;
+};
+
+Colour Rgb(int r, int g, int b, float a = 1) { return {r / 255.f, g / 255.f, b / 255.f, a}; }
+Colour Shade(Colour c, float f) {
+    return {std::clamp(c.r * f, 0.f, 1.f), std::clamp(c.g * f, 0.f, 1.f), std::clamp(c.b * f, 0.f, 1.f), c.a};
+}
+
+// ---- shapes ----------------------------------------------------------------------------------
+
+Shape Circle(float cx, float cy, float r) {
+    return [=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; };
+}
+Shape Ellipse(float cx, float cy, float rx, float ry) {
+    return [=](float x, float y) {
+        const float dx = (x - cx) / rx, dy = (y - cy) / ry;
+        return dx * dx + dy * dy <= 1;
+    };
+}
+Shape Rect(float x0, float y0, float x1, float y1) {
+    return [=](float x, float y) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; };
+}
+Shape RoundRect(float x0, float y0, float x1, float y1, float r) {
+    return [=](float x, float y) {
+        if (x < x0 || x > x1 || y < y0 || y > y1) return false;
+        const float cx = std::clamp(x, x0 + r, x1 - r), cy = std::clamp(y, y0 + r, y1 - r);
+        return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+    };
+}
+// Thick segment with round ends.
+Shape Line(float x0, float y0, float x1, float y1, float w) {
+    return [=](float x, float y) {
+        const float dx = x1 - x0, dy = y1 - y0;
+        const float len2 = dx * dx + dy * dy;
+        float t = len2 > 0 ? ((x - x0) * dx + (y - y0) * dy) / len2 : 0;
+        t = std::clamp(t, 0.f, 1.f);
+        const float px = x0 + t * dx - x, py = y0 + t * dy - y;
+        return px * px + py * py <= w * w / 4;
+    };
+}
+Shape Polygon(std::vector<float> pts) {
+    return [pts = std::move(pts)](float x, float y) {
+        bool inside = false;
+        const size_t n = pts.size() / 2;
+        for (size_t i = 0, j = n - 1; i < n; j = i++) {
+            const float xi = pts[2 * i], yi = pts[2 * i + 1], xj = pts[2 * j], yj = pts[2 * j + 1];
+            if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
+        }
+        return inside;
+    };
+}
+// Ring between two radii, limited to the angles [a0, a1] in degrees (0 = +x, clockwise on screen).
+Shape Arc(float cx, float cy, float r, float w, float a0, float a1) {
+    return [=](float x, float y) {
+        const float d = std::hypot(x - cx, y - cy);
+        if (d < r - w / 2 || d > r + w / 2) return false;
+        float a = std::atan2(y - cy, x - cx) * 180 / kPi;
+        if (a < 0) a += 360;
+        return a0 <= a1 ? (a >= a0 && a <= a1) : (a >= a0 || a <= a1);
+    };
+}
+Shape Union(std::vector<Shape> parts) {
+    return [parts = std::move(parts)](float x, float y) {
+        for (const Shape& s : parts)
+            if (s(x, y)) return true;
+        return false;
+    };
+}
+Shape Minus(Shape a, Shape b) {
+    return [=](float x, float y) { return a(x, y) && !b(x, y); };
+}
+
+// ---- picture ---------------------------------------------------------------------------------
+
+class Picture {
+public:
+    explicit Picture(int size) : m_size(size), m_px(size * size, Colour{0, 0, 0, 0}) {}
+
+    // Paints a shape, source over what is there.
+    void Fill(const Shape& shape, Colour c) {
+        const float unit = m_size / 16.f;
+        for (int py = 0; py < m_size; ++py)
+            for (int px = 0; px < m_size; ++px) {
+                int hits = 0;
+                for (int sy = 0; sy < kSamples; ++sy)
+                    for (int sx = 0; sx < kSamples; ++sx) {
+                        const float x = (px + (sx + 0.5f) / kSamples) / unit;
+                        const float y = (py + (sy + 0.5f) / kSamples) / unit;
+                        if (shape(x, y)) ++hits;
+                    }
+                if (hits) Blend(m_px[py * m_size + px], c, c.a * hits / float(kSamples * kSamples));
+            }
+    }
+    // Same, with a top-to-bottom gradient from `top` to `bottom`.
+    void FillGradient(const Shape& shape, Colour top, Colour bottom) {
+        const float unit = m_size / 16.f;
+        for (int py = 0; py < m_size; ++py) {
+            const float t = (py + 0.5f) / m_size;
+            const Colour c{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t,
+                           top.b + (bottom.b - top.b) * t, 1};
+            for (int px = 0; px < m_size; ++px) {
+                int hits = 0;
+                for (int sy = 0; sy < kSamples; ++sy)
+                    for (int sx = 0; sx < kSamples; ++sx)
+                        if (shape((px + (sx + 0.5f) / kSamples) / unit, (py + (sy + 0.5f) / kSamples) / unit)) ++hits;
+                if (hits) Blend(m_px[py * m_size + px], c, hits / float(kSamples * kSamples));
+            }
+        }
+    }
+
+    int Size() const { return m_size; }
+    const Colour& At(int x, int y) const { return m_px[y * m_size + x]; }
+
+    sf::Image ToImage() const {
+        sf::Image img;
+        img.create(m_size, m_size, sf::Color::Transparent);
+        for (int y = 0; y < m_size; ++y)
+            for (int x = 0; x < m_size; ++x) {
+                const Colour& c = At(x, y);
+                img.setPixel(x, y, sf::Color(Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)));
+            }
+        return img;
+    }
+
+    static std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+
+private:
+    static void Blend(Colour& dst, const Colour& src, float a) {
+        const float outA = a + dst.a * (1 - a);
+        if (outA <= 0) return;
+        dst.r = (src.r * a + dst.r * dst.a * (1 - a)) / outA;
+        dst.g = (src.g * a + dst.g * dst.a * (1 - a)) / outA;
+        dst.b = (src.b * a + dst.b * dst.a * (1 - a)) / outA;
+        dst.a = outA;
+    }
+
+    int m_size;
+    std::vector<Colour> m_px;
+};
+
+// A rounded tile with a soft gradient and a darker rim: the background of every icon.
+void Tile(Picture& p, Colour c) {
+    p.Fill(RoundRect(0.5f, 0.5f, 15.5f, 15.5f, 3.2f), Shade(c, 0.62f));
+    p.FillGradient(RoundRect(1.3f, 1.3f, 14.7f, 14.7f, 2.5f), Shade(c, 1.25f), Shade(c, 0.9f));
+}
+
+const Colour kWhite = Rgb(255, 255, 255);
+const Colour kInk = Rgb(40, 40, 48);
+
+// ---- glyphs (drawn in white on the tile unless stated) ----------------------------------------
+
+Shape ArrowRight(float cx, float cy, float s) {   // s = half length
+    return Union({Rect(cx - s, cy - s * 0.28f, cx + s * 0.1f, cy + s * 0.28f),
+                  Polygon({cx, cy - s * 0.8f, cx + s, cy, cx, cy + s * 0.8f})});
+}
+Shape Rotated(Shape s, float degrees) {   // about the picture's centre
+    const float c = std::cos(degrees * kPi / 180), sn = std::sin(degrees * kPi / 180);
+    return [=](float x, float y) {
+        const float dx = x - 8, dy = y - 8;
+        return s(8 + dx * c + dy * sn, 8 - dx * sn + dy * c);
+    };
+}
+Shape Chevron(float cx, float cy, float s, float w) {   // ">" pointing right
+    return Union({Line(cx - s / 2, cy - s, cx + s / 2, cy, w), Line(cx + s / 2, cy, cx - s / 2, cy + s, w)});
+}
+Shape Page() {
+    return Polygon({3.5f, 2, 10, 2, 12.5f, 4.5f, 12.5f, 14, 3.5f, 14});
+}
+Shape Folder() {
+    return Union({RoundRect(2, 5, 14, 13.5f, 1), RoundRect(2, 3.5f, 7, 6, 1)});
+}
+void Disk(Picture& p) {
+    p.Fill(RoundRect(2.5f, 2.5f, 13.5f, 13.5f, 1.2f), kWhite);
+    p.Fill(Rect(5, 3.3f, 10.5f, 6.5f), Rgb(90, 100, 120));
+    p.Fill(Rect(8.6f, 3.8f, 9.8f, 6), kWhite);
+    p.Fill(RoundRect(4.3f, 8.8f, 11.7f, 12.8f, 0.4f), Rgb(170, 195, 235));
+}
+Shape Pencil() {
+    return Union({Polygon({10.5f, 2.5f, 13.5f, 5.5f, 6, 13, 3, 13.8f, 3, 13, 2.5f, 10.5f}),
+                  Polygon({2.5f, 10.5f, 5.5f, 13.5f, 2.2f, 13.8f})});
+}
+Shape Gear(float cx, float cy, float r) {
+    std::vector<Shape> parts{Circle(cx, cy, r * 0.72f)};
+    for (int i = 0; i < 8; ++i) {
+        const float a = i * kPi / 4;
+        parts.push_back(Line(cx, cy, cx + std::cos(a) * r, cy + std::sin(a) * r, r * 0.38f));
+    }
+    return Minus(Union(parts), Circle(cx, cy, r * 0.3f));
+}
+Shape Cross(float cx, float cy, float s, float w) {
+    return Union({Line(cx - s, cy - s, cx + s, cy + s, w), Line(cx - s, cy + s, cx + s, cy - s, w)});
+}
+Shape Plus(float cx, float cy, float s, float w) {
+    return Union({Line(cx - s, cy, cx + s, cy, w), Line(cx, cy - s, cx, cy + s, w)});
+}
+Shape Question() {
+    return Union({Arc(8, 6, 2.8f, 2, 180, 60), Line(9.5f, 8.3f, 8, 9.6f, 2), Line(8, 9.6f, 8, 10.2f, 2),
+                  Circle(8, 12.8f, 1.2f)});
+}
+Shape Bolt() {
+    return Polygon({9.5f, 1.8f, 4, 9, 7.6f, 9, 6.3f, 14.2f, 12, 6.8f, 8.3f, 6.8f});
+}
+Shape Eye() {
+    return Minus(Ellipse(8, 8, 6.2f, 3.8f), Minus(Ellipse(8, 8, 5, 2.8f), Circle(8, 8, 2.1f)));
+}
+Shape Magnifier() {
+    return Union({Arc(6.8f, 6.8f, 3.9f, 1.6f, 0, 360), Line(9.7f, 9.7f, 13.5f, 13.5f, 2.4f)});
+}
+Shape RefreshArrows() {
+    return Union({Arc(8, 8, 4.5f, 1.9f, 200, 340), Polygon({11, 4.5f, 14.2f, 5.5f, 12.4f, 8.6f}),
+                  Arc(8, 8, 4.5f, 1.9f, 20, 160), Polygon({5, 11.5f, 1.8f, 10.5f, 3.6f, 7.4f})});
+}
+
+// The program's logo for the about box and the first-start dialog: a ring and an arrow pointing on.
+void OrvellaLogo(Picture& p) {
+    p.Fill(Arc(8, 8, 5.2f, 1.8f, 0, 360), kWhite);
+    p.Fill(Polygon({6.6f, 5.2f, 11.2f, 8, 6.6f, 10.8f}), Rgb(225, 140, 40));
+}
+
+struct IconSpec {
+    const char* name;
+    int size;
+    Colour tile;
+    std::function<void(Picture&)> glyph;
+};
+
+std::vector<IconSpec> EditorIcons() {
+    const Colour blue = Rgb(58, 110, 190), green = Rgb(60, 150, 80), red = Rgb(195, 60, 55),
+                 orange = Rgb(225, 140, 40), purple = Rgb(125, 80, 170), teal = Rgb(40, 140, 150),
+                 grey = Rgb(110, 118, 130), gold = Rgb(205, 165, 40), brown = Rgb(150, 100, 60);
+    auto white = [](Shape s) { return [s](Picture& p) { p.Fill(s, kWhite); }; };
+
+    std::vector<IconSpec> icons = {
+        // scene page
+        {"editicon.png", 16, orange, white(Pencil())},
+        {"viewicon.png", 16, teal, white(Eye())},
+        {"refreshicon.png", 16, green, white(RefreshArrows())},
+        {"starticon.png", 16, green, white(Polygon({5, 3.5f, 12.5f, 8, 5, 12.5f}))},
+        {"pauseicon.png", 16, orange, white(Union({Rect(4.5f, 4, 7, 12), Rect(9, 4, 11.5f, 12)}))},
+        {"1leftarrow.png", 16, blue, white(Rotated(Chevron(7.5f, 8, 4, 2.2f), 180))},
+        {"2leftarrow.png", 16, blue, white(Rotated(Union({Chevron(5.7f, 8, 4, 2), Chevron(9.7f, 8, 4, 2)}), 180))},
+        {"1rightarrow.png", 16, blue, white(Chevron(7.5f, 8, 4, 2.2f))},
+        {"2rightarrow.png", 16, blue, white(Union({Chevron(5.7f, 8, 4, 2), Chevron(9.7f, 8, 4, 2)}))},
+        // The view buttons name their files by habit: "1downarrow.png" is the one-step *up* button.
+        {"1downarrow.png", 16, blue, white(Rotated(Chevron(7.5f, 8, 4, 2.2f), -90))},
+        {"2uparrow.png", 16, blue, white(Rotated(Union({Chevron(5.7f, 8, 4, 2), Chevron(9.7f, 8, 4, 2)}), -90))},
+        {"1downarrow1.png", 16, blue, white(Rotated(Chevron(7.5f, 8, 4, 2.2f), 90))},
+        {"3downarrow.png", 16, blue, white(Rotated(Union({Chevron(5.7f, 8, 4, 2), Chevron(9.7f, 8, 4, 2)}), 90))},
+        {"backh.png", 16, purple, white(Union({Rect(2.8f, 3, 4.6f, 13), Rotated(ArrowRight(8, 8, 4.6f), 180)}))},
+        {"back.png", 16, purple, white(Union({Rect(3, 2.8f, 13, 4.6f), Rotated(ArrowRight(8, 8.6f, 4.6f), -90)}))},
+        {"zoomminus.png", 16, teal, [](Picture& p) {
+             p.Fill(Magnifier(), kWhite);
+             p.Fill(Line(5, 6.8f, 8.6f, 6.8f, 1.4f), kWhite);
+         }},
+        {"zoomplus.png", 16, teal, [](Picture& p) {
+             p.Fill(Magnifier(), kWhite);
+             p.Fill(Plus(6.8f, 6.8f, 1.9f, 1.4f), kWhite);
+         }},
+        // menus
+        {"newicon.png", 16, blue, [](Picture& p) {
+             p.Fill(Page(), kWhite);
+             p.Fill(Plus(8, 9, 2.6f, 1.6f), Rgb(58, 110, 190));
+         }},
+        {"openicon.png", 16, gold, white(Folder())},
+        {"saveicon.png", 16, blue, Disk},
+        {"saveasicon.png", 16, blue, [](Picture& p) {
+             Disk(p);
+             p.Fill(Line(8.5f, 13.5f, 14, 8, 2.2f), Rgb(225, 140, 40));
+         }},
+        {"compil.png", 16, grey, white(Gear(8, 8, 5.6f))},
+        {"quiticon.png", 16, red, white(Cross(8, 8, 3.6f, 2.4f))},
+        {"imageicon.png", 16, teal, [](Picture& p) {
+             p.Fill(RoundRect(2.5f, 3.5f, 13.5f, 12.5f, 0.8f), kWhite);
+             p.Fill(Polygon({3.5f, 11.5f, 7, 6.5f, 9.5f, 9.5f, 11, 8, 12.5f, 11.5f}), Rgb(60, 150, 80));
+             p.Fill(Circle(10.8f, 5.8f, 1.2f), Rgb(225, 140, 40));
+         }},
+        {"objeticon.png", 16, orange, [](Picture& p) {
+             p.Fill(Polygon({8, 2.5f, 13.5f, 5.3f, 13.5f, 11, 8, 13.8f, 2.5f, 11, 2.5f, 5.3f}), kWhite);
+             p.Fill(Union({Line(8, 8.3f, 8, 13.5f, 0.9f), Line(2.8f, 5.5f, 8, 8.3f, 0.9f), Line(13.2f, 5.5f, 8, 8.3f, 0.9f)}),
+                    Rgb(225, 140, 40));
+         }},
+        {"eventicon.png", 16, purple, white(Bolt())},
+        {"toolbaricon.png", 16, grey, white(Union({RoundRect(2, 6, 5.5f, 10, 0.6f), RoundRect(6.3f, 6, 9.8f, 10, 0.6f),
+                                                   RoundRect(10.5f, 6, 14, 10, 0.6f)}))},
+        {"preficon.png", 16, grey, white(Union({Line(3, 5, 13, 5, 1.4f), Line(3, 11, 13, 11, 1.4f), Circle(6, 5, 1.9f),
+                                                Circle(10.5f, 11, 1.9f)}))},
+        {"saveWSicon.png", 16, teal, [](Picture& p) {
+             p.Fill(Union({Rect(2.5f, 3, 13.5f, 4.8f), Rect(2.5f, 3, 4.3f, 13), Rect(2.5f, 11.2f, 13.5f, 13),
+                           Rect(11.7f, 3, 13.5f, 13), Rect(6.5f, 3, 7.6f, 13)}),
+                    kWhite);
+         }},
+        {"helpicon.png", 16, blue, white(Question())},
+        // scene context menu
+        {"editpropicon.png", 16, orange, [](Picture& p) {
+             p.Fill(Union({Line(3, 4, 9, 4, 1.3f), Line(3, 7, 8, 7, 1.3f), Line(3, 10, 6.5f, 10, 1.3f)}), kWhite);
+             p.Fill(Line(7.5f, 13, 13.5f, 7, 2.3f), kWhite);
+         }},
+        {"editnom.png", 16, orange, [](Picture& p) {
+             p.Fill(Union({Line(3, 4, 8, 4, 1.6f), Line(5.5f, 4, 5.5f, 11, 1.6f)}), kWhite);
+             p.Fill(Line(8, 13, 13.5f, 7.5f, 2.3f), kWhite);
+         }},
+        {"addicon.png", 16, green, white(Plus(8, 8, 4.5f, 2.6f))},
+        {"deleteicon.png", 16, red, white(Cross(8, 8, 3.8f, 2.5f))},
+        {"copyicon.png", 16, blue, [](Picture& p) {
+             p.Fill(RoundRect(2.5f, 2.5f, 10, 11, 0.6f), Rgb(200, 215, 240));
+             p.Fill(RoundRect(6, 5, 13.5f, 13.5f, 0.6f), kWhite);
+         }},
+        {"cuticon.png", 16, red, white(Union({Arc(5, 11.5f, 1.8f, 1.2f, 0, 360), Arc(11, 11.5f, 1.8f, 1.2f, 0, 360),
+                                              Line(6.3f, 10.2f, 11, 2.5f, 1.3f), Line(9.7f, 10.2f, 5, 2.5f, 1.3f)}))},
+        {"pasteicon.png", 16, brown, [](Picture& p) {
+             p.Fill(RoundRect(3, 3, 13, 14, 1), kWhite);
+             p.Fill(RoundRect(5.5f, 1.8f, 10.5f, 4.5f, 0.8f), Rgb(90, 60, 35));
+             p.Fill(Union({Line(5, 8, 11, 8, 1.1f), Line(5, 11, 9.5f, 11, 1.1f)}), Rgb(150, 100, 60));
+         }},
+        // image lists
+        {"jeueditor.png", 16, blue, [](Picture& p) {
+             p.Fill(RoundRect(2, 5, 14, 11.5f, 3), kWhite);
+             p.Fill(Plus(5.5f, 8.2f, 1.6f, 1.1f), Rgb(58, 110, 190));
+             p.Fill(Union({Circle(10.5f, 7.4f, 0.9f), Circle(12, 9, 0.9f)}), Rgb(195, 60, 55));
+         }},
+        {"sceneeditor.png", 16, green, [](Picture& p) {
+             p.Fill(RoundRect(2.5f, 3.5f, 13.5f, 12.5f, 0.8f), kWhite);
+             p.Fill(Rect(3.5f, 9.5f, 12.5f, 11.5f), Rgb(60, 150, 80));
+             p.Fill(Circle(7, 7.5f, 1.6f), Rgb(225, 140, 40));
+         }},
+        {"info.png", 16, blue, white(Union({Circle(8, 4.3f, 1.3f), RoundRect(6.9f, 6.5f, 9.1f, 12.8f, 0.5f)}))},
+        {"message.png", 16, teal, white(Union({RoundRect(2, 3, 14, 10.5f, 2.2f), Polygon({4.5f, 9, 8, 9, 4, 13.5f})}))},
+        {"warning.png", 16, gold, [](Picture& p) {
+             p.Fill(Polygon({8, 2, 14.3f, 13.5f, 1.7f, 13.5f}), kWhite);
+             p.Fill(Union({Line(8, 6, 8, 9.8f, 1.6f), Circle(8, 11.7f, 0.9f)}), kInk);
+         }},
+        {"error.png", 16, red, [](Picture& p) {
+             p.Fill(Circle(8, 8, 5.6f), kWhite);
+             p.Fill(Cross(8, 8, 2.6f, 1.9f), Rgb(195, 60, 55));
+         }},
+        // tool bars
+        {"newicon24.png", 24, blue, [](Picture& p) {
+             p.Fill(Page(), kWhite);
+             p.Fill(Plus(8, 9, 2.6f, 1.6f), Rgb(58, 110, 190));
+         }},
+        {"openicon24.png", 24, gold, white(Folder())},
+        {"saveicon24.png", 24, blue, Disk},
+        {"imageicon24.png", 24, teal, [](Picture& p) {
+             p.Fill(RoundRect(2.5f, 3.5f, 13.5f, 12.5f, 0.8f), kWhite);
+             p.Fill(Polygon({3.5f, 11.5f, 7, 6.5f, 9.5f, 9.5f, 11, 8, 12.5f, 11.5f}), Rgb(60, 150, 80));
+             p.Fill(Circle(10.8f, 5.8f, 1.2f), Rgb(225, 140, 40));
+         }},
+        {"objeticon24.png", 24, orange, [](Picture& p) {
+             p.Fill(Polygon({8, 2.5f, 13.5f, 5.3f, 13.5f, 11, 8, 13.8f, 2.5f, 11, 2.5f, 5.3f}), kWhite);
+             p.Fill(Union({Line(8, 8.3f, 8, 13.5f, 0.9f), Line(2.8f, 5.5f, 8, 8.3f, 0.9f), Line(13.2f, 5.5f, 8, 8.3f, 0.9f)}),
+                    Rgb(225, 140, 40));
+         }},
+        {"eventicon24.png", 24, purple, white(Bolt())},
+        {"refreshicon24.png", 24, green, white(RefreshArrows())},
+        {"starticon24.png", 24, green, white(Polygon({5, 3.5f, 12.5f, 8, 5, 12.5f}))},
+        {"stopicon24.png", 24, orange, white(Union({Rect(4.5f, 4, 7, 12), Rect(9, 4, 11.5f, 12)}))},
+        // dialogs: status mark, preferences band, credits and first-start logos
+        {"ok.png", 16, green, white(Union({Line(3.5f, 8.5f, 6.8f, 11.8f, 2.2f), Line(6.8f, 11.8f, 12.8f, 4.8f, 2.2f)}))},
+        {"wizard.png", 64, purple, white(Union({Line(3.5f, 12.5f, 10, 6, 1.4f),
+                                                Polygon({11.5f, 1.8f, 12.3f, 3.7f, 14.3f, 4.2f, 12.7f, 5.4f, 13.1f, 7.4f,
+                                                         11.5f, 6.3f, 9.9f, 7.4f, 10.3f, 5.4f, 8.7f, 4.2f, 10.7f, 3.7f}),
+                                                Circle(4.5f, 4.5f, 0.8f), Circle(13, 11, 0.7f)}))},
+        {"OV-logo.png", 96, blue, OrvellaLogo},
+        {"ov-logo.png", 96, blue, OrvellaLogo},
+        {"powered-tw.png", 32, blue, white(Union({Arc(8, 8, 5, 1.6f, 0, 360), Line(8, 3, 8, 13, 1.4f)}))},
+        {"powered-cpp.png", 32, grey, white(Union({Arc(6.5f, 8, 3.8f, 1.5f, 40, 320), Plus(11.5f, 6, 1.8f, 1), Plus(11.5f, 10.5f, 1.8f, 1)}))},
+        {"powered-gcc.png", 32, brown, white(Gear(8, 8, 5.6f))},
+        {"powered-cmake.png", 32, teal, white(Polygon({8, 2.5f, 13.5f, 13, 2.5f, 13}))},
+        {"powered-sfml.png", 32, green, white(Union({Arc(8, 8, 5, 1.5f, 0, 360), Circle(8, 8, 1.6f)}))},
+        {"powered-wx.png", 32, orange, white(Union({Line(2.5f, 4, 8, 12, 1.6f), Line(8, 12, 13.5f, 4, 1.6f)}))},
+    };
+    return icons;
+}
+
+// The program's own icon: a ring on a blue tile.
+Picture ProgramIcon(int size) {
+    Picture p(size);
+    Tile(p, Rgb(58, 110, 190));
+    p.Fill(Arc(8, 8, 4.2f, 2.4f, 0, 360), kWhite);
+    p.Fill(Circle(8, 8, 1.2f), Rgb(225, 140, 40));
+    return p;
+}
+
+bool WritePng(const Picture& p, const std::string& path) {
+    if (p.ToImage().saveToFile(path)) return true;
+    std::fprintf(stderr, "make_editor_icons: cannot write %s\n", path.c_str());
+    return false;
+}
+
+void Put16(std::vector<std::uint8_t>& out, unsigned v) {
+    out.push_back(v & 0xff);
+    out.push_back((v >> 8) & 0xff);
+}
+void Put32(std::vector<std::uint8_t>& out, unsigned v) {
+    Put16(out, v & 0xffff);
+    Put16(out, v >> 16);
+}
+
+// An .ico holding one 32-bit image (BGRA rows bottom-up, then an all-zero AND mask).
+bool WriteIco(const Picture& p, const std::string& path) {
+    const int n = p.Size();
+    const int maskRow = ((n + 31) / 32) * 4;
+    const unsigned imageBytes = 40 + n * n * 4 + maskRow * n;
+    std::vector<std::uint8_t> out;
+    Put16(out, 0), Put16(out, 1), Put16(out, 1);                           // header: icon, one image
+    out.push_back(n), out.push_back(n), out.push_back(0), out.push_back(0);  // w, h, palette, reserved
+    Put16(out, 1), Put16(out, 32), Put32(out, imageBytes), Put32(out, 22);
+    Put32(out, 40), Put32(out, n), Put32(out, n * 2), Put16(out, 1), Put16(out, 32);   // BITMAPINFOHEADER
+    Put32(out, 0), Put32(out, n * n * 4), Put32(out, 0), Put32(out, 0), Put32(out, 0), Put32(out, 0);
+    for (int y = n - 1; y >= 0; --y)
+        for (int x = 0; x < n; ++x) {
+            const Colour& c = p.At(x, y);
+            out.push_back(Picture::Byte(c.b)), out.push_back(Picture::Byte(c.g));
+            out.push_back(Picture::Byte(c.r)), out.push_back(Picture::Byte(c.a));
+        }
+    out.insert(out.end(), maskRow * n, 0);
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    const bool ok = f && std::fwrite(out.data(), 1, out.size(), f) == out.size();
+    if (f && std::fclose(f) != 0) return false;
+    if (!ok) std::fprintf(stderr, "make_editor_icons: cannot write %s\n", path.c_str());
+    return ok;
+}
+
+// ---- example game pictures --------------------------------------------------------------------
+
+bool WriteExamplePictures(const std::string& dir) {
+    bool ok = true;
+    {   // the ball the player steers
+        Picture p(32);
+        p.Fill(Circle(8, 8, 7.2f), Rgb(150, 30, 30));
+        p.FillGradient(Circle(8, 8, 6.5f), Rgb(250, 110, 90), Rgb(190, 40, 40));
+        p.Fill(Ellipse(6, 5.2f, 2.2f, 1.4f), Rgb(255, 255, 255, 0.7f));
+        ok &= WritePng(p, dir + "/balle.png");
+    }
+    {   // a star to collect
+        Picture p(32);
+        std::vector<float> pts;
+        for (int i = 0; i < 10; ++i) {
+            const float r = i % 2 ? 3 : 7.2f, a = -kPi / 2 + i * kPi / 5;
+            pts.push_back(8 + r * std::cos(a));
+            pts.push_back(8.3f + r * std::sin(a));
+        }
+        p.Fill(Polygon(pts), Rgb(190, 130, 20));
+        p.FillGradient(Polygon(pts), Rgb(255, 235, 110), Rgb(240, 170, 30));
+        ok &= WritePng(p, dir + "/etoile.png");
+    }
+    {   // a block of wall
+        Picture p(32);
+        p.Fill(Rect(0, 0, 16, 16), Rgb(120, 80, 50));
+        p.Fill(Union({Rect(0.5f, 0.5f, 7.5f, 7.5f), Rect(8.5f, 0.5f, 15.5f, 7.5f), Rect(0.5f, 8.5f, 3.5f, 15.5f),
+                      Rect(4.5f, 8.5f, 11.5f, 15.5f), Rect(12.5f, 8.5f, 15.5f, 15.5f)}),
+               Rgb(185, 120, 75));
+        ok &= WritePng(p, dir + "/mur.png");
+    }
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: make_editor_icons <res folder> [<examples folder>]\n");
+        return 2;
+    }
+    const std::string res = argv[1];
+    bool ok = true;
+    for (const IconSpec& spec : EditorIcons()) {
+        Picture p(spec.size);
+        Tile(p, spec.tile);
+        spec.glyph(p);
+        ok &= WritePng(p, res + "/" + spec.name);
+    }
+    ok &= WriteIco(ProgramIcon(16), res + "/icon16.ico");
+    if (argc > 2) ok &= WriteExamplePictures(argv[2]);
+    return ok ? 0 : 1;
+}
