@@ -40,9 +40,9 @@ TEST(EditPropScene, ColourChoicesAndCancel) {
     GUIKIT_REQUIRE_DISPLAY();
     edtest::FakeDialogs dialogs;
     Scene scene;
-    scene.backgroundRed = 300;   // shown through its low eight bits
+    scene.backgroundRed = 300;   // clamped, not wrapped to 44
     EditPropScene dialog(nullptr, &scene);
-    EXPECT_EQ(Panel(&dialog), wxColour(44, 125, 125));
+    EXPECT_EQ(Panel(&dialog), wxColour(255, 125, 125));
 
     dialogs.colours = {wxColour(10, 20, 30), wxColour(40, 50, 60)};
     Click(&dialog, "ID_BUTTON1");
