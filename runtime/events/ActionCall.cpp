@@ -2,8 +2,10 @@
 
 #include "model/Event.h"
 #include "runtime/SceneIG.h"
+#include "runtime/events/ParameterCountProbe.h"
 
 bool ActionCall::Find(const SceneIG& scene, int event, int position, std::size_t parameterCount, ActionCall& call) {
+    ParameterCountProbe::Record(ParameterCountProbe::Side::Action, parameterCount);
     if (event < 0 || static_cast<std::size_t>(event) >= scene.events.size()) return false;
     const Event& row = scene.events[event];
     const std::size_t a = static_cast<std::size_t>(position);

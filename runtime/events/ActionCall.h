@@ -17,5 +17,6 @@ struct ActionCall {
 
     // False, with `call` unchanged, when the indices name no action or its parameter list holds
     // fewer than `parameterCount` texts; the routine then does nothing.
+    // `parameterCount` is the number of parameters the routine reads; a ParameterCountProbe sees it.
     static bool Find(const SceneIG& scene, int event, int position, std::size_t parameterCount, ActionCall& call);
 };

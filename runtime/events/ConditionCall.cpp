@@ -2,9 +2,11 @@
 
 #include "model/Event.h"
 #include "runtime/SceneIG.h"
+#include "runtime/events/ParameterCountProbe.h"
 
 bool ConditionCall::Find(const SceneIG& scene, int event, int position, std::size_t parameterCount,
                          ConditionCall& call) {
+    ParameterCountProbe::Record(ParameterCountProbe::Side::Condition, parameterCount);
     if (event < 0 || static_cast<std::size_t>(event) >= scene.events.size()) return false;
     const Event& row = scene.events[event];
     const std::size_t c = static_cast<std::size_t>(position);

@@ -17,5 +17,6 @@ struct ConditionCall {
 
     // False, with `call` unchanged, when the indices name no condition or its parameter list holds
     // fewer than `parameterCount` texts; the routine then answers false and leaves the picked list.
+    // `parameterCount` is the number of parameters the routine reads; a ParameterCountProbe sees it.
     static bool Find(const SceneIG& scene, int event, int position, std::size_t parameterCount, ConditionCall& call);
 };
