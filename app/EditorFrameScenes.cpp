@@ -4,7 +4,7 @@
 
 #include "app/SceneNames.h"
 #include "app/SceneTreeItems.h"
-#include "app/StatusLog.h"
+#include "editor/common/LogStatus.h"
 #include "editor/common/TextConvert.h"
 #include "editor/events/EditorEvents.h"
 #include "editor/objects/EditorImages.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-void Status(const char* text) { LogStatusText(TR(text)); }
+void Status(const char* text) { LogStatus(TR(text)); }
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 #include "app/LoadingProgress.h"
 
-#include "app/StatusLog.h"
+#include "editor/common/LogStatus.h"
 
 #include "editor/common/TextConvert.h"
 #include "model/NumberText.h"
@@ -12,7 +12,7 @@ wxString LoadingProgressLine(const std::string& text, float percent) {
 }
 
 void ShowLoadingProgressLine(const std::string& text, float percent) {
-    LogStatusText(LoadingProgressLine(text, percent));
+    LogStatus(LoadingProgressLine(text, percent));
 }
 
 void InstallLoadingProgress() { SetLoadingProgressHandler(&ShowLoadingProgressLine); }
