@@ -3,7 +3,7 @@
 #include "editor/common/LogStatus.h"
 #include "editor/common/TextConvert.h"
 #include "editor/scene/CanvasSceneWindow.h"
-#include "editor/scene/KeyMapping.h"
+#include "editor/scene/PlacementPicking.h"
 #include "model/Game.h"
 #include "model/MemTrace.h"
 #include "model/NeedReload.h"
@@ -11,14 +11,30 @@
 #include "runtime/InputState.h"
 #include "runtime/Loading.h"
 #include "runtime/ObjectRuntime.h"
+#include "runtime/RoutineRegistry.h"
 #include "runtime/SceneFrame.h"
 #include "runtime/SceneIG.h"
 #include "runtime/Textures.h"
+#include "runtime/events/EventRoutinesInstall.h"
+#include "runtime/events/MouseCursor.h"
 
 #include <SFML/Graphics/Sprite.hpp>
-#include <wx/log.h>
+#include <SFML/Graphics/VertexArray.hpp>
 
-#include <vector>
+namespace {
+
+// The test mode plays the scene's events: their routines must be known before any scene loads.
+void EnsureEventRoutines() {
+    static const bool installed = [] {
+        InstallEventRoutines(Routines());
+        return true;
+    }();
+    (void)installed;
+}
+
+const sf::Color kPlaceholderColour(255, 0, 255, 255);
+
+}  // namespace
 
 EditorScene::EditorScene(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
                          Game* game_, needReload* reload_)
@@ -31,9 +47,13 @@ EditorScene::EditorScene(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
       hoverBox(sf::Vector2f(10, 10)),
       m_sceneWindow(std::make_unique<CanvasSceneWindow>(*this)),
       m_input(std::make_unique<InputState>()) {
+    EnsureEventRoutines();
     hoverBox.setFillColor(sf::Color(100, 255, 255, 255));
     hoverBox.setOutlineThickness(1);
     hoverBox.setOutlineColor(sf::Color(0, 0, 0, 255));
+    m_placeholder.setFillColor(sf::Color(255, 0, 255, 70));
+    m_placeholder.setOutlineThickness(-2);   // inside the box, so it covers exactly what is picked
+    m_placeholder.setOutlineColor(kPlaceholderColour);
     memTrace.AddObj("Editeur de scène", this);
 
     setView(view);
@@ -57,30 +77,49 @@ EditorScene::~EditorScene() { memTrace.DelObj(this); }
 void EditorScene::ResetPreviewScene() {
     previewScene->Reset();   // stops every sound and music, channels included
     firstFrame = true;
+    // Time a sound took in the old scene must not shorten a frame of the new one.
+    timeCompensation = 0;
+    m_placements.Clear();
+    m_placeholderReported.clear();
 }
 
 bool EditorScene::LoadPreviewImages() { return LoadImages(*game, *previewGame); }
 
 bool EditorScene::LoadPreviewScene() {
-    return LoadScene(*game, sceneIndex, *previewScene, *m_sceneWindow, *previewGame);
+    m_placements.Clear();
+    if (!LoadScene(*game, sceneIndex, *previewScene, *m_sceneWindow, *previewGame))
+        return false;
+    m_placements.Build(game->scenes[static_cast<std::size_t>(sceneIndex)], previewScene->objects.Items());
+    return true;
+}
+
+void EditorScene::ReloadPreview() {
+    ResetPreviewScene();
+    LoadPreviewScene();
 }
 
 const ErrorReport& EditorScene::PreviewErrors() const { return previewScene->data.errorReport; }
 
+const SceneWindow& EditorScene::PreviewWindow() const { return *m_sceneWindow; }
+
 void EditorScene::UpdatePulse(float frameTime) {
+    if (static_cast<int>(m_pulseLevel) != pulse)
+        m_pulseLevel = static_cast<float>(pulse);   // someone set the pulse itself
+    const float step = frameTime * 150;
     if (pulseRising) {
-        pulse = static_cast<int>(pulse + frameTime * 150);
-        if (pulse > 255) {
-            pulse = 255;
+        m_pulseLevel += step;
+        if (m_pulseLevel > 255) {
+            m_pulseLevel = 255;
             pulseRising = false;
         }
     } else {
-        pulse = static_cast<int>(pulse - frameTime * 150);
-        if (pulse < 0) {
-            pulse = 0;
+        m_pulseLevel -= step;
+        if (m_pulseLevel < 0) {
+            m_pulseLevel = 0;
             pulseRising = true;
         }
     }
+    pulse = static_cast<int>(m_pulseLevel);
 }
 
 void EditorScene::PollReloadFlags() {
@@ -89,17 +128,20 @@ void EditorScene::PollReloadFlags() {
     if (reload->images) {
         reload->images = false;
         LoadPreviewImages();
-        ResetPreviewScene();
-        LoadPreviewScene();
+        ReloadPreview();
     } else if (reload->objects || reload->events) {
         reload->objects = false;
         reload->events = false;
-        ResetPreviewScene();
-        LoadPreviewScene();
+        ReloadPreview();
     }
 }
 
 void EditorScene::OnUpdate() {
+    const bool testing = playing && !editing;
+    if (m_wasTesting && !testing)
+        LeaveTestMode();
+    m_wasTesting = testing;
+
     UpdatePulse(GetFrameTime());
     PollReloadFlags();
     setView(view);
@@ -112,9 +154,27 @@ void EditorScene::OnUpdate() {
     ShowFrame();
 }
 
+void EditorScene::LeaveTestMode() {
+    RestoreMouseCursor(*m_sceneWindow);
+    StopPreviewSounds();
+    timeCompensation = 0;
+}
+
+void EditorScene::StopPreviewSounds() {
+    previewScene->StopAllSounds();
+    for (auto& sound : previewScene->soundChannels)
+        if (sound)
+            sound->Stop();
+    for (auto& music : previewScene->musicChannels)
+        if (music)
+            music->Stop();
+}
+
 void EditorScene::DrawTestFrame() {
     FrameContext frame{*m_input, view, *m_sceneWindow, *this, *game, GetFrameTime(), timeCompensation, firstFrame};
     const int result = PlaySceneFrame(*previewScene, frame);
+    // Objects moved or were made: they no longer stand on their placements.
+    m_placements.Clear();
     // The preview plays on in the same scene; the final game would quit or switch here.
     if (result == -2)
         LogStatus(TR("Dans le jeu final, le jeu se terminera."));
@@ -126,19 +186,21 @@ void EditorScene::DrawPauseFrame() {
     std::vector<DrawOrderEntry> order;
     previewScene->SortObjectsByPlane(order);
     for (const DrawOrderEntry& entry : order)
-        previewScene->objects[entry.objectIndex].DrawObject(*this);
+        previewScene->objects[static_cast<std::size_t>(entry.objectIndex)].DrawObject(*this);
 }
 
 void EditorScene::DrawEditFrame() {
     std::vector<DrawOrderEntry> order;
     previewScene->SortObjectsByPlane(order);
+    m_placeholderReported.resize(previewScene->objects.size(), 0);
     const float mx = static_cast<float>(mouseX);
     const float my = static_cast<float>(mouseY);
     for (const DrawOrderEntry& entry : order) {
-        Object& object = previewScene->objects[entry.objectIndex];
-        // Hidden objects are shown too; an object with no picture for its current image is not
-        // drawn but can still be highlighted by its size.
-        if (const Sprite* sprite = CurrentSprite(object); sprite && sprite->image) {
+        const std::size_t live = static_cast<std::size_t>(entry.objectIndex);
+        const Object& object = previewScene->objects[live];
+        const sf::FloatRect box = EditModeBox(object);
+        // Hidden objects are shown too; nothing of the sprite is brought up to date.
+        if (const Sprite* sprite = EditModeSprite(object)) {
             if (const sf::Texture* texture = TextureForDrawing(*sprite->image, *this)) {
                 sf::Sprite drawn(*texture);
                 drawn.setPosition(object.x, object.y);
@@ -148,51 +210,41 @@ void EditorScene::DrawEditFrame() {
                 drawn.setColor(sprite->color);
                 draw(drawn);
             }
+        } else {
+            DrawPlaceholder(box);
+            ReportPlaceholder(live);
         }
-        const float w = object.GetWidth();
-        const float h = object.GetHeight();
-        if (object.x < mx && mx < object.x + w && object.y < my && my < object.y + h) {
-            hoverBox = sf::RectangleShape(sf::Vector2f(w, h));
+        if (IsUnderMouse(box, mx, my)) {
+            hoverBox.setSize(sf::Vector2f(box.width, box.height));
             hoverBox.setFillColor(sf::Color(0, 0, 0, 0));
             hoverBox.setOutlineThickness(2);
             hoverBox.setOutlineColor(sf::Color(0, 0, static_cast<sf::Uint8>(pulse), 128));
-            hoverBox.setPosition(object.x, object.y);
+            hoverBox.setPosition(box.left, box.top);
             draw(hoverBox);
         }
     }
 }
 
-void EditorScene::OnLeftDown(wxMouseEvent& event) { TrackMouse(event); }
-void EditorScene::OnRightUp(wxMouseEvent& event) { TrackMouse(event); }
-void EditorScene::OnKeyDown(wxKeyEvent& event) { TrackKey(event); }
-
-void EditorScene::OnMouseMove(wxMouseEvent& event) {
-    TrackMouse(event);
-    const sf::Vector2f p = mapPixelToCoords(sf::Vector2i(event.GetX(), event.GetY()), view);
-    mouseX = static_cast<int>(p.x);
-    mouseY = static_cast<int>(p.y);
+void EditorScene::DrawPlaceholder(const sf::FloatRect& box) {
+    m_placeholder.setSize(sf::Vector2f(box.width, box.height));
+    m_placeholder.setPosition(box.left, box.top);
+    draw(m_placeholder);
+    sf::VertexArray cross(sf::Lines, 4);
+    cross[0] = sf::Vertex(sf::Vector2f(box.left, box.top), kPlaceholderColour);
+    cross[1] = sf::Vertex(sf::Vector2f(box.left + box.width, box.top + box.height), kPlaceholderColour);
+    cross[2] = sf::Vertex(sf::Vector2f(box.left + box.width, box.top), kPlaceholderColour);
+    cross[3] = sf::Vertex(sf::Vector2f(box.left, box.top + box.height), kPlaceholderColour);
+    draw(cross);
 }
 
-void EditorScene::TrackMouse(const wxMouseEvent& event) {
-    m_input->mouseX = event.GetX();
-    m_input->mouseY = event.GetY();
-    const auto set = [this](sf::Mouse::Button button, bool down) { m_input->SetButton(button, down); };
-    if (event.LeftDown() || event.LeftUp())
-        set(sf::Mouse::Left, event.LeftDown());
-    else if (event.RightDown() || event.RightUp())
-        set(sf::Mouse::Right, event.RightDown());
-    else if (event.MiddleDown() || event.MiddleUp())
-        set(sf::Mouse::Middle, event.MiddleDown());
-    else if (event.Aux1Down() || event.Aux1Up())
-        set(sf::Mouse::XButton1, event.Aux1Down());
-    else if (event.Aux2Down() || event.Aux2Up())
-        set(sf::Mouse::XButton2, event.Aux2Down());
-    // Keys reach the canvas only while it has the focus.
-    if (event.Moving() || event.Dragging() || event.LeftDown())
-        if (!HasFocus())
-            SetFocus();
-}
-
-void EditorScene::TrackKey(const wxKeyEvent& event) {
-    m_input->SetKey(KeyFromWx(event.GetKeyCode()), event.GetEventType() == wxEVT_KEY_DOWN);
+void EditorScene::ReportPlaceholder(std::size_t live) {
+    if (m_placeholderReported[live])
+        return;
+    m_placeholderReported[live] = 1;
+    const Object& object = previewScene->objects[live];
+    previewScene->data.errorReport.AddError(
+        "L'objet " + object.name +
+            " n'a pas d'image à afficher pour son animation, sa direction ou son image actuelle : "
+            "l'éditeur montre un cadre à sa place.",
+        "", object.name, -1, 1);
 }

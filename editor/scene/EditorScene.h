@@ -1,10 +1,12 @@
 #pragma once
 
 // The scene editor canvas: shows the current scene of the edited game and plays it. Edit mode
-// (editing) draws the placed objects and highlights those under the mouse; test mode (playing,
-// not editing) runs one runtime frame per paint; pause mode (neither) draws the running scene
-// frozen. Outside the test mode it polls the shared reload flags and rebuilds its preview.
+// (editing) draws the placed objects, highlights those under the mouse and edits the placements
+// with the mouse and the Insert and Delete keys; test mode (playing, not editing) runs one runtime
+// frame per paint; pause mode (neither) draws the running scene frozen. Outside the test mode it
+// polls the shared reload flags and rebuilds its preview.
 
+#include "editor/scene/PlacementMap.h"
 #include "editor/scene/wxSFMLCanvas.h"
 
 #include <SFML/Graphics/RectangleShape.hpp>
@@ -12,12 +14,16 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CanvasSceneWindow;
 class ErrorReport;
 class Game;
 class GameIG;
+class Object;
+class Scene;
 class SceneIG;
+class SceneWindow;
 class needReload;
 struct InputState;
 
@@ -29,20 +35,23 @@ public:
                 Game* game, needReload* reload);
     ~EditorScene() override;
 
-    // Stops every sound and music of the preview, replaces it by an empty running scene and sets
-    // firstFrame.
+    // Stops every sound and music of the preview, replaces it by an empty running scene, sets
+    // firstFrame and drops the time compensation.
     void ResetPreviewScene();
     // Loads the game's images into previewGame (LoadImages). False when the default picture is
     // missing; the images that loaded are kept.
     bool LoadPreviewImages();
     // Loads scene sceneIndex of one copy of the game into previewScene with previewGame's images,
-    // and takes its background colour as the clear colour. False (preview left empty) when the
-    // index names no scene.
+    // takes its background colour as the clear colour and records which placement each live
+    // object comes from. False (preview left empty) when the index names no scene.
     bool LoadPreviewScene();
     // The errors of the running preview scene.
     const ErrorReport& PreviewErrors() const;
+    // What the running scene changed on the canvas (clear colour, cursor).
+    const SceneWindow& PreviewWindow() const;
 
-    // The highlight pulse step for a frame time in seconds.
+    // The highlight pulse step for a frame time in seconds. The level accumulates in floating
+    // point, so the pulse moves at any frame rate.
     void UpdatePulse(float frameTime);
 
     void OnUpdate() override;
@@ -61,7 +70,7 @@ public:
     needReload* reload;         // not owned; the main frame's flags outlive the canvas
     std::string objectToInsert;
     bool firstFrame = true;
-    int mouseX = 0;             // mouse position in scene units
+    int mouseX = 0;             // mouse position in scene units, through the view (zoom included)
     int mouseY = 0;
     int pulse = 0;              // blue of the highlight outline, 0..255
     bool pulseRising = true;
@@ -70,13 +79,33 @@ public:
 
 private:
     void PollReloadFlags();
+    void ReloadPreview();
     void DrawEditFrame();
+    void DrawPlaceholder(const sf::FloatRect& box);
+    void ReportPlaceholder(std::size_t live);
     void DrawPauseFrame();
     void DrawTestFrame();
+    // The cursor shows again and the sounds stop when the test mode ends (pause or edit).
+    void LeaveTestMode();
+    void StopPreviewSounds();
+
+    // Placement editing (edit mode).
+    bool HasCurrentScene() const;
+    Scene& CurrentScene();
+    void WarnNoScene() const;
+    void InsertObjectAtMouse();
+    void DeleteObjectUnderMouse();
+    void EditPlacementUnderMouse();
+
     // Copy the mouse and keys into the running scene's input state.
     void TrackMouse(const wxMouseEvent& event);
     void TrackKey(const wxKeyEvent& event);
 
     std::unique_ptr<CanvasSceneWindow> m_sceneWindow;   // what the running scene changes on the canvas
     std::unique_ptr<InputState> m_input;                // mouse and keys from wx events
+    PlacementMap m_placements;       // valid from a load until the first test frame
+    float m_pulseLevel = 0;
+    bool m_wasTesting = false;
+    std::vector<char> m_placeholderReported;   // by live object, since the last reload
+    sf::RectangleShape m_placeholder;
 };

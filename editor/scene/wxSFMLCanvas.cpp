@@ -67,6 +67,8 @@ void wxSFMLCanvas::OnIdle(wxIdleEvent& event) {
     if (IsShownOnScreen()) {
         Refresh(false);
         event.RequestMore();
+    } else {
+        m_resumed = true;
     }
 }
 
@@ -77,6 +79,12 @@ void wxSFMLCanvas::OnPaint(wxPaintEvent&) {
     while (pollEvent(ignored)) {
     }
     SyncSize();
+    // The time the page was hidden is no frame: a running scene would jump by all of it.
+    if (m_resumed) {
+        m_resumed = false;
+        m_frameTime = 0;
+        m_clock.restart();
+    }
     OnUpdate();
 }
 

@@ -21,8 +21,12 @@ public:
     // display(), then the frame time is measured and the back buffer cleared to the clear colour,
     // so the next frame starts on it. Ends every frame of a subclass's OnUpdate.
     void ShowFrame();
-    // Seconds between the two last ShowFrame calls (0 before the second one).
-    float GetFrameTime() const { return m_frameTime; }
+    // Seconds between the two last ShowFrame calls (0 before the second one and for the first
+    // frame after the canvas was hidden), or the fixed step.
+    float GetFrameTime() const { return m_fixedFrameTime > 0 ? m_fixedFrameTime : m_frameTime; }
+    // Every frame then counts as this many seconds (tests and benchmarks that replay exact frames);
+    // 0 goes back to the measured time.
+    void SetFixedFrameTime(float seconds) { m_fixedFrameTime = seconds; }
     void SetClearColour(const sf::Color& colour) { m_clearColour = colour; }
     const sf::Color& GetClearColour() const { return m_clearColour; }
     // The next ShowFrame copies the drawn frame before showing it (tests, screenshots).
@@ -49,8 +53,10 @@ private:
     sf::Color m_clearColour = sf::Color(125, 125, 125);
     sf::Clock m_clock;
     float m_frameTime = 0;
+    float m_fixedFrameTime = 0;
     unsigned long m_framesShown = 0;
     sf::Vector2u m_lastShownSize;
     bool m_captureNext = false;
+    bool m_resumed = false;   // hidden since the last frame
     sf::Image m_captured;
 };

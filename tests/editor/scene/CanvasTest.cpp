@@ -8,6 +8,8 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 
+#include <vector>
+
 namespace {
 
 // Draws a red square at (10, 10) on the clear colour.
@@ -19,8 +21,10 @@ public:
         square.setPosition(10, 10);
         square.setFillColor(sf::Color::Red);
         draw(square);
+        frameTimes.push_back(GetFrameTime());
         ShowFrame();
     }
+    std::vector<float> frameTimes;   // as each frame saw it
     void OnKeyDown(wxKeyEvent&) override { ++keys; }
     int keys = 0;
 };
@@ -79,6 +83,25 @@ TEST(wxSFMLCanvas, BaseClassDrawsNothingAndKeysArriveOnce) {
     key.SetEventObject(square);
     square->ProcessWindowEvent(key);
     EXPECT_EQ(square->keys, 1);
+}
+
+// A running scene must not jump by the time its page was hidden.
+TEST(wxSFMLCanvas, TheTimeSpentHiddenIsNoFrame) {
+    GUIKIT_REQUIRE_DISPLAY();
+    Frame f;
+    auto* canvas = new SquareCanvas(f.frame, wxID_ANY, wxPoint(0, 0), wxSize(100, 100), 0);
+    f.frame->Show();
+    PinGlDriver();
+    ASSERT_TRUE(guikit::PumpUntil([&] { return canvas->FramesShown() >= 3; }));
+    canvas->Hide();
+    guikit::Pump();
+    wxMilliSleep(400);
+    guikit::Pump();
+    const std::size_t before = canvas->frameTimes.size();
+    canvas->Show();
+    ASSERT_TRUE(guikit::PumpUntil([&] { return canvas->frameTimes.size() > before + 1; }));
+    EXPECT_LT(canvas->frameTimes[before], 0.2f);
+    EXPECT_LT(canvas->frameTimes[before + 1], 0.2f);
 }
 
 TEST(wxSFMLCanvasSize, SidesStayWithinOneTo8192) {

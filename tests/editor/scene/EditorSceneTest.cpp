@@ -1,112 +1,44 @@
-#include "editor/scene/EditorScene.h"
-#include "model/Game.h"
+#include "SceneEditorFixture.h"
+
 #include "model/MemTrace.h"
-#include "model/NeedReload.h"
-#include "runtime/SceneIG.h"
+#include "runtime/AudioBackend.h"
+#include "runtime/AudioPlayer.h"
+#include "runtime/SceneWindow.h"
 
-#include "GuiTestKit.h"
-#include "PinGlDriver.h"
+#include <wx/cursor.h>
 
-#include <gtest/gtest.h>
-#include <wx/filefn.h>
-#include <wx/filename.h>
-#include <wx/frame.h>
-#include <wx/image.h>
-#include <wx/panel.h>
-
-#include <string>
+using scenefix::Do;
+using scenefix::PlacedAt;
 
 namespace {
 
-// A 20 x 20 picture of one colour, written once into the temp folder.
-std::string Picture(const char* name, unsigned char r, unsigned char g, unsigned char b) {
-    const wxString path = wxFileName::GetTempDir() + wxS("/orvella-f2-") + wxString::FromUTF8(name) + wxS(".png");
-    wxImage image(20, 20);
-    image.SetRGB(wxRect(0, 0, 20, 20), r, g, b);
-    image.SaveFile(path, wxBITMAP_TYPE_PNG);
-    return path.utf8_string();
-}
+using Canvas = scenefix::Canvas;
 
-Object ModelShowing(const char* objectName, const char* imageName) {
-    Object object;
-    object.name = objectName;
-    Animation animation(8);
-    animation.loop.push_back(true);
-    animation.frameTimes.push_back(1);
-    animation.imageNames.push_back(std::string(imageName) + ";");
-    object.animations.push_back(animation);
-    return object;
-}
+// Players that change status only when told. The scene frees a stopped sound: the statuses
+// outlive the players, so a test still sees which were stopped.
+class FakeAudio : public AudioBackend {
+public:
+    using Status = AudioPlayer::Status;
+    class Player : public AudioPlayer {
+    public:
+        explicit Player(std::shared_ptr<Status> status) : m_status(std::move(status)) {}
+        void Play() override { *m_status = Status::Playing; }
+        void Pause() override { *m_status = Status::Paused; }
+        void Stop() override { *m_status = Status::Stopped; }
+        Status GetStatus() const override { return *m_status; }
 
-Position PlacedAt(const char* objectName, float x, float y) {
-    Position position;
-    position.objectName = objectName;
-    position.x = x;
-    position.y = y;
-    return position;
-}
+    private:
+        std::shared_ptr<Status> m_status;
+    };
+    std::unique_ptr<AudioPlayer> LoadSound(const std::string&) override { return Make(); }
+    std::unique_ptr<AudioPlayer> OpenMusic(const std::string&) override { return Make(); }
+    std::vector<std::shared_ptr<Status>> statuses;
 
-Event AlwaysDo(const char* action) {
-    Event event;
-    event.conditionCodes = {"Toujours"};
-    event.conditionLocal = {false};
-    event.conditionInverse = {false};
-    event.conditionParameters = {{}};
-    event.actionCodes = {action};
-    event.actionLocal = {false};
-    event.actionParameters = {{}};
-    return event;
-}
-
-struct Canvas : ::testing::Test {
-    void SetUp() override {
-        GUIKIT_REQUIRE_DISPLAY();
-        game.imageFiles = {Picture("rouge", 255, 0, 0), Picture("bleu", 0, 0, 255)};
-        game.imageNames = {"rouge", "bleu"};
-        Scene scene;
-        scene.backgroundRed = 0;
-        scene.backgroundGreen = 128;
-        scene.backgroundBlue = 0;
-        scene.objects = {ModelShowing("carré", "rouge")};
-        scene.positions = {PlacedAt("carré", 30, 40)};
-        game.scenes = {scene};
-
-        frame = new wxFrame(nullptr, wxID_ANY, wxS("scene"), wxDefaultPosition, wxSize(400, 300));
-        auto* panel = new wxPanel(frame);
-        editor = new EditorScene(panel, wxID_ANY, wxPoint(0, 0), wxSize(200, 150), 0, &game, &flags);
-        frame->Show();
-        PinGlDriver();
+private:
+    std::unique_ptr<AudioPlayer> Make() {
+        statuses.push_back(std::make_shared<Status>(Status::Stopped));
+        return std::make_unique<Player>(statuses.back());
     }
-    void TearDown() override {
-        if (frame)
-            frame->Destroy();
-        guikit::Pump();
-    }
-    void Load() {
-        editor->ResetPreviewScene();
-        editor->sceneIndex = 0;
-        ASSERT_TRUE(editor->LoadPreviewImages());
-        ASSERT_TRUE(editor->LoadPreviewScene());
-    }
-    // Waits for frames to be drawn, then for one captured frame.
-    sf::Image Shot() {
-        const unsigned long target = editor->FramesShown() + 2;
-        EXPECT_TRUE(guikit::PumpUntil([&] { return editor->FramesShown() >= target; }));
-        editor->CaptureNextFrame();
-        const unsigned long captured = editor->FramesShown() + 1;
-        EXPECT_TRUE(guikit::PumpUntil([&] { return editor->FramesShown() >= captured; }));
-        return editor->CapturedFrame();
-    }
-    // Draws exactly one more frame.
-    void OneFrame() {
-        const unsigned long next = editor->FramesShown() + 1;
-        ASSERT_TRUE(guikit::PumpUntil([&] { return editor->FramesShown() >= next; }));
-    }
-
-    Game game;
-    needReload flags;
-    wxFrame* frame = nullptr;
-    EditorScene* editor = nullptr;
 };
 
 }  // namespace
@@ -142,6 +74,32 @@ TEST_F(Canvas, EditModeDrawsTheLoadedSceneOnItsColour) {
     EXPECT_EQ(Shot().getPixel(20, 50), sf::Color::Red);
 }
 
+// A direction the animation lacks would end the frame on a bounds-checked read: the edit mode
+// draws a placeholder instead, reports it once per reload, and the object stays selectable.
+TEST_F(Canvas, ObjectWithoutPictureShowsAPlaceholderThatStaysSelectable) {
+    Placements()[0].direction = 20;                        // "carré" has 9 direction slots
+    Placements().push_back(PlacedAt("petit", 120, 40));
+    TheScene().objects[2].animations[0].typeNormal = false;   // rotated: any angle reads slot 0
+    Placements()[1].direction = 90;
+    Load();
+    const sf::Image shot = Shot();
+    EXPECT_EQ(shot.getPixel(31, 41), sf::Color(255, 0, 255));   // the placeholder's border
+    EXPECT_EQ(shot.getPixel(125, 45), sf::Color::Green);         // the rotated one shows its picture
+    Shot();
+    const std::string report =
+        "L'objet carré n'a pas d'image à afficher pour son animation, sa direction ou son image actuelle : "
+        "l'éditeur montre un cadre à sa place.";
+    int reported = 0;
+    for (const std::string& message : editor->PreviewErrors().messages)
+        reported += message == report;
+    EXPECT_EQ(reported, 1);
+
+    MouseMove(60, 70);   // inside the 32 x 32 placeholder at (30, 40)
+    Key(WXK_DELETE);
+    ASSERT_EQ(Placements().size(), 1u);
+    EXPECT_EQ(Placements()[0].objectName, "petit");
+}
+
 TEST_F(Canvas, UnknownSceneLeavesAnEmptyPreview) {
     Load();
     editor->ResetPreviewScene();
@@ -150,37 +108,48 @@ TEST_F(Canvas, UnknownSceneLeavesAnEmptyPreview) {
     EXPECT_TRUE(editor->previewScene->objects.empty());
 }
 
-TEST_F(Canvas, ReloadFlagsRebuildThePreviewOutsideTheTestMode) {
+TEST_F(Canvas, EachReloadFlagRebuildsThePreviewInEditModeButNotInTestMode) {
+    struct Case {
+        const char* name;
+        bool needReload::*flag;
+    };
+    const Case cases[] = {{"images", &needReload::images}, {"objects", &needReload::objects},
+                          {"events", &needReload::events}};
     Load();
-    game.scenes[0].positions[0].x = 100;
-    flags.objects = true;
-    OneFrame();
-    EXPECT_FALSE(flags.objects);
-    ASSERT_EQ(editor->previewScene->objects.size(), 1u);
-    EXPECT_EQ(editor->previewScene->objects[0].x, 100);
+    float x = 30;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor->editing = false;
+        editor->playing = true;
+        x += 10;
+        Placements()[0].x = x;
+        flags.*c.flag = true;
+        OneFrame();
+        OneFrame();
+        EXPECT_TRUE(flags.*c.flag) << "the test mode keeps the flag";
+        EXPECT_NE(editor->previewScene->objects[0].x, x);
 
-    // Images first, events on the next frame.
+        editor->playing = false;
+        editor->editing = true;
+        OneFrame();
+        EXPECT_FALSE(flags.*c.flag);
+        ASSERT_EQ(editor->previewScene->objects.size(), 1u);
+        EXPECT_EQ(editor->previewScene->objects[0].x, x);
+    }
+
+    // Images first, events on the next frame; the pause mode polls too.
     flags.images = true;
     flags.events = true;
-    editor->editing = false;   // pause mode polls too
+    editor->editing = false;
     OneFrame();
     EXPECT_FALSE(flags.images);
     EXPECT_TRUE(flags.events);
     OneFrame();
     EXPECT_FALSE(flags.events);
-
-    editor->playing = true;    // test mode leaves them alone
-    flags.objects = true;
-    OneFrame();
-    OneFrame();
-    EXPECT_TRUE(flags.objects);
-    editor->playing = false;
-    OneFrame();
-    EXPECT_FALSE(flags.objects);
 }
 
 TEST_F(Canvas, TestModePlaysTheEventsAndReportsQuit) {
-    game.scenes[0].events = {AlwaysDo("Quit")};
+    TheScene().events = {Do("Toujours", "Quit")};
     Load();
     guikit::ClearLog();
     editor->editing = false;
@@ -198,26 +167,115 @@ TEST_F(Canvas, TestModePlaysTheEventsAndReportsQuit) {
     EXPECT_TRUE(editor->firstFrame);
 }
 
-TEST(EditorScenePulse, RisesByTwoAndFallsByThreeAtSixtyFramesPerSecond) {
+// A compensation kept across a reset or a pause made the next frame time negative.
+TEST_F(Canvas, TimeCompensationEndsWithTheSceneAndThePause) {
+    Load();
+    editor->timeCompensation = 0.5f;
+    editor->ResetPreviewScene();
+    EXPECT_EQ(editor->timeCompensation, 0.f);
+    editor->LoadPreviewScene();
+
+    editor->editing = false;
+    editor->playing = true;
+    OneFrame();
+    editor->timeCompensation = 10;   // far more than a frame
+    OneFrame();
+    EXPECT_EQ(editor->previewScene->data.frameTime, 0.f) << "never negative";
+    editor->timeCompensation = 0.5f;
+    editor->playing = false;         // pause
+    OneFrame();
+    EXPECT_EQ(editor->timeCompensation, 0.f);
+}
+
+TEST_F(Canvas, LeavingTheTestModeShowsTheCursorAndStopsTheSounds) {
+    TheScene().events = {Do("DepartScene", "CacheSouris"), Do("DepartScene", "PlaySound", {"tir.wav"}),
+                         Do("DepartScene", "PlayMusicCanal", {"fond.ogg", "3"})};
+    FakeAudio audio;
+    editor->previewScene->audio = &audio;   // kept by resets
+    Load();
+    for (const bool pause : {true, false}) {
+        SCOPED_TRACE(pause ? "pause" : "edit");
+        audio.statuses.clear();
+        editor->ResetPreviewScene();
+        editor->LoadPreviewScene();
+        editor->editing = false;
+        editor->playing = true;
+        OneFrame();
+        EXPECT_FALSE(editor->PreviewWindow().CursorVisible());
+        EXPECT_TRUE(editor->GetCursor().IsOk());   // the blank cursor
+        ASSERT_EQ(audio.statuses.size(), 2u);
+        for (const auto& status : audio.statuses)
+            EXPECT_EQ(*status, AudioPlayer::Status::Playing);
+
+        editor->playing = false;
+        editor->editing = !pause;
+        OneFrame();
+        EXPECT_TRUE(editor->PreviewWindow().CursorVisible());
+        EXPECT_FALSE(editor->GetCursor().IsOk());  // the default cursor again
+        for (const auto& status : audio.statuses)
+            EXPECT_EQ(*status, AudioPlayer::Status::Stopped);
+    }
+}
+
+TEST(EditorScenePulse, MovesAtAnyFrameRate) {
     GUIKIT_REQUIRE_DISPLAY();
     Game game;
     needReload flags;
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, wxS("pulse"));
     EditorScene editor(frame, wxID_ANY, wxPoint(0, 0), wxSize(50, 50), 0, &game, &flags);
     PinGlDriver();
-    int frames = 0;
-    while (editor.pulseRising) {
-        editor.UpdatePulse(1.f / 60);
-        ++frames;
+    // 150 per second: 1.7 s up and 1.7 s down, whatever the frame rate (at 300 frames per second a
+    // truncated step of 0.5 never moved the pulse).
+    for (const int fps : {30, 60, 144, 300, 1000}) {
+        SCOPED_TRACE(fps);
+        editor.pulse = 0;
+        editor.pulseRising = true;
+        int frames = 0;
+        while (editor.pulseRising && frames < 100000) {
+            editor.UpdatePulse(1.f / static_cast<float>(fps));
+            ++frames;
+        }
+        EXPECT_EQ(editor.pulse, 255);
+        EXPECT_NEAR(frames / static_cast<double>(fps), 1.7, 1.5 / fps);
+        frames = 0;
+        while (!editor.pulseRising && frames < 100000) {
+            editor.UpdatePulse(1.f / static_cast<float>(fps));
+            ++frames;
+        }
+        EXPECT_EQ(editor.pulse, 0);
+        EXPECT_NEAR(frames / static_cast<double>(fps), 1.7, 1.5 / fps);
     }
-    EXPECT_EQ(frames, 128);
-    EXPECT_EQ(editor.pulse, 255);
-    frames = 0;
-    while (!editor.pulseRising) {
-        editor.UpdatePulse(1.f / 60);
-        ++frames;
-    }
-    EXPECT_EQ(frames, 86);
-    EXPECT_EQ(editor.pulse, 0);
     frame->Destroy();
+}
+
+// The running scene reads the keys and buttons from the canvas's wx events.
+TEST_F(Canvas, TestModeInputComesFromTheCanvasEvents) {
+    Event keyPush = Do("KeyPressed", "AddForceXY", {"carré", "600", "0", "0"});
+    keyPush.conditionParameters = {{"Right"}};
+    Event buttonPush = Do("SourisBouton", "AddForceXY", {"carré", "0", "600", "0"});
+    buttonPush.conditionParameters = {{"Left"}};
+    TheScene().events = {keyPush, buttonPush};
+    Load();
+    editor->SetFixedFrameTime(0.01f);
+    editor->editing = false;
+    editor->playing = true;
+    const Object& square = editor->previewScene->objects[0];
+    editor->OnUpdate();
+    EXPECT_EQ(square.x, 30.f);
+
+    Key(WXK_RIGHT);
+    editor->OnUpdate();
+    EXPECT_NEAR(square.x, 36.f, 0.01);
+    wxKeyEvent up(wxEVT_KEY_UP);
+    up.m_keyCode = WXK_RIGHT;
+    editor->ProcessWindowEvent(up);
+    editor->OnUpdate();
+    EXPECT_NEAR(square.x, 36.f, 0.01) << "released";
+
+    Mouse(wxEVT_LEFT_DOWN, 5, 5);
+    editor->OnUpdate();
+    EXPECT_NEAR(square.y, 46.f, 0.01);
+    Mouse(wxEVT_LEFT_UP, 5, 5);
+    editor->OnUpdate();
+    EXPECT_NEAR(square.y, 46.f, 0.01);
 }

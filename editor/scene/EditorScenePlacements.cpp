@@ -1,0 +1,178 @@
+// The scene editor's input: the mouse in scene units, the running scene's input state, and the
+// editing of the current scene's placements with the right button and the Insert and Delete keys.
+
+#include "editor/scene/EditorScene.h"
+
+#include "editor/common/DialogService.h"
+#include "editor/common/LogStatus.h"
+#include "editor/common/TextConvert.h"
+#include "editor/scene/EditOptionsPosition.h"
+#include "editor/scene/KeyMapping.h"
+#include "editor/scene/MiniChoixObjet.h"
+#include "editor/scene/PlacementPicking.h"
+#include "editor/scene/ShownCoordinate.h"
+#include "model/Game.h"
+#include "model/StringTools.h"
+#include "runtime/InputState.h"
+#include "runtime/Picking.h"
+#include "runtime/SceneIG.h"
+
+#include <wx/log.h>
+
+bool EditorScene::HasCurrentScene() const {
+    return sceneIndex >= 0 && static_cast<std::size_t>(sceneIndex) < game->scenes.size();
+}
+
+Scene& EditorScene::CurrentScene() { return game->scenes[static_cast<std::size_t>(sceneIndex)]; }
+
+void EditorScene::WarnNoScene() const {
+    wxLogWarning(wxS("%s"), TR("La scène à modifier n'existe pas. Ajoutez une scène au jeu avant de pouvoir l'éditer."));
+}
+
+void EditorScene::OnMouseMove(wxMouseEvent& event) {
+    TrackMouse(event);
+    // Through the view, zoom included, so what is placed or picked is what lies under the cursor.
+    // The running scene's own mouse values stay in window pixels (TrackMouse).
+    const sf::Vector2f p = mapPixelToCoords(sf::Vector2i(event.GetX(), event.GetY()), view);
+    mouseX = ShownCoordinate(p.x);
+    mouseY = ShownCoordinate(p.y);
+    if (!HasFocus())
+        SetFocus();
+    LogStatus(TR("Position ") + ToWx(ToString(mouseX)) + TR(";") + ToWx(ToString(mouseY)) +
+              TR(". Clic droit sur un objet pour accéder à ses options avancées"));
+}
+
+void EditorScene::OnLeftDown(wxMouseEvent& event) {
+    TrackMouse(event);
+    if (!HasCurrentScene()) {
+        WarnNoScene();
+        return;
+    }
+    if (!HasFocus())
+        SetFocus();
+}
+
+void EditorScene::OnRightUp(wxMouseEvent& event) {
+    TrackMouse(event);
+    if (!HasCurrentScene()) {
+        WarnNoScene();
+        return;
+    }
+    if (!editing)
+        return;
+    EditPlacementUnderMouse();
+    ReloadPreview();
+}
+
+void EditorScene::OnKeyDown(wxKeyEvent& event) {
+    TrackKey(event);
+    if (!editing)
+        return;
+    switch (event.GetKeyCode()) {
+    case WXK_INSERT:
+    case WXK_NUMPAD_INSERT:
+        InsertObjectAtMouse();
+        break;
+    case WXK_DELETE:
+    case WXK_NUMPAD_DELETE:
+        DeleteObjectUnderMouse();
+        break;
+    default:
+        break;   // other keys do nothing and go no further
+    }
+}
+
+void EditorScene::EditPlacementUnderMouse() {
+    const float mx = static_cast<float>(mouseX);
+    const float my = static_cast<float>(mouseY);
+    std::vector<int> candidates;
+    for (const int live : ObjectsUnderMouse(previewScene->objects.Items(), mx, my)) {
+        const int placement = m_placements.PlacementOf(static_cast<std::size_t>(live));
+        if (placement >= 0)
+            candidates.push_back(placement);
+    }
+    Scene& scene = CurrentScene();
+    int chosen = -1;
+    if (candidates.size() == 1) {
+        chosen = candidates.front();
+    } else if (candidates.size() > 1) {
+        MiniChoixObjet chooser(this, candidates, scene.positions);
+        if (chooser.ShowModal() == 1 && chooser.selection >= 0 &&
+            static_cast<std::size_t>(chooser.selection) < candidates.size())
+            chosen = candidates[static_cast<std::size_t>(chooser.selection)];
+    }
+    if (chosen < 0 || static_cast<std::size_t>(chosen) >= scene.positions.size())
+        return;
+    EditOptionsPosition options(this, scene.positions[static_cast<std::size_t>(chosen)]);
+    if (options.ShowModal() == 1)
+        scene.positions[static_cast<std::size_t>(chosen)] = options.position;
+}
+
+void EditorScene::InsertObjectAtMouse() {
+    if (!HasCurrentScene()) {
+        WarnNoScene();
+        return;
+    }
+    if (objectToInsert.empty()) {
+        wxLogMessage(wxS("%s"), TR("Vous n'avez selectionné aucun objet à ajouter.\nSélectionnez en un avec le bouton "
+                                   "\"choisir\"."));
+        return;
+    }
+    Scene& scene = CurrentScene();
+    if (FindObject(scene.objects, objectToInsert) < 0 &&
+        Dialogs().MessageBox(nullptr,
+                             TR("Vous tentez d'ajouter un objet qui n'existe pas ou plus dans la liste des objets.\n"
+                                "Êtes vous sur de vouloir l'ajouter à la scène ?"),
+                             wxString::FromUTF8("L'objet n'existe pas dans la liste !"), wxYES_NO) != wxYES)
+        return;
+    Position placement;
+    placement.objectName = objectToInsert;
+    placement.x = static_cast<float>(mouseX);
+    placement.y = static_cast<float>(mouseY);
+    scene.positions.push_back(placement);
+    ReloadPreview();
+}
+
+void EditorScene::DeleteObjectUnderMouse() {
+    if (!HasCurrentScene()) {
+        WarnNoScene();
+        return;
+    }
+    const std::vector<int> under =
+        ObjectsUnderMouse(previewScene->objects.Items(), static_cast<float>(mouseX), static_cast<float>(mouseY));
+    if (under.empty())
+        return;
+    std::vector<float> areas;
+    for (const int live : under) {
+        const sf::FloatRect box = EditModeBox(previewScene->objects[static_cast<std::size_t>(live)]);
+        areas.push_back(box.width * box.height);
+    }
+    const int live = under[SmallestArea(areas)];
+    const int placement = m_placements.PlacementOf(static_cast<std::size_t>(live));
+    Scene& scene = CurrentScene();
+    if (placement < 0 || static_cast<std::size_t>(placement) >= scene.positions.size())
+        return;   // made or moved by the test mode: no placement of its own
+    scene.positions.erase(scene.positions.begin() + placement);
+    // The other live objects keep their placements only through a fresh map.
+    ReloadPreview();
+}
+
+void EditorScene::TrackMouse(const wxMouseEvent& event) {
+    m_input->mouseX = event.GetX();
+    m_input->mouseY = event.GetY();
+    const auto set = [this](sf::Mouse::Button button, bool down) { m_input->SetButton(button, down); };
+    if (event.LeftDown() || event.LeftUp())
+        set(sf::Mouse::Left, event.LeftDown());
+    else if (event.RightDown() || event.RightUp())
+        set(sf::Mouse::Right, event.RightDown());
+    else if (event.MiddleDown() || event.MiddleUp())
+        set(sf::Mouse::Middle, event.MiddleDown());
+    else if (event.Aux1Down() || event.Aux1Up())
+        set(sf::Mouse::XButton1, event.Aux1Down());
+    else if (event.Aux2Down() || event.Aux2Up())
+        set(sf::Mouse::XButton2, event.Aux2Down());
+}
+
+void EditorScene::TrackKey(const wxKeyEvent& event) {
+    m_input->SetKey(KeyFromWx(event.GetKeyCode()), event.GetEventType() == wxEVT_KEY_DOWN);
+}

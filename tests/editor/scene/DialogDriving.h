@@ -1,0 +1,89 @@
+#pragma once
+
+// Driving the scene editor's dialogs from tests: an expectation that runs a test's actions inside
+// the dialog's ShowModal, and small helpers to type, choose rows and read the status marks.
+
+#include "ModalHook.h"
+
+#include "editor/common/ResBitmap.h"
+#include "tests/editor/common/EditorTestHelpers.h"
+
+#include <wx/listbox.h>
+#include <wx/statbmp.h>
+#include <wx/textctrl.h>
+
+#include <functional>
+
+namespace dialogdriving {
+
+// What ShowModal returns when the actions left the dialog open.
+constexpr int kStillOpen = -4242;
+
+// Runs `act` on the dialog when it is shown modally; ShowModal returns the code it ended with.
+template <class D>
+class Handle : public wxExpectModalBase<D, Handle<D>> {
+public:
+    explicit Handle(std::function<void(D*)> act) : m_act(std::move(act)) {}
+
+protected:
+    int OnInvoked(D* dialog) const override {
+        dialog->SetReturnCode(kStillOpen);
+        m_act(dialog);
+        return dialog->GetReturnCode();
+    }
+
+private:
+    std::function<void(D*)> m_act;
+};
+
+inline void Type(wxWindow* top, const char* name, const char* text) {
+    if (auto* field = edtest::Find<wxTextCtrl>(top, name))
+        field->ChangeValue(wxString::FromUTF8(text));
+}
+
+inline std::string Text(wxWindow* top, const char* name) {
+    auto* field = edtest::Find<wxTextCtrl>(top, name);
+    return field ? field->GetValue().utf8_string() : std::string();
+}
+
+// Selects a row as the user would: the list box's selection event carries the row.
+inline void ChooseRow(wxWindow* top, int row) {
+    auto* list = edtest::Find<wxListBox>(top, "ID_LISTBOX1");
+    if (!list)
+        return;
+    list->SetSelection(row);
+    wxCommandEvent event(wxEVT_LISTBOX, list->GetId());
+    event.SetEventObject(list);
+    event.SetInt(row);
+    list->ProcessWindowEvent(event);
+}
+
+inline std::vector<std::string> Rows(wxWindow* top) {
+    std::vector<std::string> rows;
+    if (auto* list = edtest::Find<wxListBox>(top, "ID_LISTBOX1"))
+        for (unsigned i = 0; i < list->GetCount(); ++i)
+            rows.push_back(list->GetString(i).utf8_string());
+    return rows;
+}
+
+inline bool SamePixels(const wxBitmap& a, const wxBitmap& b) {
+    const wxImage x = a.ConvertToImage();
+    const wxImage y = b.ConvertToImage();
+    return x.IsOk() && y.IsOk() && x.GetSize() == y.GetSize() &&
+           std::equal(x.GetData(), x.GetData() + 3 * x.GetWidth() * x.GetHeight(), y.GetData());
+}
+
+// "error", "ok" or "?" for the picture a status mark shows.
+inline std::string Mark(wxWindow* top, const char* name) {
+    auto* mark = edtest::Find<wxStaticBitmap>(top, name);
+    if (!mark)
+        return "?";
+    const wxBitmap shown = mark->GetBitmap();
+    if (SamePixels(shown, LoadResBitmap("res/error.png")))
+        return "error";
+    if (SamePixels(shown, LoadResBitmap("res/ok.png")))
+        return "ok";
+    return "?";
+}
+
+}  // namespace dialogdriving
