@@ -1,7 +1,5 @@
 #include "mathparser/MathCompiler.h"
 
-#include <cmath>
-#include <new>
 
 #include "mathparser/MathArithmetic.h"
 #include "mathparser/MathExpression.h"
@@ -82,7 +80,6 @@ void MathCompiler::PushConstant(Program& p, double value) {
     p.constantIndex.push_back(static_cast<std::int32_t>(p.constants.size()));
     p.constants.push_back(value);
 }
-
 
 // The value a node's routine gives for constant operands (b unused by one-operand nodes).
 double MathCompiler::Fold(MathOperator op, double a, double b) {
@@ -229,6 +226,7 @@ void MathCompiler::Install(MathExpression& node, const Program& p, std::int32_t 
         depth += leaves - needs;
         deepest = deepest > depth ? deepest : depth;
     }
+    invalid = invalid || depth < 1;  // a program that leaves no value has none to give
     if (capacity < deepest) {
         capacity = deepest;
     }
@@ -238,7 +236,7 @@ void MathCompiler::Install(MathExpression& node, const Program& p, std::int32_t 
     const std::size_t instructions = p.code.size() + 1;
     const std::size_t pushes = p.pointers.size() + 1;
     const std::size_t calls = p.functions.size() + 1;
-    const std::size_t steps = fuse ? 4 * (p.code.size() + 1) : 0;  // four words a step
+    const std::size_t steps = fuse ? (p.code.size() + 1) * (sizeof(MathStep) / 8) : 0;
     const std::size_t words = instructions + pushes + calls + Words(p.counts.size() * sizeof(std::int32_t)) +
                               (static_cast<std::size_t>(capacity) + 2) + p.constants.size() + steps;
     std::uint64_t* block = new std::uint64_t[words];
@@ -297,23 +295,55 @@ void MathCompiler::Install(MathExpression& node, const Program& p, std::int32_t 
 }
 
 void MathCompiler::Compile(MathExpression& node) {
-    // One scratch program per thread, so a compilation allocates only the node's block.
-    thread_local Program scratch;
-    thread_local bool busy = false;
-    Program local;
-    Program& p = busy ? local : scratch;
-    const bool outer = !busy;
-    busy = true;
+    if (FoldTree(&node)) {
+        InstallConstant(node, node.m_folded);
+        return;
+    }
+    // One scratch program per thread, so a compilation allocates only the node's block (nothing
+    // here compiles another node meanwhile).
+    thread_local Program p;
     p.Clear();
-    FoldTree(&node);
     Emit(p, &node);
     if (p.code.empty()) {
         PushConstant(p, E);
     }
     Install(node, p, 0, true);
-    if (outer) {
-        busy = false;
-    }
+}
+
+// The program of a tree whose value is fixed: one push, laid out as Install would.
+void MathCompiler::InstallConstant(MathExpression& node, double value) {
+    node.ReleaseCode();
+    constexpr std::size_t kWords = 2 + 2 + 1 + 3 + 1 + 2 * (sizeof(MathStep) / 8);
+    static_assert(sizeof(MathStep) % 8 == 0, "steps are whole words");
+    std::uint64_t* block = new std::uint64_t[kWords];
+    auto* code = reinterpret_cast<MathInstruction*>(block);
+    auto* pointers = reinterpret_cast<double**>(block + 2);
+    auto* functions = reinterpret_cast<MathFunction**>(block + 4);
+    auto* stack = reinterpret_cast<double*>(block + 5);
+    auto* constant = reinterpret_cast<double*>(block + 8);
+    auto* steps = reinterpret_cast<MathStep*>(block + 9);
+    code[0] = InstrPush;
+    code[1] = nullptr;
+    *constant = value;
+    pointers[0] = constant;
+    pointers[1] = nullptr;
+    functions[0] = nullptr;
+    stack[0] = 0.0;
+    stack[1] = 0.0;
+    stack[2] = E;
+    steps[0] = MathStep{MathStep::Push, constant, nullptr, nullptr};
+    steps[1] = MathStep{MathStep::End, nullptr, nullptr, nullptr};
+    node.m_code = block;
+    node.instructions = code;
+    node.valuePointers = pointers;
+    node.functionStack = functions;
+    node.m_callCounts = nullptr;
+    node.m_constants = constant;
+    node.m_constantCount = 1;
+    node.valueStack = stack + 1;
+    node.m_capacity = 1;
+    node.m_steps = steps;
+    node.m_invalid = false;
 }
 
 // Copies a child's program; constants it owns are copied into the new program, so that no

@@ -46,4 +46,5 @@ private:
     // Allocates the node's block from `p`; capacity 0 asks for the program's deepest moment.
     // `fuse` adds the fused program the evaluator then runs instead of the instruction list.
     static void Install(MathExpression& node, const Program& p, std::int32_t capacity, bool fuse);
+    static void InstallConstant(MathExpression& node, double value);
 };

@@ -58,92 +58,19 @@ double MathEvaluator::Evaluate(MathExpression& node) {
     if (node.m_invalid) {
         return E;
     }
+    if (node.m_steps != nullptr) {
+        return RunSteps(node.m_steps, node.valueStack, node.functionStack, node.m_callCounts);
+    }
+    return RunInstructions(node);
+}
+
+// The instruction list as the compiler wrote it: pushes and calls carried out here, every other
+// routine called with the top.
+double MathEvaluator::RunInstructions(MathExpression& node) {
     double* const base = node.valueStack;
     double* top = base - 1;
     MathFunction** function = node.functionStack;
     const std::int32_t* count = node.m_callCounts;
-    if (node.m_steps != nullptr) {
-        using namespace MathArithmetic;
-        for (const MathStep* step = node.m_steps;; ++step) {
-            switch (step->code) {
-                case MathStep::End:
-                    return std::isfinite(*top) ? *top : E;
-                case MathStep::Push:
-                    *++top = *step->operand;
-                    break;
-                case MathStep::Call:
-                    if (!CallFunction(*function++, *count++, top, base)) {
-                        return E;
-                    }
-                    break;
-#define MATH_BINARY_STEP(index, operation)                   \
-    case MathStep::Binary + index:                           \
-        top[-1] = operation(top[-1], top[0]);                \
-        --top;                                               \
-        break;                                               \
-    case MathStep::BinaryWith + index:                       \
-        *top = operation(*top, *step->operand);              \
-        break;                                               \
-    case MathStep::BinaryOf + index:                         \
-        *++top = operation(*step->operand, *step->second);   \
-        break;
-                    MATH_BINARY_STEP(0, Add)
-                    MATH_BINARY_STEP(1, Subtract)
-                    MATH_BINARY_STEP(2, Multiply)
-                    MATH_BINARY_STEP(3, Divide)
-                    MATH_BINARY_STEP(4, PowerCall)
-                    MATH_BINARY_STEP(5, RootCall)
-                    MATH_BINARY_STEP(6, PowerOfTenCall)
-                    MATH_BINARY_STEP(7, Atan2Call)
-#undef MATH_BINARY_STEP
-#define MATH_PAIR_STEP(i, f, j, g)                                   \
-    case MathStep::BinaryOfWith + 8 * i + j:                                                     \
-        *++top = g(f(*step->operand, *step->second), *step->third);          \
-        break;
-#define MATH_PAIR_ROW(i, f)                                                              \
-    MATH_PAIR_STEP(i, f, 0, Add)                                                        \
-    MATH_PAIR_STEP(i, f, 1, Subtract)                                                   \
-    MATH_PAIR_STEP(i, f, 2, Multiply)                                                   \
-    MATH_PAIR_STEP(i, f, 3, Divide)                                                     \
-    MATH_PAIR_STEP(i, f, 4, PowerCall)                                                      \
-    MATH_PAIR_STEP(i, f, 5, RootCall)                                                       \
-    MATH_PAIR_STEP(i, f, 6, PowerOfTenCall)                                                 \
-    MATH_PAIR_STEP(i, f, 7, Atan2Call)
-                    MATH_PAIR_ROW(0, Add)
-                    MATH_PAIR_ROW(1, Subtract)
-                    MATH_PAIR_ROW(2, Multiply)
-                    MATH_PAIR_ROW(3, Divide)
-                    MATH_PAIR_ROW(4, PowerCall)
-                    MATH_PAIR_ROW(5, RootCall)
-                    MATH_PAIR_ROW(6, PowerOfTenCall)
-                    MATH_PAIR_ROW(7, Atan2Call)
-#undef MATH_PAIR_ROW
-#undef MATH_PAIR_STEP
-#define MATH_UNARY_STEP(index, operation)                    \
-    case MathStep::Unary + index:                            \
-        *top = operation(*top);                              \
-        break;                                               \
-    case MathStep::UnaryOf + index:                          \
-        *++top = operation(*step->operand);                  \
-        break;
-                    MATH_UNARY_STEP(0, Abs)
-                    MATH_UNARY_STEP(1, Negate)
-                    MATH_UNARY_STEP(2, AsinCall)
-                    MATH_UNARY_STEP(3, AcosCall)
-                    MATH_UNARY_STEP(4, AtanCall)
-                    MATH_UNARY_STEP(5, LnCall)
-                    MATH_UNARY_STEP(6, ExpCall)
-                    MATH_UNARY_STEP(7, SinCall)
-                    MATH_UNARY_STEP(8, TanCall)
-                    MATH_UNARY_STEP(9, CosCall)
-                    MATH_UNARY_STEP(10, SqrtCall)
-#undef MATH_UNARY_STEP
-                default:
-                    *top = E;
-                    break;
-            }
-        }
-    }
     double** pointer = node.valuePointers;
     for (const MathInstruction* ip = node.instructions; *ip != nullptr; ++ip) {
         const MathInstruction routine = *ip;
@@ -164,3 +91,104 @@ double MathEvaluator::Evaluate(MathExpression& node) {
 double MathExpression::Evaluate() {
     return MathEvaluator::Evaluate(*this);
 }
+
+// The top value stays in `top` (a register); `below` points at the slot under it. The values
+// reach the stack slots as the instruction list would leave them only at the end.
+double MathEvaluator::RunSteps(const MathStep* step, double* base, MathFunction** function,
+                               const std::int32_t* count) {
+    using namespace MathArithmetic;
+    double* below = base - 2;  // never read there: the first push stores into base - 1
+    double top = 0.0;
+    for (;; ++step) {
+        switch (step->code) {
+            case MathStep::End:
+                *++below = top;
+                return std::isfinite(top) ? top : E;
+            case MathStep::Push:
+                *++below = top;
+                top = *step->operand;
+                break;
+            case MathStep::Call: {
+                double* stackTop = below + 1;
+                *stackTop = top;
+                if (!CallFunction(*function++, *count++, stackTop, base)) {
+                    return E;
+                }
+                top = *stackTop;
+                below = stackTop - 1;
+                break;
+            }
+#define MATH_BINARY_STEP(index, operation)                        \
+    case MathStep::Binary + index:                                \
+        top = operation(*below--, top);                           \
+        break;                                                    \
+    case MathStep::BinaryWith + index:                            \
+        top = operation(top, *step->operand);                     \
+        break;                                                    \
+    case MathStep::BinaryOf + index:                              \
+        *++below = top;                                           \
+        top = operation(*step->operand, *step->second);           \
+        break;
+                MATH_BINARY_STEP(0, Add)
+                MATH_BINARY_STEP(1, Subtract)
+                MATH_BINARY_STEP(2, Multiply)
+                MATH_BINARY_STEP(3, Divide)
+                MATH_BINARY_STEP(4, PowerCall)
+                MATH_BINARY_STEP(5, RootCall)
+                MATH_BINARY_STEP(6, PowerOfTenCall)
+                MATH_BINARY_STEP(7, Atan2Call)
+#undef MATH_BINARY_STEP
+#define MATH_PAIR_STEP(i, f, j, g)                                \
+    case MathStep::BinaryOfWith + 8 * i + j:                      \
+        *++below = top;                                           \
+        top = g(f(*step->operand, *step->second), *step->third);  \
+        break;                                                    \
+    case MathStep::BinaryWithOf + 8 * i + j:                      \
+        top = g(top, f(*step->operand, *step->second));           \
+        break;
+#define MATH_PAIR_ROW(i, f)                                       \
+    MATH_PAIR_STEP(i, f, 0, Add)                                  \
+    MATH_PAIR_STEP(i, f, 1, Subtract)                             \
+    MATH_PAIR_STEP(i, f, 2, Multiply)                             \
+    MATH_PAIR_STEP(i, f, 3, Divide)                               \
+    MATH_PAIR_STEP(i, f, 4, PowerCall)                            \
+    MATH_PAIR_STEP(i, f, 5, RootCall)                             \
+    MATH_PAIR_STEP(i, f, 6, PowerOfTenCall)                       \
+    MATH_PAIR_STEP(i, f, 7, Atan2Call)
+                MATH_PAIR_ROW(0, Add)
+                MATH_PAIR_ROW(1, Subtract)
+                MATH_PAIR_ROW(2, Multiply)
+                MATH_PAIR_ROW(3, Divide)
+                MATH_PAIR_ROW(4, PowerCall)
+                MATH_PAIR_ROW(5, RootCall)
+                MATH_PAIR_ROW(6, PowerOfTenCall)
+                MATH_PAIR_ROW(7, Atan2Call)
+#undef MATH_PAIR_ROW
+#undef MATH_PAIR_STEP
+#define MATH_UNARY_STEP(index, operation)                         \
+    case MathStep::Unary + index:                                 \
+        top = operation(top);                                     \
+        break;                                                    \
+    case MathStep::UnaryOf + index:                               \
+        *++below = top;                                           \
+        top = operation(*step->operand);                          \
+        break;
+                MATH_UNARY_STEP(0, Abs)
+                MATH_UNARY_STEP(1, Negate)
+                MATH_UNARY_STEP(2, AsinCall)
+                MATH_UNARY_STEP(3, AcosCall)
+                MATH_UNARY_STEP(4, AtanCall)
+                MATH_UNARY_STEP(5, LnCall)
+                MATH_UNARY_STEP(6, ExpCall)
+                MATH_UNARY_STEP(7, SinCall)
+                MATH_UNARY_STEP(8, TanCall)
+                MATH_UNARY_STEP(9, CosCall)
+                MATH_UNARY_STEP(10, SqrtCall)
+#undef MATH_UNARY_STEP
+            default:
+                top = E;
+                break;
+        }
+    }
+}
+

@@ -4,6 +4,7 @@
 
 class MathExpression;
 class MathFunction;
+struct MathStep;
 
 // Runs a compiled program on its value stack: the fused steps when the program has them, else
 // the instruction list. Allocates nothing and walks no tree; only calls of expression functions
@@ -13,6 +14,8 @@ public:
     static double Evaluate(MathExpression& node);
 
 private:
+    static double RunInstructions(MathExpression& node);
+    static double RunSteps(const MathStep* step, double* base, MathFunction** function, const std::int32_t* count);
     // Carries out a call step; false when the function changed its argument count since the
     // program was compiled, which makes the whole value an error.
     static bool CallFunction(MathFunction* f, std::int32_t compiledCount, double*& top, double* base);

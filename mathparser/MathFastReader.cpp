@@ -10,10 +10,6 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-}  // namespace
-
-namespace {
-
 // Pairs of parentheses the steps strip from the whole text before anything else.
 int OuterPairs(const char* text, int length) {
     int b = 0;

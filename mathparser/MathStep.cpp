@@ -27,8 +27,8 @@ int UnaryIndex(MathInstruction r) {
 
 }  // namespace
 
-// Walks the instruction list once: a push and the operation that follows it become one step,
-// two pushes and an operation one step, two pushes and two operations one step.
+// Walks the instruction list once: a push and the operation that follows it become one step, and
+// so do two pushes with the one or two operations that follow them.
 void MathStep::Fuse(const MathInstruction* code, double* const* pointers, MathStep* steps) {
     std::size_t push = 0;
     for (const MathInstruction* ip = code; *ip != nullptr; ++ip) {
@@ -45,6 +45,10 @@ void MathStep::Fuse(const MathInstruction* code, double* const* pointers, MathSt
                 step.second = pointers[push++];
                 step.third = pointers[push++];
                 ip += 4;
+            } else if (ip[1] == InstrPush && BinaryIndex(ip[2]) >= 0 && BinaryIndex(ip[3]) >= 0) {
+                step.code = MathStep::BinaryWithOf + 8 * BinaryIndex(ip[2]) + BinaryIndex(ip[3]);
+                step.second = pointers[push++];
+                ip += 3;
             } else if (ip[1] == InstrPush && BinaryIndex(ip[2]) >= 0) {
                 step.code = MathStep::BinaryOf + BinaryIndex(ip[2]);
                 step.second = pointers[push++];

@@ -20,6 +20,8 @@ struct MathStep {
         BinaryOf = UnaryOf + 11,  // + index: push the operation of *operand and *second
         // + 8 × first index + second index: push second(first(*operand, *second), *third)
         BinaryOfWith = BinaryOf + 8,
+        // + 8 × first index + second index: the top becomes second(top, first(*operand, *second))
+        BinaryWithOf = BinaryOfWith + 64,
     };
     std::uint32_t code;
     const double* operand;

@@ -38,7 +38,8 @@ TEST(EvaluatorEdgeCases, Division) {
 TEST(EvaluatorEdgeCases, Powers) {
     CheckRows({
         {"0^0", 0.0},
-        {"0^-1", kError},  // was 0: zero to a negative power has no value
+        {"0^-1", kError},     // was 0: zero to a negative power has no value
+        {"0^(1/0)", kError},  // was 0: the error is tested before the zero base
         {"(-8)^3", -512.0},
         {"(-8)^(1/3)", kError},
         {"2^1500", kError},

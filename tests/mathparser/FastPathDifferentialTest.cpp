@@ -6,6 +6,7 @@
 
 #include "MathTestSupport.h"
 #include "mathparser/MathFastReader.h"
+#include "mathparser/MathFunction.h"
 #include "mathparser/MathVariable.h"
 
 using namespace mathtest;
@@ -121,6 +122,10 @@ private:
     std::mt19937 m_random;
 };
 
+double Halve(double v) {
+    return v / 2;
+}
+
 }  // namespace
 
 // The one-pass reader, and the whole fast constructor with its folded program, against the
@@ -161,13 +166,20 @@ TEST(FastPathDifferential, SameTreesAndValuesOnGeneratedTexts) {
     EXPECT_GT(accepted, texts / 3);
 }
 
-// With variables every text takes the steps; the folded program must still match the plain one
-// whatever the variables hold.
-TEST(FastPathDifferential, FoldedProgramsMatchWithVariables) {
+// With variables and functions every text takes the steps; the folded and fused program must
+// still match the plain instruction list whatever the variables hold.
+TEST(FastPathDifferential, FoldedProgramsMatchWithVariablesAndCalls) {
     TextGenerator generator(77u);
-    double x = 0, y = 0;
-    MathVariable vx("x", &x), vy("y", &y);
+    double x = 0, y = 0, first = 0, second = 0;
+    MathVariable vx("x", &x), vy("y", &y), va("a", &first), vb("b", &second);
     MathVariable* table[] = {&vx, &vy};
+    MathVariable* bodyTable[] = {&va, &vb};
+    MathFunction f(MathExpression("a*b-a", 2, bodyTable, 0, nullptr), 2, bodyTable);
+    f.SetName("f");
+    MathFunction g(&Halve);
+    g.SetName("g");
+    MathFunction* functions[] = {&f, &g};
+    int calls = 0;
     const double samples[] = {0.0, -0.0, 1.0, -2.5, 1e-160, 3e154, 1e300, 0.5};
     for (int i = 0; i < 3000; ++i) {
         std::string text = generator.Next();
@@ -178,19 +190,27 @@ TEST(FastPathDifferential, FoldedProgramsMatchWithVariables) {
                 c = 'y';
             }
         }
+        for (std::size_t at; (at = text.find("sin(")) != std::string::npos;) {
+            text.replace(at, 4, "g(");
+        }
+        for (std::size_t at; (at = text.find("cos(")) != std::string::npos;) {
+            text.replace(at, 4, "f(2,");
+        }
         if (text.size() > static_cast<std::size_t>(MathExpression::kMaxTextLength)) {
             continue;
         }
         SCOPED_TRACE(testing::Message() << "text \"" << text << "\"");
-        MathExpression fast(text.c_str(), 2, table, 0, nullptr, MathExpression::Parsing::Fast);
-        MathExpression steps(text.c_str(), 2, table, 0, nullptr, MathExpression::Parsing::Stepwise);
+        MathExpression fast(text.c_str(), 2, table, 2, functions, MathExpression::Parsing::Fast);
+        MathExpression steps(text.c_str(), 2, table, 2, functions, MathExpression::Parsing::Stepwise);
         ASSERT_TRUE(SameTree(&fast, &steps));
+        calls += MathExpression::CallsFunction(fast, f) || MathExpression::CallsFunction(fast, g) ? 1 : 0;
         for (double sx : samples) {
             x = sx;
             y = -sx * 3;
-            const double a = fast.Evaluate();
-            const double b = steps.Evaluate();
-            ASSERT_TRUE(SameBits(a, b)) << a << " against " << b << " at x " << sx;
+            const double folded = fast.Evaluate();
+            const double plain = steps.Evaluate();
+            ASSERT_TRUE(SameBits(folded, plain)) << folded << " against " << plain << " at x " << sx;
         }
     }
+    EXPECT_GT(calls, 300);  // enough texts really call the functions
 }

@@ -156,3 +156,27 @@ TEST(TreeBuilding, SubtreesEvaluateOnTheirOwn) {
     EXPECT_EQ(e.left->left->Evaluate(), 5.0);
     EXPECT_EQ(e.right->Evaluate(), 4.0);
 }
+
+// Two argument variables on one cell: the cell gets its first value back, not the second
+// argument's.
+TEST(TreeBuilding, ArgumentCellsAreRestoredAfterACall) {
+    double cell = 7.0;
+    MathVariable a("a", &cell), b("b", &cell);
+    MathVariable* args[] = {&a, &b};
+    MathFunction f(MathExpression(a) * MathExpression(2.0), 2, args);
+    EXPECT_EQ(f(MakeList(MathExpression(1.0), MathExpression(5.0))).Evaluate(), 10.0);
+    EXPECT_EQ(cell, 7.0);
+}
+
+// A program compiled for a two-argument call must not run once the function takes one: the
+// stack would no longer match.
+TEST(TreeBuilding, AFunctionChangedAfterCompilationGivesTheErrorValue) {
+    double u = 0, v = 0;
+    MathVariable vu("u", &u), vv("v", &v);
+    MathVariable* args[] = {&vu, &vv};
+    MathFunction f(MathExpression(vu) + MathExpression(vv), 2, args);
+    MathExpression call = f(MakeList(MathExpression(1.0), MathExpression(2.0))) + MathExpression(1.0);
+    EXPECT_EQ(call.Evaluate(), 4.0);
+    f = MathFunction(static_cast<double (*)(double)>(std::fabs));
+    EXPECT_EQ(call.Evaluate(), kError);
+}

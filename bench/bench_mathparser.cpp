@@ -1,0 +1,257 @@
+// Our expression library against muParser 2.3 and fparser 4.5 on the same twenty formulas, each
+// written in the library's own syntax:
+//   eval/<library>/<n>   a compiled expression with two variables, evaluated (muParser is the goal)
+//   parse/<library>/<n>  what the runtime does for every parameter: construct from a text with
+//                        numbers only, evaluate once, destroy (fparser is the goal)
+// After the runs a table gives, per formula, our time divided by the other library's.
+
+#include <benchmark/benchmark.h>
+#include <fparser.hh>
+#include <muParser.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "mathparser/MathExpression.h"
+#include "mathparser/MathVariable.h"
+
+namespace {
+
+struct Formula {
+    const char* kind;
+    const char* ours;
+    const char* muparser;
+    const char* fparser;
+};
+
+// {x} and {y} stand for the variables, or for the numbers the runtime would have substituted.
+const Formula kFormulas[] = {
+    {"sum", "{x}+{y}", "{x}+{y}", "{x}+{y}"},
+    {"sum", "1+{x}+2+{y}+3", "1+{x}+2+{y}+3", "1+{x}+2+{y}+3"},
+    {"sum", "{x}-{y}+4.5-1", "{x}-{y}+4.5-1", "{x}-{y}+4.5-1"},
+    {"product of sums", "({x}+1)*({y}+2)", "({x}+1)*({y}+2)", "({x}+1)*({y}+2)"},
+    {"product of sums", "({x}+{y})*({x}-{y})*(2+{y})", "({x}+{y})*({x}-{y})*(2+{y})", "({x}+{y})*({x}-{y})*(2+{y})"},
+    {"product of sums", "({x}*2+3)/({y}+4)", "({x}*2+3)/({y}+4)", "({x}*2+3)/({y}+4)"},
+    {"power", "{x}^2", "{x}^2", "{x}^2"},
+    {"power", "({x}+1)^3+{y}^2", "({x}+1)^3+{y}^2", "({x}+1)^3+{y}^2"},
+    {"power", "2^({x}*{y})", "2^({x}*{y})", "2^({x}*{y})"},
+    {"trigonometry", "sin({x})", "sin({x})", "sin({x})"},
+    {"trigonometry", "sin({x})*cos({y})+tan({y})", "sin({x})*cos({y})+tan({y})", "sin({x})*cos({y})+tan({y})"},
+    {"trigonometry", "sin({x})^2+cos({x})^2", "sin({x})^2+cos({x})^2", "sin({x})^2+cos({x})^2"},
+    {"trigonometry", "atan({y}/{x})+asin({y})", "atan({y}/{x})+asin({y})", "atan({y}/{x})+asin({y})"},
+    {"nested", "sqrt(abs(sin({x})-cos({y})))", "sqrt(abs(sin({x})-cos({y})))", "sqrt(abs(sin({x})-cos({y})))"},
+    {"nested", "exp(sqrt({x}+{y}))", "exp(sqrt({x}+{y}))", "exp(sqrt({x}+{y}))"},
+    {"nested", "log(1+exp(-{x}))", "ln(1+exp(-{x}))", "log(1+exp(-{x}))"},
+    {"nested", "sqrt(sin({x})*sin({x})+cos({y})*cos({y}))", "sqrt(sin({x})*sin({x})+cos({y})*cos({y}))",
+     "sqrt(sin({x})*sin({x})+cos({y})*cos({y}))"},
+    {"mix", "{x}*{x}*0.5+sin({y}*3.14159)-sqrt(abs({x}-{y}))/2+exp(-{y})",
+     "{x}*{x}*0.5+sin({y}*3.14159)-sqrt(abs({x}-{y}))/2+exp(-{y})",
+     "{x}*{x}*0.5+sin({y}*3.14159)-sqrt(abs({x}-{y}))/2+exp(-{y})"},
+    {"mix", "(({x}+1)*({y}-2)+3)/(sin({x})+2)-cos({y}*{x})^2+log({x}+5)",
+     "(({x}+1)*({y}-2)+3)/(sin({x})+2)-cos({y}*{x})^2+ln({x}+5)",
+     "(({x}+1)*({y}-2)+3)/(sin({x})+2)-cos({y}*{x})^2+log({x}+5)"},
+    {"mix", "abs({x}-{y})*2.5+sqrt({x}^2+{y}^2)-atan({x})*exp({y}/4)",
+     "abs({x}-{y})*2.5+sqrt({x}^2+{y}^2)-atan({x})*exp({y}/4)",
+     "abs({x}-{y})*2.5+sqrt({x}^2+{y}^2)-atan({x})*exp({y}/4)"},
+};
+constexpr int kCount = static_cast<int>(sizeof kFormulas / sizeof kFormulas[0]);
+constexpr double kX = 1.5;
+constexpr double kY = 0.25;
+
+std::string Fill(const char* pattern, const char* x, const char* y) {
+    std::string text = pattern;
+    for (std::size_t at; (at = text.find("{x}")) != std::string::npos;) {
+        text.replace(at, 3, x);
+    }
+    for (std::size_t at; (at = text.find("{y}")) != std::string::npos;) {
+        text.replace(at, 3, y);
+    }
+    return text;
+}
+
+std::string Name(const char* group, const char* library, int i) {
+    char name[64];
+    std::snprintf(name, sizeof name, "%s/%s/%02d", group, library, i + 1);
+    return name;
+}
+
+void EvalOurs(benchmark::State& state, int i) {
+    double x = kX, y = kY;
+    MathVariable vx("x", &x), vy("y", &y);
+    MathVariable* variables[] = {&vx, &vy};
+    const std::string text = Fill(kFormulas[i].ours, "x", "y");
+    MathExpression expression(text.c_str(), 2, variables, 0, nullptr);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(expression.Evaluate());
+    }
+}
+
+void EvalMuparser(benchmark::State& state, int i) {
+    double x = kX, y = kY;
+    mu::Parser parser;
+    parser.DefineVar("x", &x);
+    parser.DefineVar("y", &y);
+    parser.SetExpr(Fill(kFormulas[i].muparser, "x", "y"));
+    parser.Eval();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(parser.Eval());
+    }
+}
+
+void EvalFparser(benchmark::State& state, int i) {
+    double values[] = {kX, kY};
+    FunctionParser parser;
+    parser.Parse(Fill(kFormulas[i].fparser, "x", "y"), "x,y");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(values);
+        benchmark::DoNotOptimize(parser.Eval(values));
+    }
+}
+
+void ParseOurs(benchmark::State& state, int i) {
+    const std::string text = Fill(kFormulas[i].ours, "1.5", "0.25");
+    for (auto _ : state) {
+        MathExpression expression(text.c_str(), 0, nullptr, 0, nullptr);
+        benchmark::DoNotOptimize(expression.Evaluate());
+    }
+}
+
+void ParseFparser(benchmark::State& state, int i) {
+    const std::string text = Fill(kFormulas[i].fparser, "1.5", "0.25");
+    for (auto _ : state) {
+        FunctionParser parser;
+        parser.Parse(text, "");
+        benchmark::DoNotOptimize(parser.Eval(nullptr));
+    }
+}
+
+void ParseMuparser(benchmark::State& state, int i) {
+    const std::string text = Fill(kFormulas[i].muparser, "1.5", "0.25");
+    for (auto _ : state) {
+        mu::Parser parser;
+        parser.SetExpr(text);
+        benchmark::DoNotOptimize(parser.Eval());
+    }
+}
+
+// The formulas must mean the same thing in the three syntaxes.
+bool CheckAgreement() {
+    bool same = true;
+    for (int i = 0; i < kCount; ++i) {
+        double x = kX, y = kY;
+        MathVariable vx("x", &x), vy("y", &y);
+        MathVariable* variables[] = {&vx, &vy};
+        MathExpression ours(Fill(kFormulas[i].ours, "x", "y").c_str(), 2, variables, 0, nullptr);
+        MathExpression oursNumbers(Fill(kFormulas[i].ours, "1.5", "0.25").c_str(), 0, nullptr, 0, nullptr);
+        mu::Parser mu;
+        mu.DefineVar("x", &x);
+        mu.DefineVar("y", &y);
+        mu.SetExpr(Fill(kFormulas[i].muparser, "x", "y"));
+        FunctionParser fp;
+        fp.Parse(Fill(kFormulas[i].fparser, "x", "y"), "x,y");
+        const double values[] = {kX, kY};
+        const double a = ours.Evaluate(), b = oursNumbers.Evaluate(), c = mu.Eval(), d = fp.Eval(values);
+        const double scale = std::fabs(a) + 1.0;
+        if (std::fabs(a - b) > 1e-12 * scale || std::fabs(a - c) > 1e-12 * scale || std::fabs(a - d) > 1e-12 * scale) {
+            std::fprintf(stderr, "formula %d disagrees: %.17g %.17g %.17g %.17g\n", i + 1, a, b, c, d);
+            same = false;
+        }
+    }
+    return same;
+}
+
+// Console output as usual, then the ratio table.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    // The median of the repetitions when there are several, else the single run.
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+            if ((median || single) && run.iterations > 0) {
+                m_nanoseconds[run.run_name.str()] =
+                    run.GetAdjustedCPUTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\n%-3s %-16s %10s %10s %7s   %10s %10s %7s\n", "#", "kind", "eval ours", "muParser", "ratio",
+                    "parse ours", "fparser", "ratio");
+        double worstEval = 0, worstParse = 0, logEval = 0, logParse = 0;
+        int rows = 0;
+        for (int i = 0; i < kCount; ++i) {
+            const double eo = Get(Name("eval", "ours", i)), em = Get(Name("eval", "muparser", i));
+            const double po = Get(Name("parse", "ours", i)), pf = Get(Name("parse", "fparser", i));
+            if (eo <= 0 || em <= 0 || po <= 0 || pf <= 0) {
+                continue;
+            }
+            std::printf("%-3d %-16s %8.1fns %8.1fns %6.2fx   %8.1fns %8.1fns %6.2fx\n", i + 1, kFormulas[i].kind, eo, em,
+                        eo / em, po, pf, po / pf);
+            worstEval = std::max(worstEval, eo / em);
+            worstParse = std::max(worstParse, po / pf);
+            logEval += std::log(eo / em);
+            logParse += std::log(po / pf);
+            ++rows;
+        }
+        if (rows > 0) {
+            std::printf("geometric mean: eval %.2fx muParser, construct+evaluate+destroy %.2fx fparser\n",
+                        std::exp(logEval / rows), std::exp(logParse / rows));
+            std::printf("worst formula:  eval %.2fx muParser, construct+evaluate+destroy %.2fx fparser\n", worstEval,
+                        worstParse);
+        }
+    }
+
+private:
+    double Get(const std::string& name) const {
+        const auto it = m_nanoseconds.find(name);
+        return it == m_nanoseconds.end() ? 0.0 : it->second;
+    }
+    std::map<std::string, double> m_nanoseconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!CheckAgreement()) {
+        return 1;
+    }
+    for (int i = 0; i < kCount; ++i) {
+        benchmark::RegisterBenchmark(Name("eval", "ours", i).c_str(), EvalOurs, i);
+        benchmark::RegisterBenchmark(Name("eval", "muparser", i).c_str(), EvalMuparser, i);
+        benchmark::RegisterBenchmark(Name("eval", "fparser", i).c_str(), EvalFparser, i);
+    }
+    for (int i = 0; i < kCount; ++i) {
+        benchmark::RegisterBenchmark(Name("parse", "ours", i).c_str(), ParseOurs, i);
+        benchmark::RegisterBenchmark(Name("parse", "fparser", i).c_str(), ParseFparser, i);
+        benchmark::RegisterBenchmark(Name("parse", "muparser", i).c_str(), ParseMuparser, i);
+    }
+    // The machine may be busy: by default every benchmark runs five times, interleaved in random
+    // order with the others, and the table compares medians.
+    std::vector<char*> arguments(argv, argv + argc);
+    char repetitions[] = "--benchmark_repetitions=5";
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    char aggregates[] = "--benchmark_report_aggregates_only=true";
+    char minimum[] = "--benchmark_min_time=0.1";
+    bool chosen = false;
+    for (int i = 1; i < argc; ++i) {
+        chosen = chosen || std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0;
+    }
+    if (!chosen) {
+        arguments.insert(arguments.begin() + 1, {repetitions, interleave, aggregates, minimum});
+    }
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
