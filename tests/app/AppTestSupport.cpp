@@ -1,5 +1,7 @@
 #include "AppTestSupport.h"
 
+#include "PinGlDriver.h"
+
 #include "GuiTestKit.h"
 #include "app/EditorStartup.h"
 #include "model/OpenSaveGame.h"
@@ -9,7 +11,6 @@
 #include <wx/fileconf.h>
 
 #include <cstdlib>
-#include <dlfcn.h>
 #include <filesystem>
 #include <system_error>
 
@@ -34,11 +35,7 @@ int FakeDialogs::MessageBox(wxWindow*, const wxString& message, const wxString&,
 
 void AppTest::SetUp() {
     GUIKIT_REQUIRE_DISPLAY();
-    // Mesa unloads its software driver when the last GL context goes; a sanitizer build then
-    // reports the driver's own leaks from an unknown module that no suppression can name. Keep
-    // it loaded so they are attributed to it (and suppressed as system-library leaks).
-    static void* const keepDriver = dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_LAZY | RTLD_NODELETE);
-    (void)keepDriver;
+    PinGlDriver();
     // A private HOME: the tests never touch the real ~/.Orvella.
     char pattern[] = "/tmp/orvella-app-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);

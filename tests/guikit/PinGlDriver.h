@@ -21,4 +21,7 @@ inline void PinGlDriver() {
         if (pinned.insert(path).second)
             dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
     }
+    // Called before any GL context exists: load the software driver now, for good.
+    if (pinned.empty())
+        dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_LAZY | RTLD_NODELETE);
 }
