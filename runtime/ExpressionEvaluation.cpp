@@ -96,7 +96,7 @@ std::string Written(const SubstitutedValue& value) {
     return "0";
 }
 
-// How objects are found: through the live objects' index of names, or by a walk as specified.
+// How objects are found: through the live objects' index of names, or by the plain walk over every object.
 enum class Lookup { Linear, Indexed };
 
 const Object* FirstNamed(SceneIG& scene, const std::string& name, const std::vector<int>* picked, Lookup lookup,
@@ -144,7 +144,7 @@ Placeholder ParsePlaceholder(const std::string& text, std::size_t p) {
     return placeholder;
 }
 
-// The specified substitution: every object value first, then every special value, each time the
+// The plain substitution: every object value first, then every special value, each time the
 // first placeholder left in the text. When `reads` is given, every value read is recorded in
 // order; `drew` tells whether a random value was drawn (such a text is never replayed).
 std::string Substitute(std::string text, SceneIG& scene, const std::vector<int>* picked, Lookup lookup,

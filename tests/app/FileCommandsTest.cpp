@@ -65,7 +65,7 @@ TEST_F(FileCommandsTest, NewGameAnsweredNoKeepsEverythingYesStartsAfresh) {
     EXPECT_TRUE(frame->game.scenes.empty());
     EXPECT_EQ(frame->GetTitle(), wxS("Orvella - Nouveau jeu"));
     EXPECT_TRUE(frame->fileName.empty());
-    EXPECT_EQ(frame->sceneIndex, 2);   // kept, as specified
+    EXPECT_EQ(frame->sceneIndex, 2);   // kept: the file commands never move it
     EXPECT_FALSE(frame->HasUnsavedChanges());
 }
 
