@@ -1,8 +1,9 @@
-// The main frame's menus, status bar, tool bars, image lists, docked panes, event bindings and the
-// settings it reads when built.
+// The main frame's chrome put together: menus, status bar, tool bars, image lists, docked panes,
+// event bindings and the settings it reads when built.
 
 #include "app/Orvella_EditorFrame.h"
 
+#include "app/FrameChrome.h"
 #include "app/FrameIds.h"
 #include "app/FrameImageList.h"
 #include "editor/common/ResBitmap.h"
@@ -14,30 +15,13 @@
 #include <wx/aui/dockart.h>
 #include <wx/config.h>
 #include <wx/imaglist.h>
-#include <wx/listctrl.h>
-#include <wx/menu.h>
 #include <wx/notebook.h>
-#include <wx/panel.h>
-#include <wx/statusbr.h>
 #include <wx/toolbar.h>
 #include <wx/treectrl.h>
 
 namespace {
 
 const wxSize kMenuIcon(16, 16);
-const wxSize kToolIcon(24, 24);
-
-// A plain menu item; the picture, when given, is read from res/.
-void AddItem(wxMenu* menu, int id, const char* label, const char* help = "", const char* icon = nullptr) {
-    auto* item = new wxMenuItem(menu, id, TR(label), *help ? TR(help) : wxString(), wxITEM_NORMAL);
-    if (icon) item->SetBitmap(LoadResBitmap(std::string("res/") + icon, kMenuIcon));
-    menu->Append(item);
-}
-
-void AddTool(wxToolBar* bar, int id, const char* label, const char* icon) {
-    bar->AddTool(id, wxString::FromUTF8(label), LoadResBitmap(std::string("res/") + icon, kToolIcon), wxNullBitmap,
-                 wxITEM_NORMAL, wxString(), wxString());
-}
 
 }  // namespace
 
@@ -48,78 +32,9 @@ wxImageList* FrameImageList(std::initializer_list<const char*> files) {
 }
 
 void Orvella_EditorFrame::BuildMenus() {
-    auto* menuBar = new wxMenuBar();
-
-    auto* file = new wxMenu();
-    AddItem(file, kIdMenuNew, "Nouveau\tCtrl-N", "Créer un nouveau jeu vierge", "newicon.png");
-    file->AppendSeparator();
-    AddItem(file, kIdMenuOpen, "Ouvrir\tCtrl-O", "Ouvrir un jeu créé avec Orvella", "openicon.png");
-    recentMenu = new wxMenu();
-    file->Append(kIdMenuRecent, wxString::FromUTF8("Récemment ouvert"), recentMenu, wxString());
-    file->AppendSeparator();
-    AddItem(file, kIdMenuSave, "Enregistrer\tCtrl-S", "Enregistrer le jeu", "saveicon.png");
-    // wx reads accelerator modifiers in English: "Maj" would be lost and the item would take Ctrl+S.
-    AddItem(file, kIdMenuSaveAs, "Enregistrer sous...\tCtrl-Shift-S", "Enregistrer le jeu sous un nouveau fichier",
-            "saveasicon.png");
-    AddItem(file, kIdMenuPortable, "Enregistrer le jeu en version portable");
-    file->AppendSeparator();
-    AddItem(file, kIdMenuCompile, "Compiler en un jeu exécutable", "", "compil.png");
-    file->AppendSeparator();
-    AddItem(file, kIdMenuQuit, "Quitter\tAlt-F4", "Quitter Orvella", "quiticon.png");
-    menuBar->Append(file, TR("&Fichier"));
-
-    auto* editors = new wxMenu();
-    AddItem(editors, kIdMenuShowImagesEditor, "Editeur de la banque d'image", "Ouvrir l'éditeur de la banque d'image",
-            "imageicon.png");
-    AddItem(editors, kIdMenuShowObjectsEditor, "Editeur des objets de la scène",
-            "Ouvrir l'éditeur des objets de la scène", "objeticon.png");
-    AddItem(editors, kIdMenuShowEventsEditor, "Editeur des évènements de la scène",
-            "Ouvrir l'éditeur des évènements de la scène", "eventicon.png");
-    editors->AppendSeparator();
-    AddItem(editors, kIdMenuShowCommonToolBar, "Barre d'outils commune", "", "toolbaricon.png");
-    AddItem(editors, kIdMenuShowEditorsToolBar, "Barre d'outils des éditeurs", "", "toolbaricon.png");
-    AddItem(editors, kIdMenuShowSceneTestToolBar, "Barre d'outils : Editeur de scène", "", "toolbaricon.png");
-    menuBar->Append(editors, TR("&Editeurs"));
-
-    auto* tools = new wxMenu();
-    AddItem(tools, kIdMenuConvertTQX, "Convertir un jeu TQX 3.1.60");
-    menuBar->Append(tools, TR("O&utils"));
-
-    auto* options = new wxMenu();
-    AddItem(options, kIdMenuPreferences, "Préférences", "", "preficon.png");
-    options->AppendSeparator();
-    AddItem(options, kIdMenuSaveWorkspace, "Sauver l'espace de travail", "", "saveWSicon.png");
-    auto* presets = new wxMenu();
-    AddItem(presets, kIdMenuWorkspaceDefault, "Défaut");
-    AddItem(presets, kIdMenuWorkspaceDetached, "Detaché");
-    AddItem(presets, kIdMenuWorkspaceSimple, "Simple");
-    options->Append(kIdMenuWorkspacePresets, TR("Espace de travail pré-réglé"), presets, wxString());
-    menuBar->Append(options, TR("&Options"));
-
-    auto* help = new wxMenu();
-    AddItem(help, kIdMenuHelp, "Aide\tF1", "Afficher l'aide de Orvella", "helpicon.png");
-    help->AppendSeparator();
-    AddItem(help, kIdMenuAbout, "A propos...", "Informations sur Orvella");
-    menuBar->Append(help, TR("&Aide"));
-    SetMenuBar(menuBar);
-
-    statusBar = new wxStatusBar(this, kIdStatusBar, wxST_SIZEGRIP, wxS("ID_STATUSBAR1"));
-    const int widths[2] = {-1, 175};
-    const int styles[2] = {wxSB_NORMAL, wxSB_FLAT};
-    statusBar->SetFieldsCount(2, widths);
-    statusBar->SetStatusStyles(2, styles);
-    SetStatusBar(statusBar);
-
-    AddItem(&sceneContextMenu, kIdMenuEditScene, "Editer cette scène", "", "editicon.png");
-    AddItem(&sceneContextMenu, kIdMenuSceneProperties, "Modifier les propriétés", "", "editpropicon.png");
-    AddItem(&sceneContextMenu, kIdMenuRenameScene, "Modifier le nom", "", "editnom.png");
-    sceneContextMenu.AppendSeparator();
-    AddItem(&sceneContextMenu, kIdMenuAddScene, "Ajouter une scène", "", "addicon.png");
-    AddItem(&sceneContextMenu, kIdMenuDeleteScene, "Supprimer la scène", "", "deleteicon.png");
-    sceneContextMenu.AppendSeparator();
-    AddItem(&sceneContextMenu, kIdMenuCopyScene, "Copier la scène", "", "copyicon.png");
-    AddItem(&sceneContextMenu, kIdMenuCutScene, "Couper la scène", "", "cuticon.png");
-    AddItem(&sceneContextMenu, kIdMenuPasteScene, "Coller la scène", "", "pasteicon.png");
+    SetMenuBar(CreateMainMenuBar(recentMenu));
+    statusBar = CreateMainStatusBar(this);
+    FillSceneContextMenu(sceneContextMenu);
 }
 
 void Orvella_EditorFrame::BindHandlers() {
@@ -180,6 +95,9 @@ void Orvella_EditorFrame::BindHandlers() {
     Bind(wxEVT_MENU, &F::OnPasteSceneSelected, this, kIdMenuPasteScene);
 
     Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &F::OnNotebookPageChanged, this, kIdNotebook);
+    // The dock manager lays the frame out on every resize before this runs; not skipping the event
+    // spares the frame's own second layout of every pane.
+    Bind(wxEVT_SIZE, [](wxSizeEvent&) {});
     Bind(wxEVT_CLOSE_WINDOW, &F::OnClose, this);
     Bind(wxEVT_MENU, &F::OnRecentFileSelected, this, RecentList::kFirstId,
          RecentList::kFirstId + RecentList::kMaxEntries - 1);
@@ -194,63 +112,37 @@ void Orvella_EditorFrame::BuildImageLists() {
 }
 
 void Orvella_EditorFrame::CreateToolBars() {
-    commonToolBar->SetToolBitmapSize(kToolIcon);
-    AddTool(commonToolBar, kIdMenuNew, "Nouveau", "newicon24.png");
-    AddTool(commonToolBar, kIdMenuOpen, "Ouvrir", "openicon24.png");
-    AddTool(commonToolBar, kIdMenuSave, "Enregistrer", "saveicon24.png");
-    commonToolBar->Realize();
-
-    editorsToolBar->SetToolBitmapSize(kToolIcon);
-    AddTool(editorsToolBar, kIdMenuShowImagesEditor, "Banque d'images", "imageicon24.png");
-    AddTool(editorsToolBar, kIdMenuShowObjectsEditor, "Objets", "objeticon24.png");
-    AddTool(editorsToolBar, kIdMenuShowEventsEditor, "Evènements", "eventicon24.png");
-    editorsToolBar->Realize();
-
-    sceneTestToolBar->SetToolBitmapSize(kToolIcon);
+    commonToolBar = CreateMainToolBar(this, MainToolBar::Common);
+    editorsToolBar = CreateMainToolBar(this, MainToolBar::Editors);
     // These tools carry the scene page buttons' ids: they work whether the buttons show or not.
     Bind(wxEVT_TOOL, &Orvella_EditorFrame::OnRefreshClicked, this, kIdRefreshButton);
     Bind(wxEVT_TOOL, &Orvella_EditorFrame::OnPlayClicked, this, kIdPlayButton);
     Bind(wxEVT_TOOL, &Orvella_EditorFrame::OnPauseClicked, this, kIdPauseButton);
-    AddTool(sceneTestToolBar, kIdRefreshButton, "Rafraichir la scène", "refreshicon24.png");
-    AddTool(sceneTestToolBar, kIdPlayButton, "Tester la scène", "starticon24.png");
-    AddTool(sceneTestToolBar, kIdPauseButton, "Mettre en pause le test de la scène", "stopicon24.png");
-    sceneTestToolBar->Realize();
-    auiManager.Update();
+    sceneTestToolBar = CreateMainToolBar(this, MainToolBar::SceneTest);
 }
 
 void Orvella_EditorFrame::AddPanes() {
-    auiManager.AddPane(commonToolBar, wxAuiPaneInfo().Name(wxS("TC")).Caption(TR("Barre d'outils commune"))
-                                          .ToolbarPane().Top().LeftDockable(false).RightDockable(false));
-    auiManager.AddPane(editorsToolBar, wxAuiPaneInfo().Name(wxS("TE")).Caption(TR("Barre d'outils d'accès aux éditeurs"))
-                                           .ToolbarPane().Top().LeftDockable(false).RightDockable(false));
-    auiManager.AddPane(sceneTestToolBar, wxAuiPaneInfo().Name(wxS("TT")).Caption(TR("Barre d'outils de test de la scène"))
-                                             .ToolbarPane().Top().LeftDockable(false).RightDockable(false));
+    auiManager.AddPane(commonToolBar, MainPaneInfo(wxS("TC"), this));
+    auiManager.AddPane(editorsToolBar, MainPaneInfo(wxS("TE"), this));
+    auiManager.AddPane(sceneTestToolBar, MainPaneInfo(wxS("TT"), this));
 
     // The panels start on the default game; LoadGameIntoEditors hands them the real one.
     imagesEditor = new EditorImages(this, &game, &reloadFlags);
     objectsEditor = new EditorObjets(this, &game, 0, &reloadFlags);
     eventsEditor = new EditorEvents(this, &game, 0, &reloadFlags);
 
-    // The panels ask for little room of their own: give the side panes and the events sheet a
-    // width and height they can be used at.
-    auiManager.AddPane(imagesEditor, wxAuiPaneInfo().Name(wxS("EBI")).Caption(TR("Editeur de la banque d'image"))
-                                         .Left().BestSize(FromDIP(wxSize(120, 300)))
-                                         .MaximizeButton(true).MinimizeButton(false));
-    auiManager.AddPane(objectsEditor, wxAuiPaneInfo().Name(wxS("EO")).Caption(TR("Editeur des objets"))
-                                          .Right().BestSize(FromDIP(wxSize(120, 300)))
-                                          .MaximizeButton(true).MinimizeButton(false));
-    auiManager.AddPane(notebook, wxAuiPaneInfo().Name(wxS("EP")).Caption(TR("Editeur principal"))
-                                     .Center().CloseButton(false).MaximizeButton(true).MinimizeButton(false));
-    auiManager.AddPane(eventsEditor, wxAuiPaneInfo().Name(wxS("EE")).Caption(TR("Editeur des évènements"))
-                                         .Bottom().BestSize(FromDIP(wxSize(600, 200)))
-                                         .MaximizeButton(true).MinimizeButton(false));
+    auiManager.AddPane(imagesEditor, MainPaneInfo(wxS("EBI"), this));
+    auiManager.AddPane(objectsEditor, MainPaneInfo(wxS("EO"), this));
+    auiManager.AddPane(notebook, MainPaneInfo(wxS("EP"), this));
+    auiManager.AddPane(eventsEditor, MainPaneInfo(wxS("EE"), this));
 }
 
 void Orvella_EditorFrame::RestoreSettings() {
     wxConfigBase* config = wxConfigBase::Get();
     wxString perspective;
     config->Read(wxS("/Workspace/Actuel"), &perspective);
-    if (!perspective.empty()) auiManager.LoadPerspective(perspective, true);
+    // The one Update below lays the restored panes out.
+    if (!perspective.empty()) auiManager.LoadPerspective(perspective, false);
 
     if (config->Exists(wxS("/Couleurs"))) ApplyCaptionColours();
 
@@ -259,8 +151,7 @@ void Orvella_EditorFrame::RestoreSettings() {
         config->Read(wxString::Format(wxS("/Recent/%d"), i), &path);
         recentFiles.AppendEntry(path);
     }
-    auiManager.SetFlags(wxAUI_MGR_ALLOW_FLOATING | wxAUI_MGR_ALLOW_ACTIVE_PANE | wxAUI_MGR_TRANSPARENT_DRAG |
-                        wxAUI_MGR_TRANSPARENT_HINT | wxAUI_MGR_HINT_FADE | wxAUI_MGR_NO_VENETIAN_BLINDS_FADE);
+    auiManager.SetFlags(MainAuiFlags());
     auiManager.Update();
 }
 

@@ -6,6 +6,7 @@
 #include "app/FrameImageList.h"
 #include "app/GameFingerprint.h"
 #include "app/SceneTreeItems.h"
+#include "app/NaturalSizeText.h"
 #include "editor/common/ResBitmap.h"
 #include "editor/common/TextConvert.h"
 #include "editor/scene/EditorScene.h"
@@ -24,13 +25,14 @@
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/treectrl.h>
+#include <wx/wupdlock.h>
 
 #include <utility>
 
 namespace {
 
 wxStaticText* Text(wxWindow* parent, int id, const char* label, const char* name, long style = 0) {
-    return new wxStaticText(parent, id, TR(label), wxDefaultPosition, wxDefaultSize, style, wxString::FromUTF8(name));
+    return new NaturalSizeText(parent, id, TR(label), style, wxString::FromUTF8(name));
 }
 
 wxBitmapButton* BitmapButton(wxWindow* parent, int id, const char* image, const char* name,
@@ -45,6 +47,9 @@ wxBitmapButton* BitmapButton(wxWindow* parent, int id, const char* image, const 
 wxFlexGridSizer* Grid(int cols) { return new wxFlexGridSizer(0, cols, 0, 0); }
 
 const wxSizerFlags kCell = wxSizerFlags(1).Border(wxALL, 5).Center();
+
+const char* const kNoSceneHint = "Le jeu ne contient aucune scène,\nil vous faut en ajouter une. Faites un\nclic droit sur "
+                                 "\"Toutes les scènes\" et\nchoisissez \"Ajouter une scène\".";
 
 }  // namespace
 
@@ -77,9 +82,6 @@ Orvella_EditorFrame::Orvella_EditorFrame(wxWindow* parent, Game startGame) {
     recentFiles.SetMaxEntries(RecentList::kMaxEntries);
     recentFiles.AttachMenu(recentMenu);
     BuildImageLists();
-    commonToolBar = new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_FLAT | wxTB_NODIVIDER);
-    editorsToolBar = new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_FLAT | wxTB_NODIVIDER);
-    sceneTestToolBar = new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_FLAT | wxTB_NODIVIDER);
     CreateToolBars();
     AddPanes();
 
@@ -87,6 +89,8 @@ Orvella_EditorFrame::Orvella_EditorFrame(wxWindow* parent, Game startGame) {
     fileName.clear();
     MarkSaved();
     RefreshSceneTree();
+    // The tree would choose its root at its first idle time and repaint the page: choose it now.
+    sceneTree->SelectItem(sceneTree->GetRootItem());
     RestoreSettings();
     // The canvas, when it is built, loads the start game's pictures and current scene (the start
     // game may be an example). The panels and the game labels wait, as for any game, until a
@@ -144,8 +148,7 @@ void Orvella_EditorFrame::BuildGamePage() {
     authorGrid->AddGrowableCol(1);
     gameAuthorCaption = Text(page, kIdGameAuthorCaption, "Auteur :", "ID_STATICTEXT2");
     authorGrid->Add(gameAuthorCaption, kCell);
-    gameAuthorText = new wxStaticText(page, kIdGameAuthorText, wxString(), wxDefaultPosition, wxDefaultSize, 0,
-                                      wxS("ID_STATICTEXT17"));
+    gameAuthorText = new NaturalSizeText(page, kIdGameAuthorText, wxString(), 0, wxS("ID_STATICTEXT17"));
     authorGrid->Add(gameAuthorText, wxSizerFlags(1).Border(wxALL, 5).CenterVertical());
     nameAuthor->Add(authorGrid, wxSizerFlags(1).Border(wxALL, 5));
     mainGrid->Add(nameAuthor, wxSizerFlags(1).Expand());
@@ -174,10 +177,9 @@ void Orvella_EditorFrame::BuildGamePage() {
     firstSceneText = Text(page, kIdFirstSceneText, "Le jeu commençera par la première \nscène de la liste.",
                           "ID_STATICTEXT3", wxALIGN_CENTRE_HORIZONTAL);
     hints->Add(firstSceneText, wxSizerFlags(1).Border(wxALL, 5).CenterHorizontal());
-    noSceneText = Text(page, kIdNoSceneText,
-                       "Le jeu ne contient aucune scène,\nil vous faut en ajouter une. Faites un\nclic droit sur "
-                       "\"Toutes les scènes\" et\nchoisissez \"Ajouter une scène\"",
-                       "ID_STATICTEXT4", wxALIGN_CENTRE_HORIZONTAL);
+    // Built with the hint RefreshSceneTree shows for a game without scenes, so the usual start
+    // does not lay the text out twice.
+    noSceneText = Text(page, kIdNoSceneText, kNoSceneHint, "ID_STATICTEXT4", wxALIGN_CENTRE_HORIZONTAL);
     hints->Add(noSceneText, kCell);
     sceneListLine = new wxStaticLine(page, kIdSceneListLine, wxDefaultPosition, wxSize(10, -1), wxLI_HORIZONTAL,
                                      wxS("ID_STATICLINE1"));
@@ -192,7 +194,6 @@ void Orvella_EditorFrame::BuildGamePage() {
     top->Add(scenesBox, wxSizerFlags(1).Border(wxALL, 5).Expand());
 
     page->SetSizer(top, true);
-    top->Fit(page);
     top->SetSizeHints(page);
 }
 
@@ -299,7 +300,6 @@ void Orvella_EditorFrame::BuildScenePage() {
     top->Add(work, wxSizerFlags(1).Expand());
 
     page->SetSizer(top, true);
-    top->Fit(page);
     top->SetSizeHints(page);
 }
 
@@ -361,7 +361,6 @@ void Orvella_EditorFrame::BuildAnalysisPage() {
     top->Add(precision, wxSizerFlags(2).Border(wxALL, 5).Expand());
 
     page->SetSizer(top, true);
-    top->Fit(page);
     top->SetSizeHints(page);
 }
 
@@ -374,11 +373,11 @@ void Orvella_EditorFrame::RefreshGameLabels() {
 void Orvella_EditorFrame::RefreshSceneTree() {
     // The items about to go may be the chosen one: forget it so no command acts on a dead item.
     selectedItem = wxTreeItemId();
+    wxWindowUpdateLocker batch(sceneTree);   // one layout and one repaint for the whole list
     sceneTree->DeleteAllItems();
     const wxTreeItemId root = sceneTree->AddRoot(TR("Toutes les scènes du jeu"), 0, -1, nullptr);
     if (game.scenes.empty()) {
-        noSceneText->SetLabel(TR("Le jeu ne contient aucune scène,\nil vous faut en ajouter une. Faites un\nclic "
-                                 "droit sur \"Toutes les scènes\" et\nchoisissez \"Ajouter une scène\"."));
+        noSceneText->SetLabel(TR(kNoSceneHint));
     } else {
         noSceneText->SetLabel(wxString());
         for (size_t i = 0; i < game.scenes.size(); ++i)

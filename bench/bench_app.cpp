@@ -2,14 +2,13 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_app
 // Start-up: building and showing the editor's main frame until its first idle event, against a bare
 // frame with the same seven docked panes, menus, status bar and tool bars and no content. Goal: at
-// most 1.5x. Scene switch: making each scene of the generated 100-scene project current in turn
+// most 1.5x (BM_StartupEditorOverBare measures both in turn and reports the ratio). Scene switch: making each scene of the generated 100-scene project current in turn
 // (panels refreshed, preview reloaded); one copy of the whole game is reported beside it, since the
 // switch must not copy the game more than once.
 
 #include "app/EditorStartup.h"
-#include "app/FrameIds.h"
+#include "app/FrameChrome.h"
 #include "app/Orvella_EditorFrame.h"
-#include "editor/common/ResBitmap.h"
 #include "editor/common/TextConvert.h"
 #include "editor/scene/EditorScene.h"
 #include "model/NeedReload.h"
@@ -30,14 +29,16 @@
 #include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
-#include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -46,53 +47,40 @@ public:
     bool OnInit() override { return true; }
 };
 
-// What every main window has, without the editor's content.
+// What every main window has, without the editor's content: the editor's own menus, status bar,
+// tool bars and pane settings (from the same functions), with empty panels for the docked editors
+// and empty notebook pages.
 class BareFrame : public wxFrame {
 public:
-    BareFrame() : wxFrame(nullptr, wxID_ANY, wxS("Orvella - Nouveau jeu")) {
+    BareFrame() : wxFrame(nullptr, wxID_ANY, TR("Orvella - Nouveau jeu")) {
         m_aui.SetManagedWindow(this);
         SetClientSize(850, 700);
-        auto* bar = new wxMenuBar();
-        const char* menus[] = {"&Fichier", "&Editeurs", "O&utils", "&Options", "&Aide"};
-        const int counts[] = {8, 6, 1, 5, 2};
-        int id = wxID_HIGHEST + 1;
-        for (int m = 0; m < 5; ++m) {
-            auto* menu = new wxMenu();
-            for (int i = 0; i < counts[m]; ++i) {
-                auto* item = new wxMenuItem(menu, id++, wxString::Format(wxS("Item %d"), i));
-                item->SetBitmap(LoadResBitmap("res/newicon.png", wxSize(16, 16)));
-                menu->Append(item);
-            }
-            bar->Append(menu, TR(menus[m]));
-        }
-        SetMenuBar(bar);
-        auto* status = new wxStatusBar(this, wxID_ANY);
-        const int widths[2] = {-1, 175};
-        status->SetFieldsCount(2, widths);
-        SetStatusBar(status);
         auto* notebook = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxSize(776, 567));
         for (const char* page : {"Editeur du jeu", "Editeur de scènes", "Analyse de la scène"})
             notebook->AddPage(new wxPanel(notebook), TR(page));
-        const char* names[] = {"TC", "TE", "TT"};
-        for (const char* name : names) {
-            auto* tools = new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_FLAT | wxTB_NODIVIDER);
-            tools->SetToolBitmapSize(wxSize(24, 24));
-            for (int i = 0; i < 3; ++i)
-                tools->AddTool(id++, wxS("Outil"), LoadResBitmap("res/newicon24.png", wxSize(24, 24)));
-            tools->Realize();
-            m_aui.AddPane(tools, wxAuiPaneInfo().Name(wxString::FromUTF8(name)).ToolbarPane().Top());
-        }
-        m_aui.AddPane(new wxPanel(this), wxAuiPaneInfo().Name(wxS("EBI")).Left());
-        m_aui.AddPane(new wxPanel(this), wxAuiPaneInfo().Name(wxS("EO")).Right());
-        m_aui.AddPane(notebook, wxAuiPaneInfo().Name(wxS("EP")).Center());
-        m_aui.AddPane(new wxPanel(this), wxAuiPaneInfo().Name(wxS("EE")).Bottom());
+        wxMenu* recentMenu = nullptr;
+        SetMenuBar(CreateMainMenuBar(recentMenu));
+        CreateMainStatusBar(this);
+        FillSceneContextMenu(m_sceneMenu);
+        Centre(wxBOTH);
+        const struct {
+            const char* name;
+            MainToolBar which;
+        } kToolBars[] = {{"TC", MainToolBar::Common}, {"TE", MainToolBar::Editors}, {"TT", MainToolBar::SceneTest}};
+        for (const auto& t : kToolBars)
+            m_aui.AddPane(CreateMainToolBar(this, t.which), MainPaneInfo(wxString::FromUTF8(t.name), this));
+        for (const char* name : {"EBI", "EO"})
+            m_aui.AddPane(new wxPanel(this), MainPaneInfo(wxString::FromUTF8(name), this));
+        m_aui.AddPane(notebook, MainPaneInfo(wxS("EP"), this));
+        m_aui.AddPane(new wxPanel(this), MainPaneInfo(wxS("EE"), this));
+        m_aui.SetFlags(MainAuiFlags());
         m_aui.Update();
-        Centre();
     }
     ~BareFrame() override { m_aui.UnInit(); }
 
 private:
     wxAuiManager m_aui;
+    wxMenu m_sceneMenu;
 };
 
 // Shows the frame and pumps until it receives its first idle event.
@@ -138,6 +126,32 @@ void BM_StartupEditorFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartupEditorFrame)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+
+// Both frames in turn within each iteration, so a machine whose speed drifts during the run weighs
+// on both alike. Reports the median of each and the ratio of the medians (the goal: at most 1.5).
+void BM_StartupEditorOverBare(benchmark::State& state) {
+    std::vector<double> bare, editor;
+    const auto timeStartup = [](auto makeFrame) {
+        const auto start = std::chrono::steady_clock::now();
+        wxFrame* frame = makeFrame();
+        ShowUntilIdle(frame);
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        Dispose(frame);
+        return took.count();
+    };
+    for (auto _ : state) {
+        bare.push_back(timeStartup([] { return new BareFrame(); }));
+        editor.push_back(timeStartup([] { return new Orvella_EditorFrame(nullptr, Game()); }));
+    }
+    const auto median = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["bare_ms"] = median(bare);
+    state.counters["editor_ms"] = median(editor);
+    state.counters["ratio"] = median(editor) / median(bare);
+}
+BENCHMARK(BM_StartupEditorOverBare)->Unit(benchmark::kMillisecond)->MinTime(6)->UseRealTime();
 
 // The scene canvas alone in a bare frame: the share of start-up that creating a GL window takes.
 void BM_StartupCanvasOnly(benchmark::State& state) {

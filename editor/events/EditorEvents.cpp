@@ -41,10 +41,12 @@ EditorEvents::EditorEvents(wxWindow* parent, Game* game_, int sceneIndex_, needR
     SetSizer(sizer);
 
     m_grid->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, &EditorEvents::OnCellDoubleClick, this);
-    // The two columns share the width.
+    // The two columns share the width. Laying out the main frame sends several size events of the
+    // same width, and each column resize recomputes the grid: only a new width is shared out.
     m_grid->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         const int width = m_grid->GetClientSize().x - m_grid->GetRowLabelSize();
-        if (width > 20) {
+        if (width > 20 && width != m_sharedWidth) {
+            m_sharedWidth = width;
             m_grid->SetColSize(0, width / 2);
             m_grid->SetColSize(1, width - width / 2);
         }

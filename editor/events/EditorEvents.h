@@ -40,4 +40,5 @@ private:
     void OnCellDoubleClick(wxGridEvent& event);
 
     wxGrid* m_grid = nullptr;
+    int m_sharedWidth = 0;   // the width last shared between the two columns
 };

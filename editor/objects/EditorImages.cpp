@@ -6,13 +6,19 @@
 
 #include <wx/sizer.h>
 #include <wx/treectrl.h>
+#include <wx/wupdlock.h>
 
 EditorImages::EditorImages(wxWindow* parent, Game* game_, needReload* reload_)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, wxS("EditorImages")),
       game(game_), reload(reload_) {
     m_tree = new wxTreeCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                             wxTR_DEFAULT_STYLE, wxDefaultValidator, wxS("ID_TREECTRL1"));
-    m_tree->AddRoot(TR("Toutes les images"));
+    {
+        // Laid out and its root chosen now rather than at the tree's first idle time, which would
+        // paint the panel a second time as the frame opens.
+        wxWindowUpdateLocker batch(m_tree);
+        m_tree->SelectItem(m_tree->AddRoot(TR("Toutes les images")));
+    }
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_tree, wxSizerFlags(1).Expand());
     SetSizer(sizer);
@@ -22,6 +28,7 @@ EditorImages::EditorImages(wxWindow* parent, Game* game_, needReload* reload_)
 EditorImages::~EditorImages() { memTrace.DelObj(this); }
 
 void EditorImages::RefreshImagesTree() {
+    wxWindowUpdateLocker batch(m_tree);   // one layout and one repaint for the whole list
     m_tree->DeleteAllItems();
     const Dossier* folder = nullptr;
     if (game && !folderShown.empty())
@@ -41,4 +48,5 @@ void EditorImages::RefreshImagesTree() {
             m_tree->AppendItem(root, ToWx(name));
     }
     m_tree->Expand(root);
+    m_tree->SelectItem(root);   // as the tree itself would at idle time, without a second repaint
 }

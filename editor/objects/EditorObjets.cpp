@@ -6,6 +6,7 @@
 
 #include <wx/sizer.h>
 #include <wx/treectrl.h>
+#include <wx/wupdlock.h>
 
 EditorObjets::EditorObjets(wxWindow* parent, Game* game_, int sceneIndex_, needReload* reload_)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, wxS("EditorObjets")),
@@ -22,10 +23,12 @@ EditorObjets::EditorObjets(wxWindow* parent, Game* game_, int sceneIndex_, needR
 EditorObjets::~EditorObjets() { memTrace.DelObj(this); }
 
 void EditorObjets::RefreshObjectsTree() {
+    wxWindowUpdateLocker batch(m_tree);   // one layout and one repaint for the whole list
     m_tree->DeleteAllItems();
     const wxTreeItemId root = m_tree->AddRoot(TR("Tous les objets de la scène"));
     if (game && sceneIndex >= 0 && static_cast<size_t>(sceneIndex) < game->scenes.size())
         for (const Object& object : game->scenes[sceneIndex].objects)
             m_tree->AppendItem(root, ToWx(object.name));
     m_tree->Expand(root);
+    m_tree->SelectItem(root);   // as the tree itself would at idle time, without a second repaint
 }
