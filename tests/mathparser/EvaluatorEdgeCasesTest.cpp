@@ -8,24 +8,6 @@
 
 using namespace mathtest;
 
-namespace {
-
-struct Row {
-    const char* text;
-    double expected;
-};
-
-void CheckRows(const std::vector<Row>& rows) {
-    for (const Row& row : rows) {
-        SCOPED_TRACE(testing::Message() << "text \"" << row.text << "\"");
-        EXPECT_TRUE(SameBits(Eval(row.text), row.expected)) << Eval(row.text) << " instead of " << row.expected;
-        EXPECT_TRUE(SameBits(Eval(row.text, MathExpression::Parsing::Stepwise), row.expected))
-            << Eval(row.text, MathExpression::Parsing::Stepwise) << " instead of " << row.expected;
-    }
-}
-
-}  // namespace
-
 TEST(EvaluatorEdgeCases, Division) {
     CheckRows({
         {"1/0", kError},

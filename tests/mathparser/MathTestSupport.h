@@ -1,7 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "mathparser/MathExpression.h"
 
@@ -29,6 +32,22 @@ inline bool SameTree(const MathExpression* a, const MathExpression* b) {
     }
     return a->op == b->op && SameBits(a->value, b->value) && a->variable == b->variable &&
            a->function == b->function && SameTree(a->left, b->left) && SameTree(a->right, b->right);
+}
+
+// One row of an edge-case table: a text and the value it must give.
+struct Row {
+    const char* text;
+    double expected;
+};
+
+// Every row is read both ways: the one-pass reader and the rewriting steps must agree with it.
+inline void CheckRows(const std::vector<Row>& rows) {
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "text \"" << row.text << "\"");
+        EXPECT_TRUE(SameBits(Eval(row.text), row.expected)) << Eval(row.text) << " instead of " << row.expected;
+        EXPECT_TRUE(SameBits(Eval(row.text, MathExpression::Parsing::Stepwise), row.expected))
+            << Eval(row.text, MathExpression::Parsing::Stepwise) << " instead of " << row.expected;
+    }
 }
 
 }  // namespace mathtest

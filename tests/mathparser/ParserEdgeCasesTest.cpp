@@ -9,25 +9,6 @@
 
 using namespace mathtest;
 
-namespace {
-
-struct Row {
-    const char* text;
-    double expected;
-};
-
-// Every row is read both ways: the one-pass reader and the rewriting steps must agree with it.
-void CheckRows(const std::vector<Row>& rows) {
-    for (const Row& row : rows) {
-        SCOPED_TRACE(testing::Message() << "text \"" << row.text << "\"");
-        EXPECT_TRUE(SameBits(Eval(row.text), row.expected)) << Eval(row.text) << " instead of " << row.expected;
-        EXPECT_TRUE(SameBits(Eval(row.text, MathExpression::Parsing::Stepwise), row.expected))
-            << Eval(row.text, MathExpression::Parsing::Stepwise) << " instead of " << row.expected;
-    }
-}
-
-}  // namespace
-
 TEST(ParserEdgeCases, TextsWithoutMeaningGiveTheErrorValue) {
     CheckRows({
         {"", kError},
