@@ -1,15 +1,17 @@
 // Main window benchmarks, run under Xvfb from the stage folder (res/ beside it):
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_app
-// Start-up: building and showing the editor's main frame until its first idle event, against a bare
-// frame with the same seven docked panes, menus, status bar and tool bars and no content. Goal: at
-// most 1.5x (BM_StartupEditorOverBare measures both in turn and reports the ratio). Scene switch: making each scene of the generated 100-scene project current in turn
-// (panels refreshed, preview reloaded); one copy of the whole game is reported beside it, since the
-// switch must not copy the game more than once.
+// Frame start-up inside one running process: building and showing the editor's main frame until
+// its first idle event, against the bare frame (BareFrame.h). This leaves out everything both
+// share (loading the libraries, starting the toolkit, its theme and fonts), so it shows the main
+// frame's own cost as a ratio; the program's start-up as users meet it is bench_startup.
+// BM_StartupEditorOverBare measures both in turn and reports the ratio, and how much of each is
+// building and how much is showing. Scene switch: making each scene of the generated 100-scene
+// project current in turn (panels refreshed, preview reloaded); one copy of the whole game is
+// reported beside it, since the switch must not copy the game more than once.
 
+#include "BareFrame.h"
 #include "app/EditorStartup.h"
-#include "app/FrameChrome.h"
 #include "app/Orvella_EditorFrame.h"
-#include "editor/common/TextConvert.h"
 #include "editor/scene/EditorScene.h"
 #include "model/NeedReload.h"
 
@@ -19,17 +21,12 @@
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
-#include <wx/aui/framemanager.h>
 #include <wx/config.h>
 #include <wx/evtloop.h>
 #include <wx/fileconf.h>
 #include <wx/frame.h>
 #include <wx/init.h>
 #include <wx/log.h>
-#include <wx/menu.h>
-#include <wx/notebook.h>
-#include <wx/panel.h>
-#include <wx/toolbar.h>
 
 #include <algorithm>
 #include <chrono>
@@ -45,42 +42,6 @@ namespace {
 class BenchApp : public wxApp {
 public:
     bool OnInit() override { return true; }
-};
-
-// What every main window has, without the editor's content: the editor's own menus, status bar,
-// tool bars and pane settings (from the same functions), with empty panels for the docked editors
-// and empty notebook pages.
-class BareFrame : public wxFrame {
-public:
-    BareFrame() : wxFrame(nullptr, wxID_ANY, TR("Orvella - Nouveau jeu")) {
-        m_aui.SetManagedWindow(this);
-        SetClientSize(850, 700);
-        auto* notebook = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxSize(776, 567));
-        for (const char* page : {"Editeur du jeu", "Editeur de scènes", "Analyse de la scène"})
-            notebook->AddPage(new wxPanel(notebook), TR(page));
-        wxMenu* recentMenu = nullptr;
-        SetMenuBar(CreateMainMenuBar(recentMenu));
-        CreateMainStatusBar(this);
-        FillSceneContextMenu(m_sceneMenu);
-        Centre(wxBOTH);
-        const struct {
-            const char* name;
-            MainToolBar which;
-        } kToolBars[] = {{"TC", MainToolBar::Common}, {"TE", MainToolBar::Editors}, {"TT", MainToolBar::SceneTest}};
-        for (const auto& t : kToolBars)
-            m_aui.AddPane(CreateMainToolBar(this, t.which), MainPaneInfo(wxString::FromUTF8(t.name), this));
-        for (const char* name : {"EBI", "EO"})
-            m_aui.AddPane(new wxPanel(this), MainPaneInfo(wxString::FromUTF8(name), this));
-        m_aui.AddPane(notebook, MainPaneInfo(wxS("EP"), this));
-        m_aui.AddPane(new wxPanel(this), MainPaneInfo(wxS("EE"), this));
-        m_aui.SetFlags(MainAuiFlags());
-        m_aui.Update();
-    }
-    ~BareFrame() override { m_aui.UnInit(); }
-
-private:
-    wxAuiManager m_aui;
-    wxMenu m_sceneMenu;
 };
 
 // Shows the frame and pumps until it receives its first idle event.
@@ -130,18 +91,21 @@ BENCHMARK(BM_StartupEditorFrame)->Unit(benchmark::kMillisecond)->MinTime(3)->Use
 // Both frames in turn within each iteration, so a machine whose speed drifts during the run weighs
 // on both alike. Reports the median of each and the ratio of the medians (the goal: at most 1.5).
 void BM_StartupEditorOverBare(benchmark::State& state) {
-    std::vector<double> bare, editor;
-    const auto timeStartup = [](auto makeFrame) {
+    std::vector<double> bare, editor, bareBuild, editorBuild;
+    const auto timeStartup = [](auto makeFrame, std::vector<double>& total, std::vector<double>& build) {
+        using Ms = std::chrono::duration<double, std::milli>;
         const auto start = std::chrono::steady_clock::now();
         wxFrame* frame = makeFrame();
+        const auto built = std::chrono::steady_clock::now();
         ShowUntilIdle(frame);
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        const auto end = std::chrono::steady_clock::now();
         Dispose(frame);
-        return took.count();
+        total.push_back(Ms(end - start).count());
+        build.push_back(Ms(built - start).count());
     };
     for (auto _ : state) {
-        bare.push_back(timeStartup([] { return new BareFrame(); }));
-        editor.push_back(timeStartup([] { return new Orvella_EditorFrame(nullptr, Game()); }));
+        timeStartup([] { return new BareFrame(); }, bare, bareBuild);
+        timeStartup([] { return new Orvella_EditorFrame(nullptr, Game()); }, editor, editorBuild);
     }
     const auto median = [](std::vector<double> v) {
         std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
@@ -150,6 +114,9 @@ void BM_StartupEditorOverBare(benchmark::State& state) {
     state.counters["bare_ms"] = median(bare);
     state.counters["editor_ms"] = median(editor);
     state.counters["ratio"] = median(editor) / median(bare);
+    // Where the difference lies: building the frame, or showing it until the first idle event.
+    state.counters["bare_build_ms"] = median(bareBuild);
+    state.counters["editor_build_ms"] = median(editorBuild);
 }
 BENCHMARK(BM_StartupEditorOverBare)->Unit(benchmark::kMillisecond)->MinTime(6)->UseRealTime();
 
