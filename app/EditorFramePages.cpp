@@ -27,6 +27,7 @@
 #include <wx/treectrl.h>
 #include <wx/wupdlock.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -92,6 +93,7 @@ Orvella_EditorFrame::Orvella_EditorFrame(wxWindow* parent, Game startGame) {
     // The tree would choose its root at its first idle time and repaint the page: choose it now.
     sceneTree->SelectItem(sceneTree->GetRootItem());
     RestoreSettings();
+    GrowToShowMainPage();
     // The canvas, when it is built, loads the start game's pictures and current scene (the start
     // game may be an example). The panels and the game labels wait, as for any game, until a
     // scene is chosen.
@@ -362,6 +364,22 @@ void Orvella_EditorFrame::BuildAnalysisPage() {
 
     page->SetSizer(top, true);
     top->SetSizeHints(page);
+}
+
+void Orvella_EditorFrame::GrowToShowMainPage() {
+    // The client size was chosen for controls smaller than this toolkit's: at that size the page
+    // cut off its last button. The docked panes keep their sizes, so the main pane gets all the
+    // growth.
+    const wxSize lack = notebook->GetBestSize() - notebook->GetSize();
+    if (lack.x <= 0 && lack.y <= 0) return;
+    const wxRect screen = wxGetClientDisplayRect();
+    const wxSize decorations = GetSize() - GetClientSize();
+    wxSize client = GetClientSize();
+    client.x = std::min(client.x + std::max(lack.x, 0), screen.width - decorations.x);
+    client.y = std::min(client.y + std::max(lack.y, 0), screen.height - decorations.y);
+    if (client == GetClientSize()) return;
+    SetClientSize(client);
+    Centre(wxBOTH);
 }
 
 void Orvella_EditorFrame::RefreshGameLabels() {

@@ -229,6 +229,8 @@ private:
     void AddPanes();
     void RestoreSettings();
     void ApplyCaptionColours();
+    // Widens and heightens the window, within the screen, until the main page shows whole.
+    void GrowToShowMainPage();
 
     // Copies (or moves) every saved member of `from` into game, in place.
     void AssignGame(const Game& from);

@@ -12,12 +12,14 @@
 #include "editor/objects/EditorObjets.h"
 
 #include <wx/aui/dockart.h>
+#include <wx/button.h>
 #include <wx/config.h>
 #include <wx/filefn.h>
 #include <wx/imaglist.h>
 #include <wx/html/helpdata.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
+#include <wx/sizer.h>
 #include <wx/toolbar.h>
 
 using WindowCommandsTest = AppTest;
@@ -170,4 +172,22 @@ TEST_F(WindowCommandsTest, MissingPicturesGetPlaceholdersOfTheRightSize) {
     DestroyFrame();
     wxSetWorkingDirectory(stage);
     ClearResBitmapCache();
+}
+
+// At the client size first chosen, this toolkit's larger controls left the last scene button
+// with no height at all: the window grows until the main page shows whole.
+TEST_F(WindowCommandsTest, MainPageShowsWholeWhenTheWindowOpens) {
+    MakeFrame();
+    const wxSize page = frame->gamePage->GetSize();
+    const wxSize needed = frame->gamePage->GetSizer()->GetMinSize();
+    EXPECT_GE(page.x, needed.x);
+    EXPECT_GE(page.y, needed.y);
+    const wxRect button = frame->scenePropertiesButton->GetRect();
+    EXPECT_GT(button.height, 0);
+    EXPECT_TRUE(wxRect(page).Contains(button)) << button.x << "," << button.y << " " << button.width << "x"
+                                                << button.height;
+    // Never beyond the screen's work area.
+    const wxRect screen = wxGetClientDisplayRect();
+    EXPECT_LE(frame->GetSize().x, screen.width);
+    EXPECT_LE(frame->GetSize().y, screen.height);
 }
