@@ -143,7 +143,7 @@ wxAuiPaneInfo MainPaneInfo(const wxString& name, const wxWindow* frame) {
             .RightDockable(false);
     };
     // The panels ask for little room of their own: give the side panes and the events sheet a
-    // width and height they can be used at.
+    // width and height they can be used at (the side panes show their captions and tree roots whole).
     const auto panel = [&name](const char* caption) {
         return wxAuiPaneInfo().Name(name).Caption(TR(caption)).MaximizeButton(true).MinimizeButton(false);
     };
@@ -151,8 +151,8 @@ wxAuiPaneInfo MainPaneInfo(const wxString& name, const wxWindow* frame) {
     if (name == wxS("TE")) return toolBar("Barre d'outils d'accès aux éditeurs");
     if (name == wxS("TT")) return toolBar("Barre d'outils de test de la scène");
     if (name == wxS("EBI"))
-        return panel("Editeur de la banque d'image").Left().BestSize(frame->FromDIP(wxSize(120, 300)));
-    if (name == wxS("EO")) return panel("Editeur des objets").Right().BestSize(frame->FromDIP(wxSize(120, 300)));
+        return panel("Editeur de la banque d'image").Left().BestSize(frame->FromDIP(wxSize(200, 300)));
+    if (name == wxS("EO")) return panel("Editeur des objets").Right().BestSize(frame->FromDIP(wxSize(200, 300)));
     if (name == wxS("EE"))
         return panel("Editeur des évènements").Bottom().BestSize(frame->FromDIP(wxSize(600, 200)));
     if (name == wxS("EP")) return panel("Editeur principal").Center().CloseButton(false);
