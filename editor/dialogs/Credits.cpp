@@ -1,5 +1,6 @@
 #include "editor/dialogs/Credits.h"
 
+#include "editor/common/FitContent.h"
 #include "editor/common/ResBitmap.h"
 #include "editor/common/TextConvert.h"
 #include "editor/dialogs/OpenLink.h"
@@ -75,10 +76,12 @@ Credits::Credits(wxWindow* parent) : DialogBase(parent, TR("A propos de Orvella"
     auto* support = new wxStaticBoxSizer(wxVERTICAL, this, TR("Aide et support"));
     auto* supportGrid = new wxFlexGridSizer(1, 0, 0);
     supportGrid->AddGrowableCol(0);
-    supportGrid->Add(new wxStaticText(support->GetStaticBox(), wxID_ANY,
-                                      TR("Support, aide, réponses aux suggestions sur notre site :"),
-                                      wxDefaultPosition, FromDIP(wxSize(272, 22)), 0, wxS("ID_STATICTEXT5")),
-                     centred(0));
+    // A child of the dialog, like the link button under it: a box holding children of both kinds
+    // placed the button over the logo.
+    auto* supportText = new wxStaticText(this, wxID_ANY, TR("Support, aide, réponses aux suggestions sur notre site :"),
+                                         wxDefaultPosition, FromDIP(wxSize(272, 22)), 0, wxS("ID_STATICTEXT5"));
+    GrowToContent(supportText);
+    supportGrid->Add(supportText, centred(0));
     supportGrid->Add(makeLink(0), centred(0));
     support->Add(supportGrid, centred(0));
     rows->Add(support, wxSizerFlags().Expand().Border(wxALL, 5));

@@ -1,5 +1,6 @@
 #include "editor/dialogs/EditPropJeu.h"
 
+#include "editor/common/FitContent.h"
 #include "editor/common/ResBitmap.h"
 #include "editor/common/TextConvert.h"
 #include "model/Game.h"
@@ -75,6 +76,9 @@ EditPropJeu::EditPropJeu(wxWindow* parent, Game* game)
     m_heightField = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(35, 21)), 0,
                                    wxDefaultValidator, wxS("ID_TEXTCTRL4"));
     sizeRow->Add(m_heightField, cell);
+    // Window sizes up to five digits show whole.
+    GrowToText(m_widthField, wxS("00000"));
+    GrowToText(m_heightField, wxS("00000"));
     m_statusIcon = new wxStaticBitmap(this, wxID_ANY, StatusPicture(true), wxDefaultPosition, wxDefaultSize, 0,
                                       wxS("ID_STATICBITMAP1"));
     sizeRow->Add(m_statusIcon, cell);

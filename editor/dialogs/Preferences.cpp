@@ -1,5 +1,6 @@
 #include "editor/dialogs/Preferences.h"
 
+#include "editor/common/FitContent.h"
 #include "editor/common/DialogService.h"
 #include "editor/common/ResBitmap.h"
 #include "editor/common/TextConvert.h"
@@ -84,6 +85,8 @@ Preferences::Preferences(wxWindow* parent)
     m_height = new wxTextCtrl(sceneParent, wxID_ANY, wxS("600"), wxDefaultPosition, FromDIP(wxSize(42, 21)), 0,
                               wxDefaultValidator, named("ID_TEXTCTRL1"));
     sizeRow->Add(m_height, cell);
+    GrowToText(m_width, wxS("00000"));
+    GrowToText(m_height, wxS("00000"));
     sceneBox->Add(sizeRow);
     m_autoRefresh = new wxCheckBox(sceneParent, wxID_ANY, TR("Rafraichissement automatique"), wxDefaultPosition,
                                    wxDefaultSize, 0, wxDefaultValidator, named("ID_CHECKBOX3"));

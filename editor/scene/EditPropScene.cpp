@@ -1,6 +1,7 @@
 #include "editor/scene/EditPropScene.h"
 
 #include "editor/common/DialogService.h"
+#include "editor/common/FitContent.h"
 #include "editor/common/TextConvert.h"
 #include "model/Scene.h"
 
@@ -40,6 +41,8 @@ EditPropScene::EditPropScene(wxWindow* parent, Scene* scene)
     auto* colourBox = new wxStaticBoxSizer(wxHORIZONTAL, this, TR("Couleur de fond"));
     m_colourPanel = new wxPanel(colourBox->GetStaticBox(), wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                 wxBORDER_SUNKEN | wxTAB_TRAVERSAL, wxS("ID_PANEL1"));
+    // The swatch shows the colour: without a size of its own it was a line.
+    m_colourPanel->SetMinSize(FromDIP(wxSize(40, 20)));
     colourBox->Add(m_colourPanel, grow);
     auto* chooseColour = new wxButton(colourBox->GetStaticBox(), wxID_ANY, TR("Choisir la couleur"),
                                       wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, wxS("ID_BUTTON1"));
@@ -48,6 +51,7 @@ EditPropScene::EditPropScene(wxWindow* parent, Scene* scene)
     auto* titleBox = new wxStaticBoxSizer(wxHORIZONTAL, this, TR("Titre de la fenêtre"));
     m_titleField = new wxTextCtrl(titleBox->GetStaticBox(), wxID_ANY, wxEmptyString, wxDefaultPosition,
                                   wxDefaultSize, 0, wxDefaultValidator, wxS("ID_TEXTCTRL1"));
+    GrowToText(m_titleField, wxS("Titre de la fenêtre du jeu"));
     titleBox->Add(m_titleField, wxSizerFlags(1).CentreVertical().Border(wxALL, 5));
     boxes->Add(titleBox, wxSizerFlags().Expand().Border(wxALL, 5));
     column->Add(boxes, wxSizerFlags().Expand());

@@ -1,5 +1,6 @@
 #include "editor/scene/MiniChoixObjet.h"
 
+#include "editor/common/FitContent.h"
 #include "editor/common/TextConvert.h"
 #include "editor/scene/ShownCoordinate.h"
 #include "model/Position.h"
@@ -43,6 +44,9 @@ MiniChoixObjet::MiniChoixObjet(wxWindow* parent, std::vector<int> candidates, st
         m_list->Append(ToWx(RowText(positions[index])));
         m_rowCandidates.push_back(static_cast<int>(c));
     }
+    // Rows name the object and its place: the list widens to show the longest whole.
+    GrowToContent(m_list);
+    column->SetSizeHints(this);
     selection = -1;
 }
 

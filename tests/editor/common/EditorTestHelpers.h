@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/textctrl.h>
 #include <wx/window.h>
 
 #include <deque>
@@ -33,6 +34,19 @@ inline void Click(wxWindow* top, const char* name) {
     wxCommandEvent event(wxEVT_BUTTON, button->GetId());
     event.SetEventObject(button);
     button->ProcessWindowEvent(event);
+}
+
+// True when the field is wide enough to show `text` whole.
+inline bool ShowsWhole(wxTextCtrl* field, const char* text) {
+    return field && field->GetSize().x >= field->GetSizeFromTextSize(field->GetTextExtent(wxString::FromUTF8(text)).x).x;
+}
+
+// The control's rectangle in the coordinates of `top`, one of its ancestors.
+inline wxRect RectIn(wxWindow* control, wxWindow* top) {
+    wxRect rect = control->GetRect();
+    for (wxWindow* w = control->GetParent(); w && w != top; w = w->GetParent())
+        rect.Offset(w->GetPosition() + w->GetClientAreaOrigin());
+    return rect;
 }
 
 inline std::string Label(wxWindow* top, const char* name) {

@@ -13,6 +13,7 @@
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/statbmp.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -202,4 +203,26 @@ TEST(Demarrage, ButtonsAndTheirResults) {
     dialog.SetReturnCode(kStillOpen);
     dialog.Close();   // presses no button of ours
     EXPECT_EQ(dialog.GetReturnCode(), kStillOpen);
+}
+
+// The sizes these dialogs were designed at cut numbers and sentences short with this toolkit's
+// controls, and the maker's link once landed on the logo.
+TEST(DialogLayout, NumbersSentencesAndLinksShowWholeAndInPlace) {
+    GUIKIT_REQUIRE_DISPLAY();
+    Game game;
+    EditPropJeu properties(nullptr, &game);
+    for (const char* field : {"ID_TEXTCTRL3", "ID_TEXTCTRL4"})
+        EXPECT_TRUE(edtest::ShowsWhole(Find<wxTextCtrl>(&properties, field), "00000")) << field;
+
+    Credits credits(nullptr);
+    wxWindow* sentence = Find(&credits, "ID_STATICTEXT5");
+    EXPECT_GE(sentence->GetSize().x, sentence->GetBestSize().x);
+    wxWindow* supportBox = nullptr;
+    for (wxWindow* child : credits.GetChildren())
+        if (dynamic_cast<wxStaticBox*>(child) && child->GetLabel().utf8_string() == "Aide et support")
+            supportBox = child;
+    ASSERT_NE(supportBox, nullptr);
+    const wxRect box = edtest::RectIn(supportBox, &credits);
+    EXPECT_TRUE(box.Contains(edtest::RectIn(Find(&credits, "ID_BITMAPBUTTON1"), &credits)));
+    EXPECT_TRUE(box.Contains(edtest::RectIn(sentence, &credits)));
 }

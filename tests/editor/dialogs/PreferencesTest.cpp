@@ -157,3 +157,11 @@ TEST(Preferences, SwatchesGoThroughTheColourDialogAndCancelWritesNothing) {
         EXPECT_EQ(store.Read("/Couleurs/I1B"), wxS("3"));
     }
 }
+
+TEST(Preferences, EditorSizeFieldsShowFiveDigits) {
+    GUIKIT_REQUIRE_DISPLAY();
+    Store store;
+    Preferences dialog(nullptr);
+    for (const char* field : {"ID_TEXTCTRL1", "ID_TEXTCTRL2"})
+        EXPECT_TRUE(edtest::ShowsWhole(Find<wxTextCtrl>(&dialog, field), "00000")) << field;
+}

@@ -62,3 +62,13 @@ TEST(EditPropScene, ColourChoicesAndCancel) {
     EXPECT_EQ(scene.backgroundGreen, 50u);
     EXPECT_EQ(scene.backgroundBlue, 60u);
 }
+
+TEST(EditPropScene, SwatchIsSeenAndTheTitleFieldHoldsATitle) {
+    GUIKIT_REQUIRE_DISPLAY();
+    Scene scene;
+    EditPropScene dialog(nullptr, &scene);
+    const wxSize swatch = Find<wxPanel>(&dialog, "ID_PANEL1")->GetSize();
+    EXPECT_GE(swatch.x, 20);
+    EXPECT_GE(swatch.y, 10);
+    EXPECT_TRUE(edtest::ShowsWhole(Find<wxTextCtrl>(&dialog, "ID_TEXTCTRL1"), "Titre de la fenêtre du jeu"));
+}

@@ -47,6 +47,9 @@ TEST(MiniChoixObjet, RowsNameEachPlacementAndOkNeedsAChoice) {
                                                         "Mur ( X:2147483647 Y:0 )",
                                                         "Mur ( X:-2147483648 Y:-2147483648 )"}));
     EXPECT_EQ(chooser.selection, -1);
+    // The longest row shows whole.
+    wxWindow* list = edtest::Find(&chooser, "ID_LISTBOX1");
+    EXPECT_GE(list->GetSize().x, list->GetBestSize().x);
     chooser.SetReturnCode(kStillOpen);
     Click(&chooser, "ID_BUTTON2");
     EXPECT_EQ(chooser.GetReturnCode(), 0) << "Ok with no row chosen";
