@@ -203,10 +203,11 @@ void Orvella_EditorFrame::BuildScenePage() {
     wxPanel* page = scenePage;
     auto* top = new wxBoxSizer(wxVERTICAL);
 
-    // Mode and tools side by side; the tools take two lines so the page fits beside the docked panes.
+    // Mode and tools side by side, each on two lines, so the page fits beside the docked panes.
     auto* tools = new wxBoxSizer(wxHORIZONTAL);
     auto* modeBox = new wxStaticBoxSizer(wxHORIZONTAL, page, TR("Mode"));
-    auto* modeGrid = Grid(4);
+    // Edition above Aperçu: the narrower box leaves the tools' hints their whole width.
+    auto* modeGrid = Grid(2);
     editModeButton = BitmapButton(page, kIdEditModeButton, "res\\editicon.png", "ID_BITMAPBUTTON5");
     modeGrid->Add(editModeButton, wxSizerFlags(1).Center());
     editModeText = Text(page, kIdEditModeText, "Edition", "ID_STATICTEXT9");

@@ -20,6 +20,7 @@
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/toolbar.h>
 
 using WindowCommandsTest = AppTest;
@@ -186,6 +187,13 @@ TEST_F(WindowCommandsTest, MainPageShowsWholeWhenTheWindowOpens) {
     EXPECT_GT(button.height, 0);
     EXPECT_TRUE(wxRect(page).Contains(button)) << button.x << "," << button.y << " " << button.width << "x"
                                                 << button.height;
+    // The scene page's hints stay within it too.
+    frame->EnsureScenePage();
+    frame->notebook->SetSelection(1);
+    guikit::Pump();
+    const wxRect hint = frame->editKeysText->GetRect();
+    EXPECT_GE(hint.width, frame->editKeysText->GetBestSize().x);
+    EXPECT_LE(hint.GetRight(), frame->scenePage->GetClientSize().x);
     // Never beyond the screen's work area.
     const wxRect screen = wxGetClientDisplayRect();
     EXPECT_LE(frame->GetSize().x, screen.width);
