@@ -1,19 +1,20 @@
 // Start-up of the whole program, as a user meets it: from launching the process to the first idle
-// event of its main window, under Xvfb. Each measure starts a fresh process of this same executable
-// (same libraries to load, same toolkit start-up), in one of two roles:
-//   --child=bare    a plain wx application showing the bare frame (same panes, menus, tool bars,
-//                   status bar, empty panels);
-//   --child=editor  the editor's own application object and start-up, whole (log chain, French
-//                   catalogue, settings, handlers, help book, event routines, main frame).
-// The children print the monotonic clock at their first idle event and stop there. Both run in
-// turn within each iteration and the ratio of the medians is reported (the goal: at most 1.5).
+// event of its main window, under Xvfb. Each measure starts a fresh process: this same executable
+// (same libraries to load, same toolkit start-up) in one of two roles, or the lean program
+// bench_startup_bare beside it:
+//   --child=bare        a plain wx application showing the bare frame (same panes, menus, tool bars,
+//                       status bar, empty panels);
+//   --child=editor      the editor's own application object and start-up, whole (log chain, French
+//                       catalogue, settings, handlers, help book, event routines, main frame);
+//   bench_startup_bare  the plain application again, linked with wx alone.
+// The children print the monotonic clock at their first idle event and stop there. The three run
+// in turn within each iteration and the ratios of the medians are reported (the goal: at most 1.5).
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_startup
 // The editor's first idle would show the beta notice as a modal box: the child leaves it unshown.
 // The settings go to a throw-away home folder whose guide key is "false".
 
-#include "BareFrame.h"
+#include "BareStartupApp.h"
 #include "FirstIdleReport.h"
-#include "app/EditorStartup.h"
 #include "app/Orvella_EditorApp.h"
 
 #include <benchmark/benchmark.h>
@@ -40,18 +41,6 @@ extern char** environ;
 
 namespace {
 
-class BareApp : public wxApp {
-public:
-    bool OnInit() override {
-        RegisterFileHandlers();   // the tool bars' pictures
-        auto* frame = new BareFrame();
-        frame->Show();
-        SetTopWindow(frame);
-        frame->Bind(wxEVT_IDLE, &ReportFirstIdle);
-        return true;
-    }
-};
-
 class EditorApp : public Orvella_EditorApp {
 public:
     bool OnInit() override {
@@ -66,7 +55,7 @@ public:
 
 int RunChild(const std::string& role, char** argv) {
     if (role == "bare") {
-        wxApp::SetInstance(new BareApp());
+        wxApp::SetInstance(new BareStartupApp());
     } else if (role == "editor") {
         wxApp::SetInstance(new EditorApp());
     } else {
