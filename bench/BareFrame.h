@@ -16,9 +16,11 @@
 
 class BareFrame : public wxFrame {
 public:
-    BareFrame() : wxFrame(nullptr, wxID_ANY, TR("Orvella - Nouveau jeu")) {
+    // The editor's first client size by default; a benchmark may give the size the editor's
+    // window ended at, so both paint as much.
+    explicit BareFrame(wxSize clientSize = wxSize(850, 700)) : wxFrame(nullptr, wxID_ANY, TR("Orvella - Nouveau jeu")) {
         m_aui.SetManagedWindow(this);
-        SetClientSize(850, 700);
+        SetClientSize(clientSize);
         auto* notebook = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxSize(776, 567));
         for (const char* page : {"Editeur du jeu", "Editeur de scènes", "Analyse de la scène"})
             notebook->AddPage(new wxPanel(notebook), TR(page));
