@@ -179,6 +179,12 @@ TEST_F(WindowCommandsTest, MissingPicturesGetPlaceholdersOfTheRightSize) {
 // with no height at all: the window grows until the main page shows whole.
 TEST_F(WindowCommandsTest, MainPageShowsWholeWhenTheWindowOpens) {
     MakeFrame();
+    // Never beyond the screen's work area.
+    const wxRect screen = wxGetClientDisplayRect();
+    EXPECT_LE(frame->GetSize().x, screen.width);
+    EXPECT_LE(frame->GetSize().y, screen.height);
+    if (screen.width < 1100 || screen.height < 800)
+        GTEST_SKIP() << "the screen is too small for the whole page; the test display is 1280 x 1024";
     const wxSize page = frame->gamePage->GetSize();
     const wxSize needed = frame->gamePage->GetSizer()->GetMinSize();
     EXPECT_GE(page.x, needed.x);
@@ -194,8 +200,4 @@ TEST_F(WindowCommandsTest, MainPageShowsWholeWhenTheWindowOpens) {
     const wxRect hint = frame->editKeysText->GetRect();
     EXPECT_GE(hint.width, frame->editKeysText->GetBestSize().x);
     EXPECT_LE(hint.GetRight(), frame->scenePage->GetClientSize().x);
-    // Never beyond the screen's work area.
-    const wxRect screen = wxGetClientDisplayRect();
-    EXPECT_LE(frame->GetSize().x, screen.width);
-    EXPECT_LE(frame->GetSize().y, screen.height);
 }
