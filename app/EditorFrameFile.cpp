@@ -3,13 +3,8 @@
 
 #include "app/Orvella_EditorFrame.h"
 
-#include "app/GameFingerprint.h"
 #include "editor/common/DialogService.h"
 #include "editor/common/TextConvert.h"
-#include "editor/events/EditorEvents.h"
-#include "editor/objects/EditorImages.h"
-#include "editor/objects/EditorObjets.h"
-#include "editor/scene/EditorScene.h"
 #include "export/Compilation.h"
 #include "export/ConvertTQX.h"
 #include "export/Portable.h"
@@ -18,8 +13,6 @@
 #include <wx/config.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
-
-#include <utility>
 
 namespace {
 
@@ -40,7 +33,7 @@ void Orvella_EditorFrame::OnNewSelected(wxCommandEvent&) {
         this, TR("Attention !\nToute modification non enregistrée sera perdue.\n\nCréer un nouveau jeu ?"),
         TR("Création d'un nouveau jeu"), wxYES_NO);
     if (answer == wxYES) {
-        AssignGame(Game());
+        game = Game();
         SetTitle(TR("Orvella - Nouveau jeu"));
         fileName.clear();
         MarkSaved();
@@ -63,13 +56,11 @@ void Orvella_EditorFrame::OnRecentFileSelected(wxCommandEvent& event) {
 }
 
 bool Orvella_EditorFrame::OpenFile(const std::string& path) {
-    // A fresh game, so nothing the file lacks is inherited from the game being edited.
-    Game loaded;
-    OpenSaveGame reader(path, Game());
-    if (!reader.OpenFromFile(loaded)) return false;   // the reader has said why
+    // Read from a fresh game, so nothing the file lacks is inherited from the game being edited; a
+    // failed read leaves the game as it was, and the reader has said why.
+    if (!OpenSaveGame(path, Game()).OpenFromFile(game)) return false;
 
     fileName = path;
-    AssignGame(std::move(loaded));
     MarkSaved();
     SetTitle(TitleFor(fileName));
     recentFiles.AddToFront(ToWx(fileName));
@@ -158,20 +149,4 @@ void Orvella_EditorFrame::OnClose(wxCloseEvent& event) {
     Destroy();
 }
 
-void Orvella_EditorFrame::LoadGameIntoEditors() {
-    imagesEditor->game = &game;
-    imagesEditor->RefreshImagesTree();
-    objectsEditor->game = &game;
-    objectsEditor->sceneIndex = sceneIndex;
-    objectsEditor->RefreshObjectsTree();
-    eventsEditor->game = &game;
-    eventsEditor->sceneIndex = sceneIndex;
-    eventsEditor->RefreshEventsGrid();
-    if (editorScene) {   // a canvas built later loads all this itself
-        editorScene->ResetPreviewScene();
-        editorScene->sceneIndex = sceneIndex;
-        editorScene->LoadPreviewImages();
-        editorScene->LoadPreviewScene();
-    }
-    RefreshGameLabels();
-}
+void Orvella_EditorFrame::LoadGameIntoEditors() { RefreshEditors(true); }

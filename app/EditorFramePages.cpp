@@ -86,7 +86,7 @@ Orvella_EditorFrame::Orvella_EditorFrame(wxWindow* parent, Game startGame) {
     CreateToolBars();
     AddPanes();
 
-    AssignGame(std::move(startGame));
+    game = std::move(startGame);
     fileName.clear();
     MarkSaved();
     RefreshSceneTree();
@@ -100,30 +100,6 @@ Orvella_EditorFrame::Orvella_EditorFrame(wxWindow* parent, Game startGame) {
 }
 
 Orvella_EditorFrame::~Orvella_EditorFrame() { auiManager.UnInit(); }
-
-void Orvella_EditorFrame::AssignGame(const Game& from) {
-    game.name = from.name;
-    game.author = from.author;
-    game.windowWidth = from.windowWidth;
-    game.windowHeight = from.windowHeight;
-    game.portable = from.portable;
-    game.imageFiles = from.imageFiles;
-    game.imageNames = from.imageNames;
-    game.imageFolders = from.imageFolders;
-    game.scenes = from.scenes;
-}
-
-void Orvella_EditorFrame::AssignGame(Game&& from) {
-    game.name = std::move(from.name);
-    game.author = std::move(from.author);
-    game.windowWidth = from.windowWidth;
-    game.windowHeight = from.windowHeight;
-    game.portable = from.portable;
-    game.imageFiles = std::move(from.imageFiles);
-    game.imageNames = std::move(from.imageNames);
-    game.imageFolders = std::move(from.imageFolders);
-    game.scenes = std::move(from.scenes);
-}
 
 void Orvella_EditorFrame::MarkSaved() { m_savedFingerprint = GameFingerprint(game); }
 
@@ -261,44 +237,42 @@ void Orvella_EditorFrame::BuildScenePage() {
                               wxS("ID_PANEL3"));
     // The canvas (800 x 600, outside any sizer) is built on first use: see Canvas().
     canvasColumn->Add(canvasPanel, wxSizerFlags(1).Expand());
+    // Each view button is centred in its own cell.
+    const auto viewButton = [page](wxSizer* sizer, int id, const char* image, const char* name, const char* toolTip) {
+        wxBitmapButton* button = BitmapButton(page, id, image, name, toolTip);
+        sizer->Add(button, wxSizerFlags(1).Center());
+        return button;
+    };
     auto* across = Grid(5);
     across->AddGrowableCol(2);
-    viewLeftFastButton = BitmapButton(page, kIdViewLeftFastButton, "res/2leftarrow.png", "ID_BITMAPBUTTON12",
-                                      "Se déplacer dans la scène vers la gauche rapidement");
-    viewLeftButton = BitmapButton(page, kIdViewLeftButton, "res/1leftarrow.png", "ID_BITMAPBUTTON11",
-                                  "Se déplacer dans la scène vers la gauche");
-    viewResetXButton = BitmapButton(page, kIdViewResetXButton, "res/backh.png", "ID_BITMAPBUTTON13",
-                                    "Revenir en position 0 horizontalement");
-    viewRightButton = BitmapButton(page, kIdViewRightButton, "res/1rightarrow.png", "ID_BITMAPBUTTON14",
-                                   "Se déplacer dans la scène vers la droite");
-    viewRightFastButton = BitmapButton(page, kIdViewRightFastButton, "res/2rightarrow.png", "ID_BITMAPBUTTON15",
-                                       "Se déplacer dans la scène vers la droite rapidement");
-    for (wxWindow* b : {static_cast<wxWindow*>(viewLeftFastButton), static_cast<wxWindow*>(viewLeftButton),
-                        static_cast<wxWindow*>(viewResetXButton), static_cast<wxWindow*>(viewRightButton),
-                        static_cast<wxWindow*>(viewRightFastButton)})
-        across->Add(b, wxSizerFlags(1).Center());
+    viewLeftFastButton = viewButton(across, kIdViewLeftFastButton, "res/2leftarrow.png", "ID_BITMAPBUTTON12",
+                                    "Se déplacer dans la scène vers la gauche rapidement");
+    viewLeftButton = viewButton(across, kIdViewLeftButton, "res/1leftarrow.png", "ID_BITMAPBUTTON11",
+                                "Se déplacer dans la scène vers la gauche");
+    viewResetXButton = viewButton(across, kIdViewResetXButton, "res/backh.png", "ID_BITMAPBUTTON13",
+                                  "Revenir en position 0 horizontalement");
+    viewRightButton = viewButton(across, kIdViewRightButton, "res/1rightarrow.png", "ID_BITMAPBUTTON14",
+                                 "Se déplacer dans la scène vers la droite");
+    viewRightFastButton = viewButton(across, kIdViewRightFastButton, "res/2rightarrow.png", "ID_BITMAPBUTTON15",
+                                     "Se déplacer dans la scène vers la droite rapidement");
     canvasColumn->Add(across, wxSizerFlags(0).Expand());
     work->Add(canvasColumn, wxSizerFlags(1).Expand());
 
     auto* down = Grid(1);
     down->AddGrowableCol(0);
     down->AddGrowableRow(2);
-    viewUpFastButton = BitmapButton(page, kIdViewUpFastButton, "res/2uparrow.png", "ID_BITMAPBUTTON7",
-                                    "Se déplacer dans la scène vers le haut rapidement");
-    viewUpButton = BitmapButton(page, kIdViewUpButton, "res/1downarrow.png", "ID_BITMAPBUTTON3",
-                                "Se déplacer dans la scène vers la haut");
-    viewResetYButton = BitmapButton(page, kIdViewResetYButton, "res/back.png", "ID_BITMAPBUTTON8",
-                                    "Revenir en position 0 verticalement");
-    viewDownButton = BitmapButton(page, kIdViewDownButton, "res/1downarrow1.png", "ID_BITMAPBUTTON9",
-                                  "Se déplacer dans la scène vers le bas");
-    viewDownFastButton = BitmapButton(page, kIdViewDownFastButton, "res/3downarrow.png", "ID_BITMAPBUTTON10",
-                                      "Se déplacer dans la scène vers le bas rapidement");
-    zoomButton = BitmapButton(page, kIdZoomButton, "res/zoomminus.png", "ID_BITMAPBUTTON16",
-                              "Zoomer/Dezommer sur la scène");
-    for (wxWindow* b : {static_cast<wxWindow*>(viewUpFastButton), static_cast<wxWindow*>(viewUpButton),
-                        static_cast<wxWindow*>(viewResetYButton), static_cast<wxWindow*>(viewDownButton),
-                        static_cast<wxWindow*>(viewDownFastButton), static_cast<wxWindow*>(zoomButton)})
-        down->Add(b, wxSizerFlags(1).Center());
+    viewUpFastButton = viewButton(down, kIdViewUpFastButton, "res/2uparrow.png", "ID_BITMAPBUTTON7",
+                                  "Se déplacer dans la scène vers le haut rapidement");
+    viewUpButton = viewButton(down, kIdViewUpButton, "res/1downarrow.png", "ID_BITMAPBUTTON3",
+                              "Se déplacer dans la scène vers la haut");
+    viewResetYButton = viewButton(down, kIdViewResetYButton, "res/back.png", "ID_BITMAPBUTTON8",
+                                  "Revenir en position 0 verticalement");
+    viewDownButton = viewButton(down, kIdViewDownButton, "res/1downarrow1.png", "ID_BITMAPBUTTON9",
+                                "Se déplacer dans la scène vers le bas");
+    viewDownFastButton = viewButton(down, kIdViewDownFastButton, "res/3downarrow.png", "ID_BITMAPBUTTON10",
+                                    "Se déplacer dans la scène vers le bas rapidement");
+    zoomButton = viewButton(down, kIdZoomButton, "res/zoomminus.png", "ID_BITMAPBUTTON16",
+                            "Zoomer/Dezommer sur la scène");
     work->Add(down, wxSizerFlags(0).Expand());
     top->Add(work, wxSizerFlags(1).Expand());
 

@@ -83,27 +83,19 @@ void Orvella_EditorFrame::OnEditModeClicked(wxCommandEvent&) {
 
 void Orvella_EditorFrame::OnPreviewModeClicked(wxCommandEvent&) {
     SetModeControls(false);
-    Canvas().playing = false;
-    Canvas().editing = false;
-    playButton->Enable();
-    pauseButton->Disable();
+    SetPlaying(false);
     scenePage->Layout();
 }
 
-void Orvella_EditorFrame::OnPlayClicked(wxCommandEvent&) {
-    EnsureScenePage();
-    Canvas().playing = true;
-    Canvas().editing = false;
-    playButton->Disable();
-    pauseButton->Enable();
-}
+void Orvella_EditorFrame::OnPlayClicked(wxCommandEvent&) { SetPlaying(true); }
 
-void Orvella_EditorFrame::OnPauseClicked(wxCommandEvent&) {
-    EnsureScenePage();
-    Canvas().playing = false;
+void Orvella_EditorFrame::OnPauseClicked(wxCommandEvent&) { SetPlaying(false); }
+
+void Orvella_EditorFrame::SetPlaying(bool playing) {
+    Canvas().playing = playing;   // builds the scene page too, whose buttons come next
     Canvas().editing = false;
-    playButton->Enable();
-    pauseButton->Disable();
+    playButton->Enable(!playing);
+    pauseButton->Enable(playing);
 }
 
 void Orvella_EditorFrame::OnRefreshClicked(wxCommandEvent&) {
@@ -112,8 +104,7 @@ void Orvella_EditorFrame::OnRefreshClicked(wxCommandEvent&) {
 }
 
 void Orvella_EditorFrame::OnZoomClicked(wxCommandEvent&) {
-    EnsureScenePage();
-    // Zooming by f divides the view's size by f.
+    // Canvas() builds the page that holds the zoom button. Zooming by f divides the view's size by f.
     if (!sceneZoomedOut) {
         Canvas().view.zoom(1.f / kZoomOut);
         sceneZoomedOut = true;

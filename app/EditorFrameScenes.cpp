@@ -22,7 +22,9 @@ void Status(const char* text) { LogStatus(TR(text)); }
 
 }  // namespace
 
-void Orvella_EditorFrame::SwitchEditorsToScene() {
+void Orvella_EditorFrame::SwitchEditorsToScene() { RefreshEditors(false); }
+
+void Orvella_EditorFrame::RefreshEditors(bool withImages) {
     imagesEditor->game = &game;
     imagesEditor->RefreshImagesTree();
     objectsEditor->game = &game;
@@ -31,9 +33,10 @@ void Orvella_EditorFrame::SwitchEditorsToScene() {
     eventsEditor->game = &game;
     eventsEditor->sceneIndex = sceneIndex;
     eventsEditor->RefreshEventsGrid();
-    if (editorScene) {
+    if (editorScene) {   // a canvas built later loads all this itself
         editorScene->ResetPreviewScene();
         editorScene->sceneIndex = sceneIndex;
+        if (withImages) editorScene->LoadPreviewImages();
         editorScene->LoadPreviewScene();
     }
     RefreshGameLabels();

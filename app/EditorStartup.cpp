@@ -16,8 +16,6 @@
 #include <wx/fs_arc.h>
 #include <wx/image.h>
 
-#include <utility>
-
 wxString UserSettingsDir() { return wxFileName::GetHomeDir() + wxS("/.Orvella/"); }
 
 wxFileConfig* OpenUserConfig() {
@@ -38,11 +36,7 @@ void RegisterFileHandlers() {
 }
 
 bool OpenExampleGame(const wxString& path, Game& startGame) {
-    Game loaded;
-    OpenSaveGame reader(ToModel(path), Game());
-    if (!reader.OpenFromFile(loaded)) return false;
-    startGame = std::move(loaded);
-    return true;
+    return OpenSaveGame(ToModel(path), Game()).OpenFromFile(startGame);
 }
 
 bool RunFirstStartGuide(Game& startGame) {

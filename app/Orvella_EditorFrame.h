@@ -232,9 +232,6 @@ private:
     // Widens and heightens the window, within the screen, until the main page shows whole.
     void GrowToShowMainPage();
 
-    // Copies (or moves) every saved member of `from` into game, in place.
-    void AssignGame(const Game& from);
-    void AssignGame(Game&& from);
     // Writes the game to path; true when it was written (the failure is logged).
     bool WriteGame(const std::string& path);
     // Records the game as what the file on disk (or a fresh game) holds.
@@ -250,6 +247,11 @@ private:
     void ShowEditorPane(wxWindow* window);
     void ShowToolBarPane(wxWindow* window);
     void SetModeControls(bool insertionShown);
+    // Points the panels and the canvas (when built) at the current scene; `withImages` reloads the
+    // canvas's pictures too.
+    void RefreshEditors(bool withImages);
+    // Runs or stops the canvas's scene test, outside edition, and sets the play and pause buttons.
+    void SetPlaying(bool playing);
 
     std::uint64_t m_savedFingerprint = 0;
     bool m_scenePageBuilt = false;

@@ -2,6 +2,7 @@
 
 // Routes SFML's error stream into log.txt, one category line per message line.
 
+#include <iosfwd>
 #include <memory>
 
 class SfmlErrorLog {

@@ -66,25 +66,25 @@ void Dispose(wxFrame* frame) {
     }
 }
 
-void BM_StartupBareFrame(benchmark::State& state) {
+// Times building and showing each frame `makeFrame` returns, until its first idle event.
+template <class MakeFrame>
+void TimeEachStartup(benchmark::State& state, MakeFrame makeFrame) {
     for (auto _ : state) {
-        auto* frame = new BareFrame();
+        wxFrame* frame = makeFrame();
         ShowUntilIdle(frame);
         state.PauseTiming();
         Dispose(frame);
         state.ResumeTiming();
     }
 }
+
+void BM_StartupBareFrame(benchmark::State& state) {
+    TimeEachStartup(state, [] { return new BareFrame(); });
+}
 BENCHMARK(BM_StartupBareFrame)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 
 void BM_StartupEditorFrame(benchmark::State& state) {
-    for (auto _ : state) {
-        auto* frame = new Orvella_EditorFrame(nullptr, Game());
-        ShowUntilIdle(frame);
-        state.PauseTiming();
-        Dispose(frame);
-        state.ResumeTiming();
-    }
+    TimeEachStartup(state, [] { return new Orvella_EditorFrame(nullptr, Game()); });
 }
 BENCHMARK(BM_StartupEditorFrame)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 
@@ -131,15 +131,12 @@ BENCHMARK(BM_StartupEditorOverBare)->Unit(benchmark::kMillisecond)->MinTime(6)->
 void BM_StartupCanvasOnly(benchmark::State& state) {
     Game game;
     needReload flags;
-    for (auto _ : state) {
+    TimeEachStartup(state, [&game, &flags] {
         auto* frame = new wxFrame(nullptr, wxID_ANY, wxS("canvas"));
         auto* panel = new wxPanel(frame);
         new EditorScene(panel, wxID_ANY, wxPoint(0, 0), wxSize(800, 600), 0, &game, &flags);
-        ShowUntilIdle(frame);
-        state.PauseTiming();
-        Dispose(frame);
-        state.ResumeTiming();
-    }
+        return frame;
+    });
 }
 BENCHMARK(BM_StartupCanvasOnly)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 

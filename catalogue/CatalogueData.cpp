@@ -49,6 +49,15 @@ void ReadDocument(const tinyxml2::XMLDocument& document, Section& actions, Secti
     }
 }
 
+// Reads the whole document before swapping it in, so the target is never left half filled.
+void Adopt(const tinyxml2::XMLDocument& document, Section& actions, Section& conditions) {
+    Section freshActions;
+    Section freshConditions;
+    ReadDocument(document, freshActions, freshConditions);
+    actions.swap(freshActions);
+    conditions.swap(freshConditions);
+}
+
 std::string Reason(const tinyxml2::XMLDocument& document) {
     const char* detail = document.ErrorStr();
     return detail != nullptr ? detail : document.ErrorName();
@@ -62,11 +71,7 @@ bool CatalogueData::Load(const std::string& path, std::string& why) {
         why = path + " : " + Reason(document);
         return false;
     }
-    Section actions;
-    Section conditions;
-    ReadDocument(document, actions, conditions);
-    m_actions.swap(actions);
-    m_conditions.swap(conditions);
+    Adopt(document, m_actions, m_conditions);
     return true;
 }
 
@@ -76,11 +81,7 @@ bool CatalogueData::Parse(const std::string& text, std::string& why) {
         why = Reason(document);
         return false;
     }
-    Section actions;
-    Section conditions;
-    ReadDocument(document, actions, conditions);
-    m_actions.swap(actions);
-    m_conditions.swap(conditions);
+    Adopt(document, m_actions, m_conditions);
     return true;
 }
 

@@ -107,12 +107,6 @@ void CatalogueFiles::SetReloadEveryQuery(bool reload) {
 void CatalogueFiles::Forget() {
     std::lock_guard<std::mutex> lock(g_mutex);
     for (CachedFile* file : {&g_reference, &g_portee}) {
-        file->loaded = false;
-        file->path.clear();
-        file->stamp = FileStamp();
-        file->data.reset();
-        file->failed = false;
-        file->why.clear();
-        file->failureReported = false;
+        *file = CachedFile(file->name);
     }
 }

@@ -15,6 +15,8 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+
 namespace {
 
 bool IsSoundOrMusicAction(const std::string& code) {
@@ -64,9 +66,7 @@ std::string Portable::CopyResourceTo(const std::string& source, const std::strin
     const std::string destination = folder + "/" + bare;
     // Paths stored on Windows may use '\\': the file is opened with '/'.
     std::string readable = source;
-    for (char& c : readable)
-        if (c == '\\')
-            c = '/';
+    std::replace(readable.begin(), readable.end(), '\\', '/');
     bool copied;
     {
         wxLogNull quiet;   // the message below names the file; the system error adds nothing useful

@@ -41,16 +41,16 @@ inline double Multiply(double a, double b) {
     if (b == E || a == E) {
         return E;
     }
-    if (std::fabs(b) < T) {
+    if (fb < T) {
         return 0.0;
     }
-    if (std::fabs(b) > L) {
+    if (fb > L) {
         return E;
     }
-    if (std::fabs(a) < T) {
+    if (fa < T) {
         return 0.0;
     }
-    return std::fabs(a) > L ? E : a * b;
+    return fa > L ? E : a * b;
 }
 
 inline double Divide(double a, double b) {
@@ -59,13 +59,13 @@ inline double Divide(double a, double b) {
     if (fb >= T && fb <= L && fa >= T && fa <= L) {
         return a / b;  // what every test below comes to for such operands
     }
-    if (b == E || a == E || std::fabs(b) < T || std::fabs(b) > L) {
+    if (b == E || a == E || fb < T || fb > L) {
         return E;
     }
-    if (std::fabs(a) < T) {
+    if (fa < T) {
         return 0.0 / b;  // a zero with the sign of the divisor
     }
-    return std::fabs(a) > L ? E : a / b;
+    return fa > L ? E : a / b;
 }
 
 // |b·ln|a|| is surely below 1024 when |b| times the binary exponent of a is small: the logarithm
@@ -169,21 +169,5 @@ inline double Cos(double x) {
 inline double Sqrt(double x) {
     return (x > L || x < 0.0) ? E : std::sqrt(x);
 }
-
-// The same operations as calls, for the evaluator's rarer steps: its loop stays small and keeps
-// its values in registers.
-double PowerCall(double a, double b);
-double RootCall(double a, double b);
-double PowerOfTenCall(double a, double b);
-double Atan2Call(double a, double b);
-double AsinCall(double x);
-double AcosCall(double x);
-double AtanCall(double x);
-double LnCall(double x);
-double ExpCall(double x);
-double SinCall(double x);
-double TanCall(double x);
-double CosCall(double x);
-double SqrtCall(double x);
 
 }  // namespace MathArithmetic

@@ -81,6 +81,18 @@ void MathCompiler::PushConstant(Program& p, double value) {
     p.constants.push_back(value);
 }
 
+void MathCompiler::PushCell(Program& p, double* cell) {
+    p.code.push_back(InstrPush);
+    p.pointers.push_back(cell);
+    p.constantIndex.push_back(-1);
+}
+
+void MathCompiler::PushCall(Program& p, MathFunction* function) {
+    p.code.push_back(InstrCall);
+    p.functions.push_back(function);
+    p.counts.push_back(function != nullptr ? function->argumentCount : 0);
+}
+
 // The value a node's routine gives for constant operands (b unused by one-operand nodes).
 double MathCompiler::Fold(MathOperator op, double a, double b) {
     using namespace MathArithmetic;
@@ -167,9 +179,7 @@ void MathCompiler::Emit(Program& p, const MathExpression* node) {
     }
     switch (node->op) {
         case MathOperator::Variable:
-            p.code.push_back(InstrPush);
-            p.pointers.push_back(node->variableValue);
-            p.constantIndex.push_back(-1);
+            PushCell(p, node->variableValue);
             return;
         case MathOperator::List:
             // A missing side leaves no value, as CountValues says.
@@ -182,9 +192,7 @@ void MathCompiler::Emit(Program& p, const MathExpression* node) {
             return;
         case MathOperator::UserFunction:
             Emit(p, node->right);
-            p.code.push_back(InstrCall);
-            p.functions.push_back(node->function);
-            p.counts.push_back(node->function != nullptr ? node->function->argumentCount : 0);
+            PushCall(p, node->function);
             return;
         default:
             break;
@@ -357,19 +365,18 @@ void MathCompiler::AppendForm(Program& p, const MathExpression* child) {
     const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(child->m_constants);
     const std::uintptr_t end = first + sizeof(double) * static_cast<std::uintptr_t>(child->m_constantCount);
     for (const MathInstruction* ip = child->instructions; *ip != nullptr; ++ip) {
-        p.code.push_back(*ip);
         if (*ip == InstrPush) {
             double* cell = child->valuePointers[push++];
             const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(cell);
             if (address >= first && address < end) {
-                p.pointers.push_back(nullptr);
-                p.constantIndex.push_back(static_cast<std::int32_t>(p.constants.size()));
-                p.constants.push_back(*cell);
+                PushConstant(p, *cell);
             } else {
-                p.pointers.push_back(cell);
-                p.constantIndex.push_back(-1);
+                PushCell(p, cell);
             }
-        } else if (*ip == InstrCall) {
+            continue;
+        }
+        p.code.push_back(*ip);
+        if (*ip == InstrCall) {
             p.functions.push_back(child->functionStack[call]);
             p.counts.push_back(child->m_callCounts[call]);
             ++call;
@@ -397,10 +404,8 @@ void MathCompiler::BuildUnaryCode(MathExpression& node, const MathExpression* ch
 void MathCompiler::BuildCallCode(MathExpression& node, const MathExpression* argument, MathFunction* function) {
     Program p;
     AppendForm(p, argument);
-    p.code.push_back(InstrCall);
-    p.functions.push_back(function);
-    const std::int32_t count = function != nullptr ? function->argumentCount : 0;
-    p.counts.push_back(count);
+    PushCall(p, function);
+    const std::int32_t count = p.counts.back();
     // A call of no argument leaves its value one slot above the argument's.
     Install(node, p, (argument != nullptr ? argument->m_capacity : 0) + (count == 0 ? 1 : 0), false);
 }
@@ -423,9 +428,7 @@ void MathCompiler::CompileFromChildren(MathExpression& node) {
             return;
         case MathOperator::Variable:
             if (node.variableValue != nullptr) {
-                p.code.push_back(InstrPush);
-                p.pointers.push_back(node.variableValue);
-                p.constantIndex.push_back(-1);
+                PushCell(p, node.variableValue);
             } else {
                 PushConstant(p, E);
             }

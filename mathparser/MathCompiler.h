@@ -42,6 +42,10 @@ private:
     static void Emit(Program& p, const MathExpression* node);
     static double Fold(MathOperator op, double a, double b);
     static void PushConstant(Program& p, double value);
+    // A push of an outside cell, read at every run.
+    static void PushCell(Program& p, double* cell);
+    // A call with the argument count the function has now, checked again at every run.
+    static void PushCall(Program& p, MathFunction* function);
     static void AppendForm(Program& p, const MathExpression* child);
     // Allocates the node's block from `p`; capacity 0 asks for the program's deepest moment.
     // `fuse` adds the fused program the evaluator then runs instead of the instruction list.

@@ -10,6 +10,22 @@
 
 using MathArithmetic::E;
 
+namespace {
+
+// The rarer operations stay calls in the fused loop: it stays small and keeps its values in
+// registers.
+template <double (*Operation)(double, double)>
+[[gnu::noinline]] double Outlined(double a, double b) {
+    return Operation(a, b);
+}
+
+template <double (*Operation)(double)>
+[[gnu::noinline]] double Outlined(double x) {
+    return Operation(x);
+}
+
+}  // namespace
+
 bool MathEvaluator::CallFunction(MathFunction* f, std::int32_t compiledCount, double*& top, double* base) {
     // A function whose argument count changed since compilation would upset the stack.
     if (f == nullptr || f->argumentCount != compiledCount) {
@@ -133,10 +149,10 @@ double MathEvaluator::RunSteps(const MathStep* step, double* base, MathFunction*
                 MATH_BINARY_STEP(1, Subtract)
                 MATH_BINARY_STEP(2, Multiply)
                 MATH_BINARY_STEP(3, Divide)
-                MATH_BINARY_STEP(4, PowerCall)
-                MATH_BINARY_STEP(5, RootCall)
-                MATH_BINARY_STEP(6, PowerOfTenCall)
-                MATH_BINARY_STEP(7, Atan2Call)
+                MATH_BINARY_STEP(4, Outlined<Power>)
+                MATH_BINARY_STEP(5, Outlined<Root>)
+                MATH_BINARY_STEP(6, Outlined<PowerOfTen>)
+                MATH_BINARY_STEP(7, Outlined<Atan2>)
 #undef MATH_BINARY_STEP
 #define MATH_PAIR_STEP(i, f, j, g)                                \
     case MathStep::BinaryOfWith + 8 * i + j:                      \
@@ -151,18 +167,18 @@ double MathEvaluator::RunSteps(const MathStep* step, double* base, MathFunction*
     MATH_PAIR_STEP(i, f, 1, Subtract)                             \
     MATH_PAIR_STEP(i, f, 2, Multiply)                             \
     MATH_PAIR_STEP(i, f, 3, Divide)                               \
-    MATH_PAIR_STEP(i, f, 4, PowerCall)                            \
-    MATH_PAIR_STEP(i, f, 5, RootCall)                             \
-    MATH_PAIR_STEP(i, f, 6, PowerOfTenCall)                       \
-    MATH_PAIR_STEP(i, f, 7, Atan2Call)
+    MATH_PAIR_STEP(i, f, 4, Outlined<Power>)                      \
+    MATH_PAIR_STEP(i, f, 5, Outlined<Root>)                       \
+    MATH_PAIR_STEP(i, f, 6, Outlined<PowerOfTen>)                 \
+    MATH_PAIR_STEP(i, f, 7, Outlined<Atan2>)
                 MATH_PAIR_ROW(0, Add)
                 MATH_PAIR_ROW(1, Subtract)
                 MATH_PAIR_ROW(2, Multiply)
                 MATH_PAIR_ROW(3, Divide)
-                MATH_PAIR_ROW(4, PowerCall)
-                MATH_PAIR_ROW(5, RootCall)
-                MATH_PAIR_ROW(6, PowerOfTenCall)
-                MATH_PAIR_ROW(7, Atan2Call)
+                MATH_PAIR_ROW(4, Outlined<Power>)
+                MATH_PAIR_ROW(5, Outlined<Root>)
+                MATH_PAIR_ROW(6, Outlined<PowerOfTen>)
+                MATH_PAIR_ROW(7, Outlined<Atan2>)
 #undef MATH_PAIR_ROW
 #undef MATH_PAIR_STEP
 #define MATH_UNARY_STEP(index, operation)                         \
@@ -175,15 +191,15 @@ double MathEvaluator::RunSteps(const MathStep* step, double* base, MathFunction*
         break;
                 MATH_UNARY_STEP(0, Abs)
                 MATH_UNARY_STEP(1, Negate)
-                MATH_UNARY_STEP(2, AsinCall)
-                MATH_UNARY_STEP(3, AcosCall)
-                MATH_UNARY_STEP(4, AtanCall)
-                MATH_UNARY_STEP(5, LnCall)
-                MATH_UNARY_STEP(6, ExpCall)
-                MATH_UNARY_STEP(7, SinCall)
-                MATH_UNARY_STEP(8, TanCall)
-                MATH_UNARY_STEP(9, CosCall)
-                MATH_UNARY_STEP(10, SqrtCall)
+                MATH_UNARY_STEP(2, Outlined<Asin>)
+                MATH_UNARY_STEP(3, Outlined<Acos>)
+                MATH_UNARY_STEP(4, Outlined<Atan>)
+                MATH_UNARY_STEP(5, Outlined<Ln>)
+                MATH_UNARY_STEP(6, Outlined<Exp>)
+                MATH_UNARY_STEP(7, Outlined<Sin>)
+                MATH_UNARY_STEP(8, Outlined<Tan>)
+                MATH_UNARY_STEP(9, Outlined<Cos>)
+                MATH_UNARY_STEP(10, Outlined<Sqrt>)
 #undef MATH_UNARY_STEP
             default:
                 top = E;

@@ -6,10 +6,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 // Pairs of parentheses the steps strip from the whole text before anything else.
 int OuterPairs(const char* text, int length) {
     int b = 0;
@@ -127,7 +123,7 @@ int MathFastReader::Tokenize(const char* text, std::size_t length, Token* tokens
             t.valid = true;
             if (significant <= 15 && decimals <= 22 && points <= 1 && (used > 1 || digits[0] != '.')) {
                 t.value = decimals == 0 ? static_cast<double>(mantissa)
-                                        : static_cast<double>(mantissa) / kPowersOfTen[decimals];
+                                        : static_cast<double>(mantissa) / MathText::kPowersOfTen[decimals];
             } else {
                 t.valid = MathParser::NumberValue(digits, used, t.value);
             }
@@ -237,7 +233,7 @@ void MathFastReader::Parse(MathExpression& node, int b, int e, int depth) {
     }
     if (e - b == 1 && t[b].kind == Kind::Pi) {
         node.op = MathOperator::Number;
-        node.value = kPi;
+        node.value = MathText::kPi;
         return;
     }
     // Rightmost position of each operator at this level; a '-' that does not follow a group is

@@ -14,8 +14,6 @@ using namespace MathText;
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
 bool IsPiText(const std::string& t) {
     return t == "pi" || t == "PI" || t == "Pi";
 }
@@ -63,9 +61,7 @@ bool MathParser::NumberValue(const char* text, std::size_t length, double& value
             simple = digits <= 15 && decimals <= 22;
         }
         if (simple && (end > 1 || (end == 1 && text[0] != '.'))) {
-            static const double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-            value = static_cast<double>(mantissa) / kPowers[decimals];
+            value = static_cast<double>(mantissa) / kPowersOfTen[decimals];
             return true;
         }
     }

@@ -3,6 +3,7 @@
 
 #include "mathparser/MathExpression.h"
 #include "mathparser/MathFunction.h"
+#include "mathparser/MathText.h"
 #include "mathparser/MathVariable.h"
 
 namespace {
@@ -56,7 +57,7 @@ const char* FunctionName(MathOperator op) {
 // 16 significant digits as "%.16G" would give, but with the exponent as the parser reads it:
 // "1E20" and "1E-5", never "1E+20".
 std::string NumberToText(double x) {
-    if (x == 3.141592653589793) {
+    if (x == MathText::kPi) {
         return "pi";
     }
     if (!std::isfinite(x)) {

@@ -63,6 +63,22 @@ const BuiltinName* BuiltinAt(const std::string& text, int position) {
     return BuiltinAt(text.data(), static_cast<int>(text.size()), position);
 }
 
+// Length of the longest name of `items` (variables or functions) standing at `position`.
+template <typename Named>
+int LongestOf(const std::string& text, int position, int count, Named* const* items) {
+    if (items == nullptr || position < 0 || position >= static_cast<int>(text.size())) {
+        return 0;
+    }
+    int longest = 0;
+    for (int i = 0; i < count; ++i) {
+        const Named* item = items[i];
+        if (item != nullptr && TextMatchesAt(text, position, item->name)) {
+            longest = MaxInt(longest, static_cast<int>(item->name.size()));
+        }
+    }
+    return longest;
+}
+
 bool MatchesPi(const std::string& text, int position) {
     return TextMatchesAt(text, position, "pi") || TextMatchesAt(text, position, "PI") ||
            TextMatchesAt(text, position, "Pi");
@@ -227,17 +243,7 @@ std::int32_t MaxInt(std::int32_t a, std::int32_t b) {
 }
 
 int LongestNameAt(const std::string& text, int position, int count, MathVariable* const* variables) {
-    int longest = 0;
-    if (variables == nullptr || position < 0 || position >= static_cast<int>(text.size())) {
-        return 0;
-    }
-    for (int i = 0; i < count; ++i) {
-        const MathVariable* v = variables[i];
-        if (v != nullptr && TextMatchesAt(text, position, v->name)) {
-            longest = MaxInt(longest, static_cast<int>(v->name.size()));
-        }
-    }
-    return longest;
+    return LongestOf(text, position, count, variables);
 }
 
 int BuiltinFunctionLength(const std::string& text, int position) {
@@ -261,20 +267,7 @@ int BuiltinNameAt(const char* text, int length, int position, MathOperator& op) 
 
 int FunctionNameLength(const std::string& text, int position, int count, MathFunction* const* functions) {
     const int builtin = BuiltinFunctionLength(text, position);
-    if (builtin != 0) {
-        return builtin;
-    }
-    int longest = 0;
-    if (functions == nullptr || position < 0 || position >= static_cast<int>(text.size())) {
-        return 0;
-    }
-    for (int i = 0; i < count; ++i) {
-        const MathFunction* f = functions[i];
-        if (f != nullptr && TextMatchesAt(text, position, f->name)) {
-            longest = MaxInt(longest, static_cast<int>(f->name.size()));
-        }
-    }
-    return longest;
+    return builtin != 0 ? builtin : LongestOf(text, position, count, functions);
 }
 
 void WrapNumbers(std::string& text, int variableCount, MathVariable* const* variables, int functionCount,

@@ -12,6 +12,13 @@ class MathFunction;
 // routine that rewrites a text works in place.
 namespace MathText {
 
+// The value the name "pi" reads as, and prints back from.
+constexpr double kPi = 3.141592653589793;
+// Powers of ten a double holds exactly: a number of at most 15 digits divided by one of them is
+// correctly rounded.
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // Characters first..last, both included; empty when first < 0, last >= length or last < first.
 std::string SubText(const std::string& text, int first, int last);
 std::string CopyText(const std::string& text);

@@ -35,10 +35,6 @@ MathExpression MathTree::Error() {
     return MathExpression();
 }
 
-MathExpression* MathTree::HeapCopy(const MathExpression& e) {
-    return MathExpression::CopyTree(e);
-}
-
 const MathExpression& MathTree::Operand(const MathExpression* child) {
     static const MathExpression error;
     return child != nullptr ? *child : error;

@@ -19,8 +19,6 @@ public:
                                const MathExpression& argument);
     static MathExpression Error();
     static MathExpression Number(double x) { return MathExpression(x); }
-    // A heap copy, to hand to Rebuild.
-    static MathExpression* HeapCopy(const MathExpression& e);
     // Moves a result onto the heap, to hand to Rebuild.
     static MathExpression* Heap(MathExpression&& e) { return new MathExpression(std::move(e)); }
     static bool IsNegate(const MathExpression& e) { return e.op == MathOperator::Negate && e.right != nullptr; }

@@ -5,6 +5,58 @@
 #include "Log.h"
 #include "StringTools.h"
 
+namespace {
+
+// One component of the total force: the added list, the first list, then the own force.
+float SumOfForces(const Object& object, float Force::*component) {
+    double total = 0;
+    for (const Force& force : object.addedForces) {
+        total += force.*component;
+    }
+    for (const Force& force : object.forces) {
+        total += force.*component;
+    }
+    total += object.ownForce.*component;
+    return NarrowToFloat(total);
+}
+
+Force TotalForce(const Object& object) {
+    Force total;
+    total.x = object.TotalForceX();
+    total.y = object.TotalForceY();
+    total.ComputeForceAngleLength();
+    return total;
+}
+
+void Decay(Force& force, float frameTime) {
+    if (force.decay == 0) {
+        force.length = 0;
+    } else {
+        // A negative decay or a long stall would make the factor negative and run the force
+        // backwards; the force stops instead.
+        const double factor = 1.0 - (1.0 - force.decay) * static_cast<double>(frameTime);
+        const double length = force.length;
+        force.length = factor < 0 ? 0.0f : NarrowToFloat(length - (1.0 - force.decay) * length * frameTime);
+    }
+    force.ComputeForceXY();
+}
+
+std::string MissingAnimation(int index, const std::string& name) {
+    return "L'animation n°" + IntToString(index) + " pour l'objet nommé " + name +
+           " n'a pas pu être trouvée ou est vide";
+}
+
+std::string MissingDirection(int index, const std::string& name) {
+    return "La direction n°" + IntToString(index) + " pour l'objet nommé " + name +
+           " n'a pas pu être trouvée ou est vide";
+}
+
+bool SlotLoaded(const Animation& animation, int slot) {
+    return static_cast<std::size_t>(slot) < animation.spritesLoaded.size() && animation.spritesLoaded[slot];
+}
+
+}  // namespace
+
 Object::Object() {
     ResetForces();
 }
@@ -21,61 +73,20 @@ bool Object::ResetForces() {
 }
 
 float Object::TotalForceX() const {
-    double total = 0;
-    for (const Force& force : addedForces) {
-        total += force.x;
-    }
-    for (const Force& force : forces) {
-        total += force.x;
-    }
-    total += ownForce.x;
-    return NarrowToFloat(total);
+    return SumOfForces(*this, &Force::x);
 }
 
 float Object::TotalForceY() const {
-    double total = 0;
-    for (const Force& force : addedForces) {
-        total += force.y;
-    }
-    for (const Force& force : forces) {
-        total += force.y;
-    }
-    total += ownForce.y;
-    return NarrowToFloat(total);
+    return SumOfForces(*this, &Force::y);
 }
 
 float Object::TotalForceLength() const {
-    Force total;
-    total.x = TotalForceX();
-    total.y = TotalForceY();
-    total.ComputeForceAngleLength();
-    return total.length;
+    return TotalForce(*this).length;
 }
 
 float Object::TotalForceAngle() const {
-    Force total;
-    total.x = TotalForceX();
-    total.y = TotalForceY();
-    total.ComputeForceAngleLength();
-    return total.angle;
+    return TotalForce(*this).angle;
 }
-
-namespace {
-
-void Decay(Force& force, float frameTime) {
-    if (force.decay == 0) {
-        force.length = 0;
-    } else {
-        // A negative decay or a long stall would make the factor negative and run the force
-        // backwards; the force stops instead.
-        const double factor = 1.0 - (1.0 - force.decay) * static_cast<double>(frameTime);
-        const double length = force.length;
-        force.length = factor < 0 ? 0.0f : NarrowToFloat(length - (1.0 - force.decay) * length * frameTime);
-    }
-    force.ComputeForceXY();
-}
-
-}  // namespace
 
 void Object::DecayForces(float frameTime) {
     Decay(ownForce, frameTime);
@@ -94,24 +105,6 @@ void Object::ReportError(const std::string& message) const {
         EcrireLog("Erreur reportée", message);
     }
 }
-
-namespace {
-
-std::string MissingAnimation(int index, const std::string& name) {
-    return "L'animation n°" + IntToString(index) + " pour l'objet nommé " + name +
-           " n'a pas pu être trouvée ou est vide";
-}
-
-std::string MissingDirection(int index, const std::string& name) {
-    return "La direction n°" + IntToString(index) + " pour l'objet nommé " + name +
-           " n'a pas pu être trouvée ou est vide";
-}
-
-bool SlotLoaded(const Animation& animation, int slot) {
-    return static_cast<std::size_t>(slot) < animation.spritesLoaded.size() && animation.spritesLoaded[slot];
-}
-
-}  // namespace
 
 void Object::AddSprite(const Sprite& sprite, int animationIndex, int directionIndex) {
     if (animationIndex < 0 || static_cast<std::size_t>(animationIndex) >= animations.size()) {

@@ -9,6 +9,7 @@
 #include <wx/translation.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -34,21 +35,6 @@ void LogLoadError(const char* description) {
                               wxString::FromUTF8(description));
 }
 
-// Hands every member over without copying: the model's classes declare copies, so a plain
-// std::move would still copy the whole game.
-void TakeGame(Game& from, Game& to) {
-    to.name.swap(from.name);
-    to.author.swap(from.author);
-    to.windowWidth = from.windowWidth;
-    to.windowHeight = from.windowHeight;
-    to.portable = from.portable;
-    to.imageFiles.swap(from.imageFiles);
-    to.imageNames.swap(from.imageNames);
-    to.imageFolders.swap(from.imageFolders);
-    to.scenes.swap(from.scenes);
-    from = Game();
-}
-
 // The last piece of a path, split at both separators, since paths saved on Windows use '\'.
 std::string_view BareFileName(std::string_view path) {
     const size_t separator = path.find_last_of("/\\");
@@ -61,9 +47,8 @@ bool IsSoundAction(const std::string& code) {
 
 }  // namespace
 
-OpenSaveGame::OpenSaveGame(std::string fileName, Game game) : m_fileName(std::move(fileName)) {
-    TakeGame(game, m_game);
-}
+OpenSaveGame::OpenSaveGame(std::string fileName, Game game)
+    : m_fileName(std::move(fileName)), m_game(std::move(game)) {}
 
 OpenSaveGame::~OpenSaveGame() = default;
 
@@ -82,7 +67,7 @@ Game OpenSaveGame::OpenFromFile() {
 
 bool OpenSaveGame::OpenFromFile(Game& out) {
     if (!LoadFile()) return false;
-    TakeGame(m_game, out);
+    out = std::exchange(m_game, Game());
     return true;
 }
 
@@ -93,7 +78,7 @@ bool OpenSaveGame::LoadFile() {
 bool OpenSaveGame::OpenFromMemory(std::string_view bytes, Game& out) {
     if (!Load([bytes](Game& game, std::string& error) { return ProjectFileReader::Read(bytes, game, error); }))
         return false;
-    TakeGame(m_game, out);
+    out = std::exchange(m_game, Game());
     return true;
 }
 
@@ -110,7 +95,7 @@ bool OpenSaveGame::Load(const std::function<bool(Game&, std::string&)>& read) {
         LogLoadError(error.c_str());
         return false;
     }
-    TakeGame(game, m_game);
+    m_game = std::move(game);
     if (m_game.portable) AdaptToPortable();
     return true;
 }

@@ -535,7 +535,7 @@ private:
         const XMLElement* scenes = Child(root, "Scenes");
         if (!scenes) Warn(kNoScenes);
         game.scenes.clear();
-        // The model's classes copy rather than move, so every list is sized before it is filled.
+        // Every list is sized before it is filled, so it never reallocates while it grows.
         game.scenes.reserve(CountChildren(scenes));
         for (const XMLElement* s = FirstElement(scenes); s; s = NextElement(s))
             ReadScene(s, game.scenes.emplace_back());

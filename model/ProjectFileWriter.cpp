@@ -42,11 +42,6 @@ public:
 
     void Open(const char* name) { m_printer.OpenElement(name); }
     void Close() { m_printer.CloseElement(); }
-    // An element without children.
-    void Leaf(const char* name) {
-        Open(name);
-        Close();
-    }
 
     void Attr(const char* name, const std::string& value) {
         if (!NeedsAttributeEscape(value)) {
@@ -57,6 +52,12 @@ public:
         m_printer.PushAttribute(name, m_escaped.c_str());
     }
     void Attr(const char* name, const char* value) { m_printer.PushAttribute(name, value); }
+    // An element whose only content is its "value" attribute.
+    void Value(const char* element, const std::string& value) {
+        Open(element);
+        Attr("value", value);
+        Close();
+    }
 
     std::string_view Text() const {
         return std::string_view(m_printer.CStr(), static_cast<size_t>(m_printer.CStrSize() - 1));
@@ -69,21 +70,11 @@ private:
 
 void PrintInfo(Printer& p, const Game& game) {
     p.Open("Info");
-    p.Open("Nom");
-    p.Attr("value", game.name);
-    p.Close();
-    p.Open("Auteur");
-    p.Attr("value", game.author);
-    p.Close();
-    p.Open("WindowW");
-    p.Attr("value", FormatInt(game.windowWidth));
-    p.Close();
-    p.Open("WindowH");
-    p.Attr("value", FormatInt(game.windowHeight));
-    p.Close();
-    p.Open("Portable");
-    p.Attr("value", BoolText(game.portable));
-    p.Close();
+    p.Value("Nom", game.name);
+    p.Value("Auteur", game.author);
+    p.Value("WindowW", FormatInt(game.windowWidth));
+    p.Value("WindowH", FormatInt(game.windowHeight));
+    p.Value("Portable", BoolText(game.portable));
     p.Close();
 }
 
@@ -148,30 +139,20 @@ void PrintPosition(Printer& p, const Position& position) {
 }
 
 void PrintParameters(Printer& p, const std::vector<std::string>& parameters) {
-    for (const std::string& parameter : parameters) {
-        p.Open("Parametre");
-        p.Attr("value", parameter);
-        p.Close();
-    }
+    for (const std::string& parameter : parameters) p.Value("Parametre", parameter);
 }
 
 void PrintEvent(Printer& p, const Event& event) {
     p.Open("Event");
-    p.Open("Type");
-    p.Attr("value", event.type);
-    p.Close();
+    p.Value("Type", event.type);
     if (event.type == "Commentaire" || event.type == "Dossier" || event.type == "DossierFin") {
         p.Open("Couleur");
         p.Attr("r", FormatFixed6(event.red));
         p.Attr("v", FormatFixed6(event.green));
         p.Attr("b", FormatFixed6(event.blue));
         p.Close();
-        p.Open("Com1");
-        p.Attr("value", event.text1);
-        p.Close();
-        p.Open("Com2");
-        p.Attr("value", event.text2);
-        p.Close();
+        p.Value("Com1", event.text1);
+        p.Value("Com2", event.text2);
     } else {
         p.Open("Conditions");
         const size_t conditions = std::min({event.conditionCodes.size(), event.conditionLocal.size(),

@@ -27,17 +27,6 @@ size_t AsciiRun(const char* p, size_t n) {
     return i;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
 // The byte for a code point at or above U+0080, or -1 when the code page has none (U+0080 itself
 // has none: 0x80 is the euro sign).
 int ByteOf(char32_t c) {
@@ -68,6 +57,24 @@ size_t DecodeUtf8(const unsigned char* p, size_t n, char32_t& c) {
 
 }  // namespace
 
+void AppendCodePointAsUtf8(char32_t c, std::string& out) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
 bool HasHighBytes(std::string_view bytes) {
     return AsciiRun(bytes.data(), bytes.size()) != bytes.size();
 }
@@ -89,7 +96,7 @@ void AppendCp1252AsUtf8(std::string_view bytes, std::string& out) {
         n -= run;
         if (n == 0) break;
         const unsigned char b = static_cast<unsigned char>(*p);
-        AppendUtf8(out, b < 0xA0 ? kUpper[b - 0x80] : static_cast<char32_t>(b));
+        AppendCodePointAsUtf8(b < 0xA0 ? kUpper[b - 0x80] : static_cast<char32_t>(b), out);
         ++p;
         --n;
     }

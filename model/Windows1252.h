@@ -10,6 +10,9 @@
 // True when some byte is 0x80 or above (the text is not plain ASCII).
 bool HasHighBytes(std::string_view bytes);
 
+// Appends the UTF-8 form of one code point (at most U+10FFFF, no surrogate) to `out`.
+void AppendCodePointAsUtf8(char32_t codePoint, std::string& out);
+
 // Decodes Windows-1252 bytes into UTF-8. Never fails.
 std::string Cp1252ToUtf8(std::string_view bytes);
 // The same, appending to `out`.

@@ -81,7 +81,6 @@ public:
         m_values.clear();
         m_memos.clear();
     }
-    std::size_t size() const { return m_values.size(); }
 
 private:
     std::unordered_map<std::string, double> m_values;

@@ -187,16 +187,12 @@ bool ReadsAsBefore(std::vector<ValueRead>& reads, SceneIG& scene, const std::vec
     for (ValueRead& read : reads) {
         SubstitutedValue value;
         if (read.object) {
+            // The index found last time stands while the live objects keep their shape.
             const Object* object = nullptr;
-            if (picked != nullptr) {
-                const int index = FindObjectInPicked(objects, read.name, *picked);
-                object = index >= 0 ? &objects[index] : nullptr;
-            } else {
-                if (read.objectsGeneration != scene.objects.Generation()) {
-                    read.objectIndex = FindObject(scene.objects, read.name);
-                    read.objectsGeneration = scene.objects.Generation();
-                }
+            if (picked == nullptr && read.objectsGeneration == scene.objects.Generation()) {
                 object = read.objectIndex >= 0 ? &objects[read.objectIndex] : nullptr;
+            } else {
+                object = FirstNamed(scene, read.name, picked, Lookup::Indexed, &read);
             }
             value = ObjectValue(object, read.what, read.inner);
         } else {

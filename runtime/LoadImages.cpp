@@ -33,7 +33,7 @@ bool LoadImages(const Game& game, GameIG& gameIG) {
     for (std::size_t i = 0; i < count; ++i) {
         const std::string& name = game.imageNames[i];
         const std::string file = i < game.imageFiles.size() ? game.imageFiles[i] : std::string();
-        ShowLoadingProgress("Chargement des images : " + name, static_cast<float>((i + 1) * 100 / count));
+        ShowLoadingProgress("Chargement des images : " + name, LoadingPercent(i, count));
         auto image = std::make_shared<ImageAsset>();
         if (!image->pixels.loadFromFile(LocalPath(file))) {
             EcrireLog("Chargement images", "N'a pas pu charger le fichier " + file + " pour l'image nommé " + name);

@@ -12,10 +12,6 @@
 
 namespace {
 
-float Percent(std::size_t index, std::size_t count) {
-    return static_cast<float>((index + 1) * 100 / count);
-}
-
 void BuildSprites(Object& model, SceneIG& scene, const GameIG& gameIG) {
     ErrorReport& report = scene.data.errorReport;
     for (std::size_t a = 0; a < model.animations.size(); ++a) {
@@ -72,7 +68,7 @@ bool LoadScene(const Game& game, int sceneIndex, SceneIG& scene, SceneWindow& wi
     const std::size_t modelCount = scene.objectModels.size();
     for (std::size_t m = 0; m < modelCount; ++m) {
         Object& model = scene.objectModels[m];
-        ShowLoadingProgress("Chargement des images de l'objet : " + model.name, Percent(m, modelCount));
+        ShowLoadingProgress("Chargement des images de l'objet : " + model.name, LoadingPercent(m, modelCount));
         model.errorReport = &report;
         BuildSprites(model, scene, gameIG);
     }
@@ -80,7 +76,7 @@ bool LoadScene(const Game& game, int sceneIndex, SceneIG& scene, SceneWindow& wi
     const std::size_t placementCount = source.positions.size();
     for (std::size_t p = 0; p < placementCount; ++p) {
         const Position& placement = source.positions[p];
-        ShowLoadingProgress("Positionnement de l'objet : " + placement.objectName, Percent(p, placementCount));
+        ShowLoadingProgress("Positionnement de l'objet : " + placement.objectName, LoadingPercent(p, placementCount));
         const int model = FindObject(scene.objectModels, placement.objectName);
         if (model < 0) {
             report.AddError("N'a pas pu trouver et positionner l'objet nommé " + placement.objectName +

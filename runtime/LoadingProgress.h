@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -10,3 +11,8 @@ using LoadingProgressHandler = std::function<void(const std::string& text, float
 // Installs the handler; an empty one restores the silent default.
 void SetLoadingProgressHandler(LoadingProgressHandler handler);
 void ShowLoadingProgress(const std::string& text, float percent);
+
+// The whole percentage reached once step `index` (from 0) of `count` steps is done.
+inline float LoadingPercent(std::size_t index, std::size_t count) {
+    return static_cast<float>((index + 1) * 100 / count);
+}

@@ -38,26 +38,30 @@ std::string MissingAnimation(int number, const std::string& name) {
            " n'a pas pu être trouvée ou est vide";
 }
 
-// The slot the object reads, after the checks the frame update and the drawing share: null, with
-// the line logged, when the animation or its slot does not exist.
+// The slot the object reads (CurrentSpriteList), or null with the reason logged.
 const std::vector<Sprite>* CheckedSpriteList(const Object& object) {
+    if (const std::vector<Sprite>* list = CurrentSpriteList(object)) return list;
     if (!InRange(object.animation, object.animations.size())) {
         LogDisplayOnce(object, AnimationInvalid(object));
-        return nullptr;
-    }
-    const Animation& animation = object.animations[object.animation];
-    if (animation.typeNormal) {
-        if (!InRange(object.direction, animation.sprites.size())) {
-            LogDisplayOnce(object, DirectionInvalid(object));
-            return nullptr;
-        }
-        return &animation.sprites[object.direction];
-    }
-    if (animation.sprites.empty()) {
+    } else if (object.animations[object.animation].typeNormal) {
+        LogDisplayOnce(object, DirectionInvalid(object));
+    } else {
         LogDisplayOnce(object, NoDirectionZero(object));
-        return nullptr;
     }
-    return &animation.sprites[0];
+    return nullptr;
+}
+
+// Whether the slot holds the object's current image; the reason is logged when it does not.
+bool ShowsCurrentImage(const Object& object, const std::vector<Sprite>& list) {
+    if (list.empty()) {
+        LogDisplayOnce(object, NoImage(object));
+        return false;
+    }
+    if (!InRange(object.currentImage, list.size())) {
+        LogDisplayOnce(object, kImageBeyond);
+        return false;
+    }
+    return true;
 }
 
 // Degrees in [0, 360) for SFML 2, which turns positive angles clockwise on screen: the same turn
@@ -103,14 +107,7 @@ bool UpdateSpriteWithClock(Object& object, float clockSeconds) {
     if (object.currentImage >= size && loops) object.currentImage = 0;
     if (object.currentImage >= size && !loops && object.currentImage > 0) --object.currentImage;
 
-    if (list.empty()) {
-        LogDisplayOnce(object, NoImage(object));
-        return restart;
-    }
-    if (!InRange(object.currentImage, list.size())) {
-        LogDisplayOnce(object, kImageBeyond);
-        return restart;
-    }
+    if (!ShowsCurrentImage(object, list)) return restart;
 
     Sprite& sprite = list[object.currentImage];
     if (animation.typeNormal) {
@@ -132,15 +129,7 @@ void Object::UpdateSprite() {
 void Object::DrawObject(sf::RenderTarget& target) {
     if (hidden) return;
     const std::vector<Sprite>* list = CheckedSpriteList(*this);
-    if (list == nullptr) return;
-    if (list->empty()) {
-        LogDisplayOnce(*this, NoImage(*this));
-        return;
-    }
-    if (!InRange(currentImage, list->size())) {
-        LogDisplayOnce(*this, kImageBeyond);
-        return;
-    }
+    if (list == nullptr || !ShowsCurrentImage(*this, *list)) return;
     const Sprite& sprite = (*list)[currentImage];
     if (!sprite.image) return;
     const sf::Texture* texture = TextureForDrawing(*sprite.image, target);

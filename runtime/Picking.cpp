@@ -2,16 +2,17 @@
 
 #include "model/Log.h"
 #include "model/Object.h"
+#include "model/StringTools.h"
 #include "runtime/ObjectList.h"
 
 namespace {
 
-bool Named(const std::vector<Object>& objects, int index, const std::string& name) {
-    return index >= 0 && static_cast<std::size_t>(index) < objects.size() && objects[index].name == name;
-}
-
 bool Valid(const std::vector<Object>& objects, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < objects.size();
+}
+
+bool Named(const std::vector<Object>& objects, int index, const std::string& name) {
+    return Valid(objects, index) && objects[index].name == name;
 }
 
 }  // namespace
@@ -73,9 +74,7 @@ std::vector<int> FindAllObjects(const ObjectList& objects, const std::string& na
 }
 
 int FindImage(const std::vector<std::string>& imageNames, const std::string& name) {
-    for (std::size_t i = 0; i < imageNames.size(); ++i) {
-        if (imageNames[i] == name) return static_cast<int>(i);
-    }
-    EcrireLog("Chercher Image", "L'image nommé \"" + name + "\" n'a pas pu être trouvée.");
-    return -1;
+    const int index = FindString(imageNames, name);
+    if (index < 0) EcrireLog("Chercher Image", "L'image nommé \"" + name + "\" n'a pas pu être trouvée.");
+    return index;
 }

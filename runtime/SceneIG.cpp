@@ -30,6 +30,23 @@ unsigned CharacterSize(float size) {
     return size >= 1000.0f ? 1000u : static_cast<unsigned>(size);
 }
 
+// Sounds and musics alike: stops every track a list or a channel row holds.
+template <typename Tracks>
+void StopEach(Tracks& tracks) {
+    for (auto& track : tracks) {
+        if (track) track->Stop();
+    }
+}
+
+template <typename Track>
+void EraseStopped(std::vector<std::unique_ptr<Track>>& tracks) {
+    tracks.erase(std::remove_if(tracks.begin(), tracks.end(),
+                                [](const std::unique_ptr<Track>& track) {
+                                    return !track || track->GetStatus() == AudioPlayer::Status::Stopped;
+                                }),
+                 tracks.end());
+}
+
 }  // namespace
 
 SceneIG::SceneIG()
@@ -110,14 +127,10 @@ void SceneIG::Reset() {
 void SceneIG::StopAndFreeAudio() {
     // Channels kept playing out of reach once the scene was gone: stop everything we hold.
     StopAllSounds();
-    for (auto& music : musicChannels) {
-        if (music) music->Stop();
-        music.reset();
-    }
-    for (auto& sound : soundChannels) {
-        if (sound) sound->Stop();
-        sound.reset();
-    }
+    StopEach(musicChannels);
+    StopEach(soundChannels);
+    musicChannels = {};
+    soundChannels = {};
 }
 
 void SceneIG::UpdateMouseAndView(const InputState& input, const sf::View& view) {
@@ -136,13 +149,9 @@ void SceneIG::UpdateFrameTime(float& frameTime, float& compensation, float measu
 }
 
 void SceneIG::StopAllSounds() {
-    for (auto& music : musics) {
-        if (music) music->Stop();
-    }
+    StopEach(musics);
     musics.clear();
-    for (auto& sound : sounds) {
-        if (sound) sound->Stop();
-    }
+    StopEach(sounds);
     sounds.clear();
 }
 
@@ -161,9 +170,9 @@ void SceneIG::DrawTexts(sf::RenderTarget& target) {
     if (font != nullptr && !texts.empty() && target.setActive(true)) {
         for (const QueuedText& queued : texts) {
             // A size of 0 shows nothing, and FreeType refuses it.
-            if (CharacterSize(queued.characterSize) == 0) continue;
-            sf::Text text(sf::String::fromUtf8(queued.text.begin(), queued.text.end()), *font,
-                          CharacterSize(queued.characterSize));
+            const unsigned size = CharacterSize(queued.characterSize);
+            if (size == 0) continue;
+            sf::Text text(sf::String::fromUtf8(queued.text.begin(), queued.text.end()), *font, size);
             text.setFillColor(queued.colour);
             text.setPosition(queued.x, queued.y);
             target.draw(text);
@@ -177,14 +186,6 @@ SceneTimer SceneIG::NewTimer() const {
 }
 
 void RemoveFinishedSounds(SceneIG& scene) {
-    auto& sounds = scene.sounds;
-    sounds.erase(std::remove_if(sounds.begin(), sounds.end(),
-                                [](const std::unique_ptr<Son>& s) { return !s || s->GetStatus() == AudioPlayer::Status::Stopped; }),
-                 sounds.end());
-    auto& musics = scene.musics;
-    musics.erase(std::remove_if(musics.begin(), musics.end(),
-                                [](const std::unique_ptr<Music>& m) {
-                                    return !m || m->GetStatus() == AudioPlayer::Status::Stopped;
-                                }),
-                 musics.end());
+    EraseStopped(scene.sounds);
+    EraseStopped(scene.musics);
 }

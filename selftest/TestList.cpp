@@ -11,9 +11,7 @@ TestList& TestList::Instance() {
 }
 
 void TestList::Add(Test* test) {
-    if (m_head != nullptr) {
-        test->SetNext(m_head);
-    }
+    test->SetNext(m_head);
     m_head = test;
 }
 

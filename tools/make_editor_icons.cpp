@@ -102,33 +102,20 @@ public:
 
     // Paints a shape, source over what is there.
     void Fill(const Shape& shape, Colour c) {
-        const float unit = m_size / 16.f;
         for (int py = 0; py < m_size; ++py)
-            for (int px = 0; px < m_size; ++px) {
-                int hits = 0;
-                for (int sy = 0; sy < kSamples; ++sy)
-                    for (int sx = 0; sx < kSamples; ++sx) {
-                        const float x = (px + (sx + 0.5f) / kSamples) / unit;
-                        const float y = (py + (sy + 0.5f) / kSamples) / unit;
-                        if (shape(x, y)) ++hits;
-                    }
-                if (hits) Blend(m_px[py * m_size + px], c, c.a * hits / float(kSamples * kSamples));
-            }
+            for (int px = 0; px < m_size; ++px)
+                if (const int hits = Hits(shape, px, py))
+                    Blend(m_px[py * m_size + px], c, c.a * hits / float(kSamples * kSamples));
     }
     // Same, with a top-to-bottom gradient from `top` to `bottom`.
     void FillGradient(const Shape& shape, Colour top, Colour bottom) {
-        const float unit = m_size / 16.f;
         for (int py = 0; py < m_size; ++py) {
             const float t = (py + 0.5f) / m_size;
             const Colour c{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t,
                            top.b + (bottom.b - top.b) * t, 1};
-            for (int px = 0; px < m_size; ++px) {
-                int hits = 0;
-                for (int sy = 0; sy < kSamples; ++sy)
-                    for (int sx = 0; sx < kSamples; ++sx)
-                        if (shape((px + (sx + 0.5f) / kSamples) / unit, (py + (sy + 0.5f) / kSamples) / unit)) ++hits;
-                if (hits) Blend(m_px[py * m_size + px], c, hits / float(kSamples * kSamples));
-            }
+            for (int px = 0; px < m_size; ++px)
+                if (const int hits = Hits(shape, px, py))
+                    Blend(m_px[py * m_size + px], c, hits / float(kSamples * kSamples));
         }
     }
 
@@ -149,6 +136,19 @@ public:
     static std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
 
 private:
+    // How many of the pixel's kSamples × kSamples sample points the shape covers.
+    int Hits(const Shape& shape, int px, int py) const {
+        const float unit = m_size / 16.f;
+        int hits = 0;
+        for (int sy = 0; sy < kSamples; ++sy)
+            for (int sx = 0; sx < kSamples; ++sx) {
+                const float x = (px + (sx + 0.5f) / kSamples) / unit;
+                const float y = (py + (sy + 0.5f) / kSamples) / unit;
+                if (shape(x, y)) ++hits;
+            }
+        return hits;
+    }
+
     static void Blend(Colour& dst, const Colour& src, float a) {
         const float outA = a + dst.a * (1 - a);
         if (outA <= 0) return;
@@ -235,6 +235,35 @@ Shape RefreshArrows() {
                   Arc(8, 8, 4.5f, 1.9f, 20, 160), Polygon({5, 11.5f, 1.8f, 10.5f, 3.6f, 7.4f})});
 }
 
+// Glyphs drawn at both the menu and the tool bar size.
+void NewPage(Picture& p) {
+    p.Fill(Page(), kWhite);
+    p.Fill(Plus(8, 9, 2.6f, 1.6f), Rgb(58, 110, 190));
+}
+void Landscape(Picture& p) {
+    p.Fill(RoundRect(2.5f, 3.5f, 13.5f, 12.5f, 0.8f), kWhite);
+    p.Fill(Polygon({3.5f, 11.5f, 7, 6.5f, 9.5f, 9.5f, 11, 8, 12.5f, 11.5f}), Rgb(60, 150, 80));
+    p.Fill(Circle(10.8f, 5.8f, 1.2f), Rgb(225, 140, 40));
+}
+void Box(Picture& p) {
+    p.Fill(Polygon({8, 2.5f, 13.5f, 5.3f, 13.5f, 11, 8, 13.8f, 2.5f, 11, 2.5f, 5.3f}), kWhite);
+    p.Fill(Union({Line(8, 8.3f, 8, 13.5f, 0.9f), Line(2.8f, 5.5f, 8, 8.3f, 0.9f), Line(13.2f, 5.5f, 8, 8.3f, 0.9f)}),
+           Rgb(225, 140, 40));
+}
+Shape PlayTriangle() {
+    return Polygon({5, 3.5f, 12.5f, 8, 5, 12.5f});
+}
+Shape PauseBars() {
+    return Union({Rect(4.5f, 4, 7, 12), Rect(9, 4, 11.5f, 12)});
+}
+// The arrow buttons: one chevron or two, rotated to point their way.
+Shape OneChevron() {
+    return Chevron(7.5f, 8, 4, 2.2f);
+}
+Shape TwoChevrons() {
+    return Union({Chevron(5.7f, 8, 4, 2), Chevron(9.7f, 8, 4, 2)});
+}
+
 // The program's logo for the about box and the first-start dialog: a ring and an arrow pointing on.
 void OrvellaLogo(Picture& p) {
     p.Fill(Arc(8, 8, 5.2f, 1.8f, 0, 360), kWhite);
@@ -259,17 +288,17 @@ std::vector<IconSpec> EditorIcons() {
         {"editicon.png", 16, orange, white(Pencil())},
         {"viewicon.png", 16, teal, white(Eye())},
         {"refreshicon.png", 16, green, white(RefreshArrows())},
-        {"starticon.png", 16, green, white(Polygon({5, 3.5f, 12.5f, 8, 5, 12.5f}))},
-        {"pauseicon.png", 16, orange, white(Union({Rect(4.5f, 4, 7, 12), Rect(9, 4, 11.5f, 12)}))},
-        {"1leftarrow.png", 16, blue, white(Rotated(Chevron(7.5f, 8, 4, 2.2f), 180))},
-        {"2leftarrow.png", 16, blue, white(Rotated(Union({Chevron(5.7f, 8, 4, 2), Chevron(9.7f, 8, 4, 2)}), 180))},
-        {"1rightarrow.png", 16, blue, white(Chevron(7.5f, 8, 4, 2.2f))},
-        {"2rightarrow.png", 16, blue, white(Union({Chevron(5.7f, 8, 4, 2), Chevron(9.7f, 8, 4, 2)}))},
+        {"starticon.png", 16, green, white(PlayTriangle())},
+        {"pauseicon.png", 16, orange, white(PauseBars())},
+        {"1leftarrow.png", 16, blue, white(Rotated(OneChevron(), 180))},
+        {"2leftarrow.png", 16, blue, white(Rotated(TwoChevrons(), 180))},
+        {"1rightarrow.png", 16, blue, white(OneChevron())},
+        {"2rightarrow.png", 16, blue, white(TwoChevrons())},
         // The view buttons name their files by habit: "1downarrow.png" is the one-step *up* button.
-        {"1downarrow.png", 16, blue, white(Rotated(Chevron(7.5f, 8, 4, 2.2f), -90))},
-        {"2uparrow.png", 16, blue, white(Rotated(Union({Chevron(5.7f, 8, 4, 2), Chevron(9.7f, 8, 4, 2)}), -90))},
-        {"1downarrow1.png", 16, blue, white(Rotated(Chevron(7.5f, 8, 4, 2.2f), 90))},
-        {"3downarrow.png", 16, blue, white(Rotated(Union({Chevron(5.7f, 8, 4, 2), Chevron(9.7f, 8, 4, 2)}), 90))},
+        {"1downarrow.png", 16, blue, white(Rotated(OneChevron(), -90))},
+        {"2uparrow.png", 16, blue, white(Rotated(TwoChevrons(), -90))},
+        {"1downarrow1.png", 16, blue, white(Rotated(OneChevron(), 90))},
+        {"3downarrow.png", 16, blue, white(Rotated(TwoChevrons(), 90))},
         {"backh.png", 16, purple, white(Union({Rect(2.8f, 3, 4.6f, 13), Rotated(ArrowRight(8, 8, 4.6f), 180)}))},
         {"back.png", 16, purple, white(Union({Rect(3, 2.8f, 13, 4.6f), Rotated(ArrowRight(8, 8.6f, 4.6f), -90)}))},
         {"zoomminus.png", 16, teal, [](Picture& p) {
@@ -281,10 +310,7 @@ std::vector<IconSpec> EditorIcons() {
              p.Fill(Plus(6.8f, 6.8f, 1.9f, 1.4f), kWhite);
          }},
         // menus
-        {"newicon.png", 16, blue, [](Picture& p) {
-             p.Fill(Page(), kWhite);
-             p.Fill(Plus(8, 9, 2.6f, 1.6f), Rgb(58, 110, 190));
-         }},
+        {"newicon.png", 16, blue, NewPage},
         {"openicon.png", 16, gold, white(Folder())},
         {"saveicon.png", 16, blue, Disk},
         {"saveasicon.png", 16, blue, [](Picture& p) {
@@ -293,16 +319,8 @@ std::vector<IconSpec> EditorIcons() {
          }},
         {"compil.png", 16, grey, white(Gear(8, 8, 5.6f))},
         {"quiticon.png", 16, red, white(Cross(8, 8, 3.6f, 2.4f))},
-        {"imageicon.png", 16, teal, [](Picture& p) {
-             p.Fill(RoundRect(2.5f, 3.5f, 13.5f, 12.5f, 0.8f), kWhite);
-             p.Fill(Polygon({3.5f, 11.5f, 7, 6.5f, 9.5f, 9.5f, 11, 8, 12.5f, 11.5f}), Rgb(60, 150, 80));
-             p.Fill(Circle(10.8f, 5.8f, 1.2f), Rgb(225, 140, 40));
-         }},
-        {"objeticon.png", 16, orange, [](Picture& p) {
-             p.Fill(Polygon({8, 2.5f, 13.5f, 5.3f, 13.5f, 11, 8, 13.8f, 2.5f, 11, 2.5f, 5.3f}), kWhite);
-             p.Fill(Union({Line(8, 8.3f, 8, 13.5f, 0.9f), Line(2.8f, 5.5f, 8, 8.3f, 0.9f), Line(13.2f, 5.5f, 8, 8.3f, 0.9f)}),
-                    Rgb(225, 140, 40));
-         }},
+        {"imageicon.png", 16, teal, Landscape},
+        {"objeticon.png", 16, orange, Box},
         {"eventicon.png", 16, purple, white(Bolt())},
         {"toolbaricon.png", 16, grey, white(Union({RoundRect(2, 6, 5.5f, 10, 0.6f), RoundRect(6.3f, 6, 9.8f, 10, 0.6f),
                                                    RoundRect(10.5f, 6, 14, 10, 0.6f)}))},
@@ -358,26 +376,15 @@ std::vector<IconSpec> EditorIcons() {
              p.Fill(Cross(8, 8, 2.6f, 1.9f), Rgb(195, 60, 55));
          }},
         // tool bars
-        {"newicon24.png", 24, blue, [](Picture& p) {
-             p.Fill(Page(), kWhite);
-             p.Fill(Plus(8, 9, 2.6f, 1.6f), Rgb(58, 110, 190));
-         }},
+        {"newicon24.png", 24, blue, NewPage},
         {"openicon24.png", 24, gold, white(Folder())},
         {"saveicon24.png", 24, blue, Disk},
-        {"imageicon24.png", 24, teal, [](Picture& p) {
-             p.Fill(RoundRect(2.5f, 3.5f, 13.5f, 12.5f, 0.8f), kWhite);
-             p.Fill(Polygon({3.5f, 11.5f, 7, 6.5f, 9.5f, 9.5f, 11, 8, 12.5f, 11.5f}), Rgb(60, 150, 80));
-             p.Fill(Circle(10.8f, 5.8f, 1.2f), Rgb(225, 140, 40));
-         }},
-        {"objeticon24.png", 24, orange, [](Picture& p) {
-             p.Fill(Polygon({8, 2.5f, 13.5f, 5.3f, 13.5f, 11, 8, 13.8f, 2.5f, 11, 2.5f, 5.3f}), kWhite);
-             p.Fill(Union({Line(8, 8.3f, 8, 13.5f, 0.9f), Line(2.8f, 5.5f, 8, 8.3f, 0.9f), Line(13.2f, 5.5f, 8, 8.3f, 0.9f)}),
-                    Rgb(225, 140, 40));
-         }},
+        {"imageicon24.png", 24, teal, Landscape},
+        {"objeticon24.png", 24, orange, Box},
         {"eventicon24.png", 24, purple, white(Bolt())},
         {"refreshicon24.png", 24, green, white(RefreshArrows())},
-        {"starticon24.png", 24, green, white(Polygon({5, 3.5f, 12.5f, 8, 5, 12.5f}))},
-        {"stopicon24.png", 24, orange, white(Union({Rect(4.5f, 4, 7, 12), Rect(9, 4, 11.5f, 12)}))},
+        {"starticon24.png", 24, green, white(PlayTriangle())},
+        {"stopicon24.png", 24, orange, white(PauseBars())},
         // dialogs: status mark, preferences band, credits and first-start logos
         {"ok.png", 16, green, white(Union({Line(3.5f, 8.5f, 6.8f, 11.8f, 2.2f), Line(6.8f, 11.8f, 12.8f, 4.8f, 2.2f)}))},
         {"wizard.png", 64, purple, white(Union({Line(3.5f, 12.5f, 10, 6, 1.4f),

@@ -44,7 +44,6 @@ ChoixObjet::ChoixObjet(wxWindow* parent, Scene* scene)
     cancel->Bind(wxEVT_BUTTON, &ChoixObjet::OnCancelClick, this);
     choose->Bind(wxEVT_BUTTON, &ChoixObjet::OnChooseClick, this);
 
-    objectChosen.clear();
     RefreshObjectsTree();
 }
 

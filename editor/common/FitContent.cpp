@@ -8,8 +8,7 @@ namespace {
 void GrowMinSize(wxWindow* control, const wxSize& needed) {
     // A component of the minimum left free took the control's size when it was made.
     wxSize least = control->GetMinSize();
-    if (least.x < 0) least.x = control->GetSize().x;
-    if (least.y < 0) least.y = control->GetSize().y;
+    least.SetDefaults(control->GetSize());
     least.IncTo(needed);
     control->SetMinSize(least);
     wxSize size = control->GetSize();
@@ -25,6 +24,5 @@ void GrowToContent(wxWindow* control) {
 }
 
 void GrowToText(wxTextCtrl* field, const wxString& sample) {
-    const wxSize text = field->GetTextExtent(sample);
-    GrowMinSize(field, field->GetSizeFromTextSize(text.x));
+    GrowMinSize(field, field->GetSizeFromText(sample));
 }

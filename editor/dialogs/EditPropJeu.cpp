@@ -1,6 +1,7 @@
 #include "editor/dialogs/EditPropJeu.h"
 
 #include "editor/common/FitContent.h"
+#include "editor/common/ParseWholeNumber.h"
 #include "editor/common/ResBitmap.h"
 #include "editor/common/TextConvert.h"
 #include "model/Game.h"
@@ -14,10 +15,6 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-
-#include <cctype>
-#include <charconv>
-#include <climits>
 
 namespace {
 
@@ -98,31 +95,6 @@ EditPropJeu::EditPropJeu(wxWindow* parent, Game* game)
     m_heightField->ChangeValue(ToWx(FormatInt(m_game->windowHeight)));
 }
 
-std::optional<int> EditPropJeu::ParseWholeInt(const wxString& text) {
-    const std::string s = ToModel(text);
-    size_t i = 0;
-    // A stream extraction skips leading white space and takes one sign.
-    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i])))
-        ++i;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        negative = s[i] == '-';
-        ++i;
-    }
-    if (i >= s.size() || !std::isdigit(static_cast<unsigned char>(s[i])))
-        return std::nullopt;
-    long long magnitude = 0;
-    const char* first = s.data() + i;
-    const char* last = s.data() + s.size();
-    auto [end, ec] = std::from_chars(first, last, magnitude);
-    if (ec != std::errc() || end != last)
-        return std::nullopt;
-    const long long value = negative ? -magnitude : magnitude;
-    if (value < INT_MIN || value > INT_MAX)
-        return std::nullopt;
-    return static_cast<int>(value);
-}
-
 void EditPropJeu::ShowStatus(bool ok) {
     m_statusIcon->SetBitmap(StatusPicture(ok));
     Layout();
@@ -132,20 +104,17 @@ void EditPropJeu::OnOkClick(wxCommandEvent&) {
     m_game->name = ToModel(m_nameField->GetValue());
     m_game->author = ToModel(m_authorField->GetValue());
 
-    const std::optional<int> width = ParseWholeInt(m_widthField->GetValue());
-    if (!width) {
+    // Each size is written as soon as it is accepted.
+    if (!ParseWholeNumber(ToModel(m_widthField->GetValue()), m_game->windowWidth)) {
         ShowStatus(false);
         return;
     }
-    m_game->windowWidth = *width;
     ShowStatus(true);
 
-    const std::optional<int> height = ParseWholeInt(m_heightField->GetValue());
-    if (!height) {
+    if (!ParseWholeNumber(ToModel(m_heightField->GetValue()), m_game->windowHeight)) {
         ShowStatus(false);
         return;
     }
-    m_game->windowHeight = *height;
     ShowStatus(true);
     Finish(0);
 }

@@ -4,8 +4,6 @@
 
 #include "editor/common/DialogBase.h"
 
-#include <optional>
-
 class Game;
 class wxStaticBitmap;
 class wxTextCtrl;
@@ -15,9 +13,6 @@ public:
     // `game` is not owned and must outlive the dialog. "Ok" ends with 0 once both sizes are
     // accepted; the close box ends with wxID_CANCEL.
     EditPropJeu(wxWindow* parent, Game* game);
-
-    // A whole signed 32-bit decimal integer: leading blanks and sign allowed, nothing after it.
-    static std::optional<int> ParseWholeInt(const wxString& text);
 
 private:
     void OnOkClick(wxCommandEvent& event);

@@ -48,7 +48,6 @@ MessagePlus::MessagePlus(wxWindow* parent, const wxString& message, int iconKind
     m_checkBox->Bind(wxEVT_CHECKBOX, &MessagePlus::OnCheckBoxClick, this);
     m_yesButton->Bind(wxEVT_BUTTON, &MessagePlus::OnYesClick, this);
     m_noButton->Bind(wxEVT_BUTTON, &MessagePlus::OnNoClick, this);
-    dontAskAgain = false;
 }
 
 void MessagePlus::OnCheckBoxClick(wxCommandEvent&) { dontAskAgain = m_checkBox->GetValue(); }

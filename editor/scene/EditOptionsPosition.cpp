@@ -1,5 +1,6 @@
 #include "editor/scene/EditOptionsPosition.h"
 
+#include "editor/common/ParseWholeNumber.h"
 #include "editor/common/ResBitmap.h"
 #include "editor/common/TextConvert.h"
 #include "editor/scene/ShownCoordinate.h"
@@ -13,14 +14,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <charconv>
-
 namespace {
 
 const char* const kValidPicture = "res/ok.png";
 const char* const kErrorPicture = "res/error.png";
-
-bool IsStreamBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 }  // namespace
 
@@ -143,28 +140,6 @@ EditOptionsPosition::EditOptionsPosition(wxWindow* parent, Position position_)
 
     cancel->Bind(wxEVT_BUTTON, &EditOptionsPosition::OnAnnulerClick, this);
     ok->Bind(wxEVT_BUTTON, &EditOptionsPosition::OnOkClick, this);
-}
-
-bool EditOptionsPosition::ParseWholeNumber(const std::string& text, int& value) {
-    std::size_t start = 0;
-    while (start < text.size() && IsStreamBlank(text[start]))
-        ++start;
-    // from_chars takes a '-' but no '+'; a stream takes either, once, right before the digits.
-    const bool plus = start < text.size() && text[start] == '+';
-    if (plus)
-        ++start;
-    if (start >= text.size())
-        return false;
-    const char first = text[start];
-    if ((first < '0' || first > '9') && (plus || first != '-'))
-        return false;
-    const char* end = text.data() + text.size();
-    int parsed = 0;
-    const auto [stop, error] = std::from_chars(text.data() + start, end, parsed);
-    if (error != std::errc() || stop != end)
-        return false;
-    value = parsed;
-    return true;
 }
 
 void EditOptionsPosition::Mark(Field which, bool valid) {

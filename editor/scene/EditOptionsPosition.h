@@ -7,7 +7,6 @@
 #include "model/Position.h"
 
 #include <array>
-#include <string>
 
 class wxStaticBitmap;
 class wxStaticText;
@@ -20,10 +19,6 @@ public:
     // the marks of the refused fields show the error picture, the others the valid one, nothing is
     // written and the dialog stays open. "Annuler" ends with 0, the close box with wxID_CANCEL.
     EditOptionsPosition(wxWindow* parent, Position position);
-
-    // One whole number of the int range, as a stream reads it: leading blanks, an optional sign,
-    // digits, and nothing after them (no blank either). False (value untouched) otherwise.
-    static bool ParseWholeNumber(const std::string& text, int& value);
 
     // The edited placement; read it after a result of 1. The object name never changes here.
     Position position;

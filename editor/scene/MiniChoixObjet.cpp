@@ -27,7 +27,6 @@ MiniChoixObjet::MiniChoixObjet(wxWindow* parent, std::vector<int> candidates, st
     buttons->Add(ok, border);
     column->Add(buttons, border);
     SetSizer(column);
-    column->SetSizeHints(this);
 
     m_list->Bind(wxEVT_LISTBOX, &MiniChoixObjet::OnListBoxSelect, this);
     ok->Bind(wxEVT_BUTTON, &MiniChoixObjet::OnOkClick, this);
@@ -47,7 +46,6 @@ MiniChoixObjet::MiniChoixObjet(wxWindow* parent, std::vector<int> candidates, st
     // Rows name the object and its place: the list widens to show the longest whole.
     GrowToContent(m_list);
     column->SetSizeHints(this);
-    selection = -1;
 }
 
 std::string MiniChoixObjet::RowText(const Position& position) {

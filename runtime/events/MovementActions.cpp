@@ -4,7 +4,6 @@
 #include "model/Force.h"
 #include "model/Object.h"
 #include "runtime/ExpressionEvaluation.h"
-#include "runtime/Picking.h"
 #include "runtime/SceneIG.h"
 #include "runtime/events/ActionCall.h"
 #include "runtime/events/Modification.h"
@@ -85,8 +84,7 @@ void ActionAddForceAL(SceneIG& scene, PickedList& picked, int event, int positio
 void ActionAddForceVers(SceneIG& scene, PickedList& picked, int event, int position) {
     ActionCall call;
     if (!ActionCall::Find(scene, event, position, 4, call)) return;
-    const int pointed = call.local ? FindObjectInPicked(scene.objects, call.Parameter(1), picked)
-                                   : FindObject(scene.objects, call.Parameter(1));
+    const int pointed = FirstTarget(scene, picked, call.local, call.Parameter(1));
     if (pointed < 0) return;
     double values[2];
     if (!EvaluateForceValues(scene, picked, call, 2, 2, values)) return;
@@ -97,11 +95,8 @@ void ActionAddForceVers(SceneIG& scene, PickedList& picked, int event, int posit
     CollectTargets(scene, picked, call.local, call.Parameter(0), *targets);
     for (int index : *targets) {
         Object& object = scene.objects[index];
-        const Object& target = scene.objects[pointed];
-        const float dy = target.y - object.y;
-        const float dx = target.x - object.x;
-        // 3.14, not pi, here; ComputeForceXY then uses its own pi: the games were tuned so.
-        force.angle = NarrowToFloat(std::atan2(static_cast<double>(dy), static_cast<double>(dx)) * 180.0 / 3.14);
+        // 3.14 for pi in the angle, ComputeForceXY its own pi: the games were tuned so.
+        force.angle = NarrowToFloat(DegreesTowards(object, scene.objects[pointed]));
         force.ComputeForceXY();
         AddForceTo(object, force);
     }
@@ -175,8 +170,7 @@ int ViewTop(const sf::View& view) { return TruncateToInt(view.getCenter().y - vi
 void ActionFixCamera(SceneIG& scene, PickedList& picked, int event, int position, sf::View& view) {
     ActionCall call;
     if (!ActionCall::Find(scene, event, position, 5, call)) return;
-    const int index = call.local ? FindObjectInPicked(scene.objects, call.Parameter(0), picked)
-                                 : FindObject(scene.objects, call.Parameter(0));
+    const int index = FirstTarget(scene, picked, call.local, call.Parameter(0));
     if (index < 0) return;
     const double x = scene.objects[index].x;
     const double y = scene.objects[index].y;

@@ -1,8 +1,11 @@
 #include "runtime/events/ObjectActionPattern.h"
 
+#include "runtime/Picking.h"
 #include "runtime/SceneIG.h"
 #include "runtime/events/ActionCall.h"
 #include "runtime/events/SameName.h"
+
+#include <cmath>
 
 void CollectTargets(const SceneIG& scene, const PickedList& picked, bool local, const std::string& name,
                     std::vector<int>& targets) {
@@ -17,6 +20,17 @@ void CollectTargets(const SceneIG& scene, const PickedList& picked, bool local, 
             targets.push_back(index);
         }
     }
+}
+
+int FirstTarget(const SceneIG& scene, const PickedList& picked, bool local, const std::string& name) {
+    return local ? FindObjectInPicked(scene.objects, name, picked) : FindObject(scene.objects, name);
+}
+
+double DegreesTowards(const Object& from, const Object& to) {
+    // The differences are taken in float, as the positions are stored.
+    const float dx = to.x - from.x;
+    const float dy = to.y - from.y;
+    return std::atan2(static_cast<double>(dy), static_cast<double>(dx)) * 180.0 / 3.14;
 }
 
 const PickedList* ExpressionContext(const ActionCall& call, const PickedList& picked) {

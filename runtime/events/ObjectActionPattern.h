@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class Object;
 class SceneIG;
 struct ActionCall;
 
@@ -14,6 +15,11 @@ struct ActionCall;
 // repeats kept; global, every live object bearing it, ascending. The picked list is not changed.
 void CollectTargets(const SceneIG& scene, const PickedList& picked, bool local, const std::string& name,
                     std::vector<int>& targets);
+// The first of those targets, or -1: the one object an action points at, faces or follows.
+int FirstTarget(const SceneIG& scene, const PickedList& picked, bool local, const std::string& name);
+// The direction from one object's position to another's in degrees, with 3.14 for pi: the angles
+// the games were made with.
+double DegreesTowards(const Object& from, const Object& to);
 // The event's picked list when the action is local, none when it is global.
 const PickedList* ExpressionContext(const ActionCall& call, const PickedList& picked);
 

@@ -28,9 +28,14 @@ void ObjectConditionPass::AddCandidates(const std::string& name, std::vector<int
     const std::vector<int>& named = objects.IndicesOf(name);
     candidates.insert(candidates.end(), named.begin(), named.end());
     if (m_inverse) {
-        for (std::size_t i = 0; i < count; ++i) {
-            if (!SameName(objects[i].name, name)) m_kept->push_back(static_cast<int>(i));
+        // Every other live object, ascending: the gaps between the named indices, which are
+        // ascending too, so no name is compared.
+        int next = 0;
+        for (int skipped : named) {
+            for (; next < skipped; ++next) m_kept->push_back(next);
+            next = skipped + 1;
         }
+        for (; static_cast<std::size_t>(next) < count; ++next) m_kept->push_back(next);
     }
 }
 

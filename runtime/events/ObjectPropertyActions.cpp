@@ -2,7 +2,6 @@
 // direction, animation, opacity, visibility, and turning towards another object.
 #include "model/FloatNarrowing.h"
 #include "model/Object.h"
-#include "runtime/Picking.h"
 #include "runtime/SceneIG.h"
 #include "runtime/events/ActionCall.h"
 #include "runtime/events/Modification.h"
@@ -11,7 +10,6 @@
 #include "runtime/events/RoutineTables.h"
 #include "runtime/events/ScratchIndices.h"
 
-#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -153,18 +151,13 @@ int DirectionSlot(int angle) {
 void ActionTourneVers(SceneIG& scene, PickedList& picked, int event, int position) {
     ActionCall call;
     if (!ActionCall::Find(scene, event, position, 2, call)) return;
-    const int faced = call.local ? FindObjectInPicked(scene.objects, call.Parameter(1), picked)
-                                 : FindObject(scene.objects, call.Parameter(1));
+    const int faced = FirstTarget(scene, picked, call.local, call.Parameter(1));
     if (faced < 0) return;
     ScratchIndices targets;
     CollectTargets(scene, picked, call.local, call.Parameter(0), *targets);
     for (int index : *targets) {
         Object& object = scene.objects[index];
-        const Object& other = scene.objects[faced];
-        const float dx = other.x - object.x;
-        const float dy = other.y - object.y;
-        // 3.14, not pi: the angles the games were made with.
-        const int angle = TruncateToInt(std::atan2(static_cast<double>(dy), static_cast<double>(dx)) * 180.0 / 3.14);
+        const int angle = TruncateToInt(DegreesTowards(object, scene.objects[faced]));
         // Without its current animation the object refuses any direction and reports it.
         const bool normal = object.animation >= 0 &&
                             static_cast<std::size_t>(object.animation) < object.animations.size() &&

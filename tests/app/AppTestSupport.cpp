@@ -14,25 +14,6 @@
 #include <filesystem>
 #include <system_error>
 
-bool FakeDialogs::ChooseFiles(wxWindow*, const FileDialogRequest& request, wxArrayString& paths) {
-    fileRequests.push_back(request);
-    paths.clear();
-    if (fileAnswers.empty()) return false;
-    const wxString answer = fileAnswers.front();
-    fileAnswers.pop_front();
-    if (answer.empty()) return false;
-    paths.push_back(answer);
-    return true;
-}
-
-int FakeDialogs::MessageBox(wxWindow*, const wxString& message, const wxString&, long) {
-    messages.push_back(message);
-    if (messageAnswers.empty()) return wxCANCEL;
-    const int answer = messageAnswers.front();
-    messageAnswers.pop_front();
-    return answer;
-}
-
 void AppTest::SetUp() {
     GUIKIT_REQUIRE_DISPLAY();
     PinGlDriver();
@@ -48,8 +29,6 @@ void AppTest::SetUp() {
 
     RegisterFileHandlers();
     delete wxConfigBase::Set(OpenUserConfig());
-    m_previousDialogs = InstallDialogService(&dialogs);
-    m_previousHelp = InstallHelpService(&help);
     guikit::ClearLog();
     m_ready = true;
 }
@@ -57,8 +36,6 @@ void AppTest::SetUp() {
 void AppTest::TearDown() {
     if (!m_ready) return;
     DestroyFrame();
-    InstallDialogService(m_previousDialogs);
-    InstallHelpService(m_previousHelp);
     delete wxConfigBase::Set(nullptr);
     if (m_hadHome)
         setenv("HOME", m_previousHome.c_str(), 1);

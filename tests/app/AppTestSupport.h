@@ -1,47 +1,15 @@
 #pragma once
 
-// Shared fixture of the main-window tests: a private HOME with its own options.cfg, scripted
-// common dialogs, a recording help service, and a main frame built on demand.
+// Shared fixture of the main-window tests: a private HOME with its own options.cfg, the editor
+// tests' scripted common dialogs and recording help service, and a main frame built on demand.
 
 #include "app/Orvella_EditorFrame.h"
-#include "editor/common/DialogService.h"
-#include "editor/common/HelpService.h"
 #include "model/Game.h"
+#include "tests/editor/common/EditorTestHelpers.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
-#include <vector>
-
-// Answers the common dialogs from queues; an empty queue cancels.
-class FakeDialogs : public DialogService {
-public:
-    bool ChooseFiles(wxWindow* parent, const FileDialogRequest& request, wxArrayString& paths) override;
-    bool ChooseDir(wxWindow*, const wxString&, const wxString&, wxString&) override { return false; }
-    bool ChooseColour(wxWindow*, const wxColour&, wxColour&) override { return false; }
-    int MessageBox(wxWindow* parent, const wxString& message, const wxString& caption, long style) override;
-    wxString AskText(wxWindow*, const wxString&, const wxString&, const wxString&) override { return wxString(); }
-
-    std::deque<wxString> fileAnswers;
-    std::vector<FileDialogRequest> fileRequests;
-    std::deque<int> messageAnswers;   // wxYES, wxNO, wxCANCEL, wxOK
-    std::vector<wxString> messages;
-};
-
-class RecordingHelp : public HelpService {
-public:
-    bool DisplayHelp(int context) override {
-        contexts.push_back(context);
-        return true;
-    }
-    bool DisplayContents() override {
-        ++contentsShown;
-        return true;
-    }
-    std::vector<int> contexts;
-    int contentsShown = 0;
-};
 
 // The frame with its nested context-menu loop replaced by a counter.
 class TestFrame : public Orvella_EditorFrame {
@@ -69,14 +37,13 @@ protected:
 
     static Game GameWithScenes(std::initializer_list<const char*> names);
 
-    FakeDialogs dialogs;
-    RecordingHelp help;
+    // Both are installed while the fixture lives.
+    edtest::FakeDialogs dialogs;
+    edtest::RecordingHelp help;
     TestFrame* frame = nullptr;
     std::string home;
 
 private:
-    DialogService* m_previousDialogs = nullptr;
-    HelpService* m_previousHelp = nullptr;
     std::string m_previousHome;
     bool m_hadHome = false;
     bool m_ready = false;

@@ -43,7 +43,7 @@ TEST_F(FileCommandsTest, GameNeverMovesAndStartsAsSpecified) {
     const std::string path = TempPath("a.jov");
     ASSERT_TRUE(WriteProject(path, GameWithScenes({"X"})));
     ASSERT_TRUE(frame->OpenFile(path));
-    dialogs.messageAnswers.push_back(wxYES);
+    dialogs.answers.push_back(wxYES);
     Command(kIdMenuNew);
     EXPECT_EQ(&frame->game, address);
     EXPECT_EQ(frame->objectsEditor->game, address);
@@ -53,14 +53,13 @@ TEST_F(FileCommandsTest, GameNeverMovesAndStartsAsSpecified) {
 TEST_F(FileCommandsTest, NewGameAnsweredNoKeepsEverythingYesStartsAfresh) {
     MakeFrame(GameWithScenes({"A", "B", "C"}));
     frame->sceneIndex = 2;
-    dialogs.messageAnswers.push_back(wxNO);
+    dialogs.answers.push_back(wxNO);
     Command(kIdMenuNew);
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0],
-              ToWx("Attention !\nToute modification non enregistrée sera perdue.\n\nCréer un nouveau jeu ?"));
+    EXPECT_EQ(dialogs.messages[0], "Attention !\nToute modification non enregistrée sera perdue.\n\nCréer un nouveau jeu ?");
     EXPECT_EQ(frame->game.scenes.size(), 3u);
 
-    dialogs.messageAnswers.push_back(wxYES);
+    dialogs.answers.push_back(wxYES);
     Command(kIdMenuNew);
     EXPECT_TRUE(frame->game.scenes.empty());
     EXPECT_EQ(frame->GetTitle(), wxS("Orvella - Nouveau jeu"));
@@ -76,7 +75,7 @@ TEST_F(FileCommandsTest, OpenTakesTheFileAndShowsIt) {
     const std::string path = TempPath("jeu & co.jov");
     ASSERT_TRUE(WriteProject(path, saved));
 
-    dialogs.fileAnswers.push_back(ToWx(path));
+    dialogs.files.push_back(ToWx(path));
     Command(kIdMenuOpen);
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_EQ(dialogs.fileRequests[0].message, ToWx("Choisissez le jeu à ouvrir"));
@@ -142,7 +141,7 @@ TEST_F(FileCommandsTest, SaveWithoutAPathAsksForOneThatMayBeReplaced) {
     MakeFrame(GameWithScenes({"S"}));
     const std::string path = TempPath("nouveau.jov");
     WriteFile(path, "ancien contenu");
-    dialogs.fileAnswers.push_back(ToWx(path));
+    dialogs.files.push_back(ToWx(path));
     Command(kIdMenuSave);
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     const FileDialogRequest& request = dialogs.fileRequests[0];
@@ -165,7 +164,7 @@ TEST_F(FileCommandsTest, SaveWithoutAPathAsksForOneThatMayBeReplaced) {
 TEST_F(FileCommandsTest, SaveAsCancelledOrFailedKeepsPathAndTitle) {
     MakeFrame(GameWithScenes({"S"}));
     const std::string first = TempPath("premier.jov");
-    dialogs.fileAnswers.push_back(ToWx(first));
+    dialogs.files.push_back(ToWx(first));
     Command(kIdMenuSaveAs);
     ASSERT_EQ(frame->fileName, first);
 
@@ -173,7 +172,7 @@ TEST_F(FileCommandsTest, SaveAsCancelledOrFailedKeepsPathAndTitle) {
     EXPECT_EQ(frame->fileName, first);
 
     guikit::ClearLog();
-    dialogs.fileAnswers.push_back(ToWx(TempPath("pas/de/dossier.jov")));
+    dialogs.files.push_back(ToWx(TempPath("pas/de/dossier.jov")));
     Command(kIdMenuSaveAs);
     EXPECT_TRUE(guikit::WasLogged("L'enregistrement a échoué"));
     EXPECT_EQ(frame->fileName, first);
@@ -220,7 +219,7 @@ TEST_F(FileCommandsTest, ClosingAsksAboutUnsavedChanges) {
 
     // Oui with a path: saved, then closed, and the pane layout kept.
     const std::string path = TempPath("sauve.jov");
-    dialogs.fileAnswers.push_back(ToWx(path));
+    dialogs.files.push_back(ToWx(path));
     wxTEST_DIALOG(closed = frame->Close(), wxExpectModal<wxMessageDialog>(wxID_YES));
     EXPECT_TRUE(closed);
     EXPECT_NE(ReadFile(path).find("<Scene"), std::string::npos);
@@ -245,7 +244,7 @@ TEST_F(FileCommandsTest, OpeningAnotherGameAsksAboutUnsavedChanges) {
     frame->game.name = "changé";
     const std::string path = TempPath("autre.jov");
     ASSERT_TRUE(WriteProject(path, GameWithScenes({"Autre"})));
-    dialogs.fileAnswers.push_back(ToWx(path));
+    dialogs.files.push_back(ToWx(path));
     wxTEST_DIALOG(Command(kIdMenuOpen), wxExpectModal<wxMessageDialog>(wxID_CANCEL));
     EXPECT_TRUE(dialogs.fileRequests.empty()) << "cancelled before the file dialog";
     EXPECT_EQ(frame->game.name, "changé");

@@ -72,7 +72,7 @@ TEST_F(StartupTest, GuideClosedByTheCloseBoxStillWritesFalse) {
 }
 
 TEST_F(StartupTest, ExampleChosenFromTheGuideOpensWithItsImagesLoaded) {
-    dialogs.fileAnswers.push_back(ToWx(ExamplePath()));
+    dialogs.files.push_back(ToWx(ExamplePath()));
     Game start;
     bool opened = false;
     wxTEST_DIALOG(opened = RunFirstStartGuide(start), wxExpectDismissableModal<Demarrage>(1));

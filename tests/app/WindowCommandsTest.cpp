@@ -126,7 +126,7 @@ TEST_F(WindowCommandsTest, HelpGoesThroughTheOneHelpService) {
     MakeFrame();
     Command(kIdMenuHelp);
     Command(kIdMenuHelp);
-    EXPECT_EQ(help.contentsShown, 2);
+    EXPECT_EQ(help.contexts, (std::vector<int>{-1, -1}));   // -1: the contents page
 }
 
 TEST_F(WindowCommandsTest, HelpBookHasTheGettingStartedPageAtContext16) {
@@ -156,7 +156,7 @@ TEST_F(WindowCommandsTest, RightClickOnTheCanvasPanelSaysMarche) {
     up.SetEventObject(frame->canvasPanel);
     frame->canvasPanel->ProcessWindowEvent(up);
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0], wxS("marche"));
+    EXPECT_EQ(dialogs.messages[0], "marche");
 }
 
 TEST_F(WindowCommandsTest, MissingPicturesGetPlaceholdersOfTheRightSize) {

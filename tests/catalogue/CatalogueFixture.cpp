@@ -4,12 +4,8 @@
 #include "catalogue/CatalogueReporter.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-
-#include <unistd.h>
 
 const char kLoadError[] =
     "Orvella n'a pas pu charger le fichier de référence des actions et conditions.\n"
@@ -29,11 +25,11 @@ protected:
 }  // namespace
 
 void CatalogueFixture::SetUp() {
-    char pattern[] = "/tmp/orvella-catalogue-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_folder = pattern;
-    m_previousFolder = std::filesystem::current_path().string();
-    std::filesystem::current_path(m_folder);
+    const std::filesystem::path stage = std::filesystem::current_path();
+    m_temp.emplace();
+    // Never run in the stage folder: the tests write reference.dat and portee.dat.
+    ASSERT_NE(std::filesystem::current_path(), stage);
+    m_folder = std::filesystem::current_path().string();
     CatalogueFiles::SetDirectory("");
     CatalogueFiles::Forget();
     CatalogueReporter::Forget();
@@ -46,9 +42,7 @@ void CatalogueFixture::TearDown() {
     CatalogueFiles::SetDirectory("");
     CatalogueFiles::Forget();
     CatalogueReporter::Forget();
-    std::error_code ignored;
-    std::filesystem::current_path(m_previousFolder, ignored);
-    std::filesystem::remove_all(m_folder, ignored);
+    m_temp.reset();
 }
 
 void CatalogueFixture::WriteFile(const std::string& name, const std::string& content) {
@@ -62,10 +56,7 @@ void CatalogueFixture::WriteFile(const std::string& name, const std::string& con
 }
 
 std::string CatalogueFixture::ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return ReadWholeFile(path);
 }
 
 void CatalogueFixture::WriteData(const std::string& name, const std::string& actions, const std::string& conditions) {

@@ -4,9 +4,12 @@
 // unless it writes some), with the catalogue's parse cache and once-only reports reset, and every
 // wx log message captured.
 
+#include "tests/model/ScopedTempFolder.h"
+
 #include <gtest/gtest.h>
 #include <wx/log.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,9 +36,9 @@ protected:
     void ClearLog();
 
     std::string m_folder;
-    std::string m_previousFolder;
 
 private:
+    std::optional<ScopedTempFolder> m_temp;
     wxLog* m_previousLog = nullptr;
 };
 

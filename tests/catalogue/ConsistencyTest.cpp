@@ -220,6 +220,15 @@ struct Questions {
     std::string Description() const { return action ? action->GetDescription() : condition->GetDescription(); }
     std::string Name() const { return action ? action->GetDisplayName() : condition->GetDisplayName(); }
     std::string Sentence() const { return action ? action->Translate() : condition->Translate(); }
+    // The count, the description, then the caption and label of the first `count` parameters.
+    std::vector<std::string> Answers(int count) const {
+        std::vector<std::string> answers = {std::to_string(NbParam()), Description()};
+        for (int i = 0; i < count; ++i) {
+            answers.push_back(Button(i));
+            answers.push_back(Label(i));
+        }
+        return answers;
+    }
 
     std::unique_ptr<TranslateAction> action;
     std::unique_ptr<TranslateCondition> condition;
@@ -392,11 +401,7 @@ TEST_F(Consistency, FileAgreesWithTheBuiltInTexts) {
                 const std::vector<std::string> params = SampleParams(builtin.count, op);
                 CatalogueFiles::SetDirectory(StageFolder());
                 Questions withFile(side.section, builtin.code, params);
-                std::vector<std::string> fileAnswers = {std::to_string(withFile.NbParam()), withFile.Description()};
-                for (int i = 0; i < builtin.count; ++i) {
-                    fileAnswers.push_back(withFile.Button(i));
-                    fileAnswers.push_back(withFile.Label(i));
-                }
+                const std::vector<std::string> fileAnswers = withFile.Answers(builtin.count);
                 const std::string fileSentence = withFile.Sentence();
                 const std::string fileName = withFile.Name();
 
@@ -404,13 +409,7 @@ TEST_F(Consistency, FileAgreesWithTheBuiltInTexts) {
                 {
                     wxLogNull quiet;
                     Questions builtIn(side.section, builtin.code, params);
-                    std::vector<std::string> builtInAnswers = {std::to_string(builtIn.NbParam()),
-                                                               builtIn.Description()};
-                    for (int i = 0; i < builtin.count; ++i) {
-                        builtInAnswers.push_back(builtIn.Button(i));
-                        builtInAnswers.push_back(builtIn.Label(i));
-                    }
-                    EXPECT_EQ(fileAnswers, builtInAnswers);
+                    EXPECT_EQ(fileAnswers, builtIn.Answers(builtin.count));
                     if (builtin.sentence != nullptr) {
                         EXPECT_EQ(fileSentence, builtIn.Sentence()) << op;
                     }

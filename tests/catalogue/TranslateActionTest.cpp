@@ -16,8 +16,8 @@ const char kMissingParameters[] =
 
 using Params = std::vector<std::string>;
 
-std::string Sentence(const std::string& code, const Params& params, bool local = true, bool marker = false) {
-    return TranslateAction(code, params, local, marker).Translate();
+std::string Sentence(const std::string& code, const Params& params) {
+    return TranslateAction(code, params, true, false).Translate();
 }
 
 // Without reference.dat: the built-in catalogue answers.

@@ -96,7 +96,7 @@ TEST(PortableExport, CopiesResourcesAndWritesAPortableProjectLeavingTheGameAlone
     EXPECT_NE(project.find("fond.png"), std::string::npos);
     EXPECT_NE(project.find("absent.png"), std::string::npos);   // named by its bare name all the same
     EXPECT_EQ(project.find(sources.path()), std::string::npos);
-    EXPECT_NE(project.find("true"), std::string::npos);
+    EXPECT_NE(project.find("<Portable value=\"true\""), std::string::npos);
     EXPECT_EQ((std::vector<int>{0, 11, 22, 33, 100}), progress);
 
     EXPECT_EQ(game.imageFiles, before.imageFiles);   // the edited game keeps its paths

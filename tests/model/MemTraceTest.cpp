@@ -15,7 +15,9 @@
 
 namespace {
 
-std::string ReportOf(void (*report)(std::FILE*)) {
+// What `report` prints on the stream it is given.
+template <typename Report>
+std::string ReportOf(Report report) {
     char* buffer = nullptr;
     std::size_t size = 0;
     std::FILE* memory = open_memstream(&buffer, &size);
@@ -61,13 +63,7 @@ TEST(MemTrace, ReportListsThePairsAndNeverWaits) {
     int object = 0;
     registry.AddObj("Editeur de scène", &object);
     registry.AddObj("Translateur de conditions", std::uintptr_t{42});
-    char* buffer = nullptr;
-    std::size_t size = 0;
-    std::FILE* memory = open_memstream(&buffer, &size);
-    registry.Report(memory);
-    std::fclose(memory);
-    const std::string text(buffer, size);
-    std::free(buffer);
+    const std::string text = ReportOf([&registry](std::FILE* out) { registry.Report(out); });
     EXPECT_EQ(text, "\nRapport de Memory Tracer-----------------------------------\n"
                     "\nUn \"Editeur de scène\" non libéré ( adresse : " +
                         std::to_string(reinterpret_cast<std::uintptr_t>(&object)) +
@@ -104,7 +100,7 @@ TEST(MemoryTracker, ReportNamesTheUnfreedBlocks) {
     const std::size_t before = TrackedAllocationCount();
     const std::string longName(200, 'f');
     char* block = static_cast<char*>(operator new(24, longName.c_str(), 77));
-    const std::string report = ReportOf(&ReportUnfreedAllocations);
+    const std::string report = ReportOf([](std::FILE* out) { ReportUnfreedAllocations(out); });
     const std::string address = std::to_string(reinterpret_cast<std::uintptr_t>(block));
     // The file name is cut to 127 bytes.
     EXPECT_NE(report.find(std::string(127, 'f') + "\nLigne 77 Adresse " + address + ", 24 bytes non libérés\n"),

@@ -140,11 +140,11 @@ TEST_F(ProjectFileRoundTripTest, RichGameComesBackAsSaved) {
         const Game game = RichGame(v.extra);
         const std::string path = folder / "riche.jov";
         ASSERT_TRUE(Save(game, path));
-        const std::string first = ReadBytes(path);
+        const std::string first = ReadWholeFile(path);
         EXPECT_EQ(first.rfind(v.declaration, 0), 0u);
 
         ASSERT_TRUE(Save(game, path));
-        EXPECT_EQ(ReadBytes(path), first);   // saving twice gives the same bytes
+        EXPECT_EQ(ReadWholeFile(path), first);   // saving twice gives the same bytes
 
         Game read;
         ASSERT_TRUE(Open(path, read));
@@ -155,7 +155,7 @@ TEST_F(ProjectFileRoundTripTest, RichGameComesBackAsSaved) {
 
         const std::string again = folder / "encore.jov";
         ASSERT_TRUE(Save(read, again));
-        EXPECT_EQ(ReadBytes(again), first);
+        EXPECT_EQ(ReadWholeFile(again), first);
     }
 }
 

@@ -22,7 +22,7 @@ TEST_F(ProjectFileTest, FuzzCorpusReplays) {
         SCOPED_TRACE(file.filename().string());
         Game game;
         OpenSaveGame reader(folder / "Jeu.jov", Game());
-        if (!reader.OpenFromMemory(ReadBytes(file.string()), game)) continue;
+        if (!reader.OpenFromMemory(ReadWholeFile(file), game)) continue;
         ExpectParallelLists(game);
         Game again;
         EXPECT_TRUE(OpenSaveGame(folder / "Jeu.jov", Game()).OpenFromMemory(ProjectFileWriter::Print(game), again));

@@ -56,14 +56,14 @@ int RunWithFileSizeLimit(rlim_t limit, F save) {
 TEST_F(ProjectFileTest, SaveFileAtomicallyReplacesTheFileAndKeepsItsMode) {
     const std::string path = folder / "f.txt";
     ASSERT_TRUE(SaveFileAtomically(path, "premier"));
-    EXPECT_EQ(ReadBytes(path), "premier");
+    EXPECT_EQ(ReadWholeFile(path), "premier");
     const mode_t mask = umask(022);
     umask(mask);
     EXPECT_EQ(ModeOf(path), 0666 & ~mask);   // a new file gets the usual mode, not mkstemp's 0600
 
     chmod(path.c_str(), 0640);
     ASSERT_TRUE(SaveFileAtomically(path, "second"));
-    EXPECT_EQ(ReadBytes(path), "second");
+    EXPECT_EQ(ReadWholeFile(path), "second");
     EXPECT_EQ(ModeOf(path), 0640u);
     EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"f.txt"});
 }
@@ -75,7 +75,7 @@ TEST_F(ProjectFileTest, SaveFileAtomicallyThroughALinkUpdatesItsTarget) {
     ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
     ASSERT_TRUE(SaveFileAtomically(link, "nouveau"));
     EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(ReadBytes(target), "nouveau");
+    EXPECT_EQ(ReadWholeFile(target), "nouveau");
 }
 
 TEST_F(ProjectFileTest, SaveFileAtomicallyFailuresLeaveNothingBehind) {
@@ -95,7 +95,7 @@ TEST_F(ProjectFileTest, SaveFileAtomicallyWriteFailureKeepsTheOldFile) {
         return SaveFileAtomically(path, std::string(100000, 'n')) ? 1 : 0;
     });
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(ReadWholeFile(path), old);
     EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"projet.jov"});
 }
 
@@ -114,7 +114,7 @@ TEST_F(ProjectFileTest, FailedSaveLogsTheMessageAndKeepsThePreviousProject) {
     Game previous;
     previous.name = "Précédent";
     ASSERT_TRUE(OpenSaveGame(path, previous).SaveToFile());
-    const std::string before = ReadBytes(path);
+    const std::string before = ReadWholeFile(path);
     Game bigger = previous;
     for (int i = 0; i < 2000; ++i) {
         bigger.imageNames.push_back("image " + std::to_string(i));
@@ -128,6 +128,6 @@ TEST_F(ProjectFileTest, FailedSaveLogsTheMessageAndKeepsThePreviousProject) {
         return !saved && childLog.Errors() == std::vector<std::string>{warn::kSaveError} ? 0 : 1;
     });
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(ReadWholeFile(path), before);
     EXPECT_EQ(Entries(folder.Path()), (std::vector<std::string>{"Ancien.jov", "Jeu.jov"}));
 }

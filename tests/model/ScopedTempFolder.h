@@ -1,11 +1,10 @@
 #pragma once
 
-#include <gtest/gtest.h>
+#include "tests/model/TempFolder.h"
 
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 // Makes a fresh temporary folder the current folder for the life of the object, then goes back
 // to the previous folder and removes it. Tests that write log.txt or result.html use one, so they
@@ -13,29 +12,21 @@
 class ScopedTempFolder {
 public:
     ScopedTempFolder() : m_previous(std::filesystem::current_path()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvella-test-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "mkdtemp failed";
-            return;
+        if (!m_folder.Path().empty()) {
+            std::filesystem::current_path(m_folder.Path());
         }
-        m_path = pattern;
-        std::filesystem::current_path(m_path);
     }
     ~ScopedTempFolder() {
+        // Leave the folder before it is removed.
         std::error_code ignored;
         std::filesystem::current_path(m_previous, ignored);
-        if (!m_path.empty()) {
-            std::filesystem::remove_all(m_path, ignored);
-        }
     }
     ScopedTempFolder(const ScopedTempFolder&) = delete;
     ScopedTempFolder& operator=(const ScopedTempFolder&) = delete;
 
-    const std::filesystem::path& Path() const { return m_path; }
-
 private:
     std::filesystem::path m_previous;
-    std::filesystem::path m_path;
+    TempFolder m_folder;
 };
 
 // Whole content of a file as bytes ("" when it cannot be read).

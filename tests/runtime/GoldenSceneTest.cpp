@@ -1,5 +1,7 @@
 #include "GoldenScene.h"
 
+#include "RuntimeTestKit.h"
+
 #include "runtime/RoutineRegistry.h"
 #ifdef ORVELLA_HAVE_EVENT_ROUTINES
 #include "runtime/events/EventRoutinesInstall.h"
@@ -10,7 +12,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -24,13 +25,6 @@ std::vector<std::string> Cases() {
     }
     std::sort(names.begin(), names.end());
     return names;
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 class GoldenScene : public ::testing::TestWithParam<std::string> {
@@ -51,7 +45,7 @@ TEST_P(GoldenScene, PlaysToTheExpectedState) {
         std::ofstream(folder / "expected.txt", std::ios::binary) << state;
         GTEST_SKIP() << "expected.txt written";
     }
-    EXPECT_EQ(state, ReadFile(folder / "expected.txt"));
+    EXPECT_EQ(state, kit::ReadFile(folder / "expected.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GoldenScene, ::testing::ValuesIn(Cases()),

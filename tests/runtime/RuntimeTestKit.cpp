@@ -41,10 +41,7 @@ ScopedFolder::~ScopedFolder() {
 }
 
 std::string ScopedFolder::Log() const {
-    std::ifstream in(m_path / "log.txt", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return ReadFile(m_path / "log.txt");
 }
 
 int ScopedFolder::LogCount(const std::string& category, const std::string& message) const {
@@ -56,6 +53,13 @@ int ScopedFolder::LogCount(const std::string& category, const std::string& messa
         if (line == wanted) ++count;
     }
     return count;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 ImagePtr Picture(unsigned width, unsigned height, sf::Color colour) {

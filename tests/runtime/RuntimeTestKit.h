@@ -37,6 +37,8 @@ private:
     std::filesystem::path m_path;
 };
 
+// The bytes of a file, whole; empty when it cannot be read.
+std::string ReadFile(const std::filesystem::path& path);
 // A picture of one colour.
 ImagePtr Picture(unsigned width, unsigned height, sf::Color colour = sf::Color::White);
 // Writes a picture file (format by extension) and returns its absolute path.

@@ -1,11 +1,13 @@
 #pragma once
 
-// Helpers of the editor's GUI tests: finding controls by window name, clicking them, and recorders
-// that stand in for the dialog, link and help seams while a test runs.
+// Helpers of the editor's GUI tests: finding controls by window name, clicking them, typing into
+// them, the live-object registry, and recorders that stand in for the dialog, link and help seams
+// while a test runs.
 
 #include "editor/common/DialogService.h"
 #include "editor/common/HelpService.h"
 #include "editor/common/LinkLauncher.h"
+#include "model/MemTrace.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -36,9 +38,23 @@ inline void Click(wxWindow* top, const char* name) {
     button->ProcessWindowEvent(event);
 }
 
+// Replaces the named field's text without a text event, as the dialogs' own loading does.
+inline void Type(wxWindow* top, const char* name, const char* text) {
+    if (auto* field = Find<wxTextCtrl>(top, name))
+        field->ChangeValue(wxString::FromUTF8(text));
+}
+
 // True when the field is wide enough to show `text` whole.
 inline bool ShowsWhole(wxTextCtrl* field, const char* text) {
-    return field && field->GetSize().x >= field->GetSizeFromTextSize(field->GetTextExtent(wxString::FromUTF8(text)).x).x;
+    return field && field->GetSize().x >= field->GetSizeFromText(wxString::FromUTF8(text)).x;
+}
+
+// True when `address` is in the live-object registry under `name`.
+inline bool Registered(const void* address, const char* name) {
+    for (size_t i = 0; i < memTrace.addresses.size(); ++i)
+        if (memTrace.addresses[i] == reinterpret_cast<std::uintptr_t>(address))
+            return memTrace.names[i] == name;
+    return false;
 }
 
 // The control's rectangle in the coordinates of `top`, one of its ancestors.

@@ -20,6 +20,7 @@
 using edtest::Click;
 using edtest::Find;
 using edtest::Label;
+using edtest::Type;
 
 namespace {
 
@@ -32,10 +33,6 @@ void Tick(wxWindow* top, const char* name, bool ticked) {
     event.SetEventObject(box);
     event.SetInt(ticked);
     box->ProcessWindowEvent(event);
-}
-
-void Type(wxWindow* top, const char* name, const char* text) {
-    Find<wxTextCtrl>(top, name)->ChangeValue(wxString::FromUTF8(text));
 }
 
 }  // namespace

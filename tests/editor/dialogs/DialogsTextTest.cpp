@@ -1,38 +1,8 @@
-#include "editor/dialogs/EditPropJeu.h"
 #include "editor/dialogs/OpenLink.h"
 #include "editor/dialogs/Preferences.h"
 #include "tests/editor/common/EditorTestHelpers.h"
 
 #include <gtest/gtest.h>
-
-#include <climits>
-#include <optional>
-
-TEST(EditPropJeuParse, AcceptsOnlyAWholeSigned32BitInteger) {
-    struct Case { const char* text; std::optional<int> value; };
-    static const Case kCases[] = {
-        {"1024", 1024},
-        {"0", 0},
-        {"-5", -5},
-        {"+4", 4},
-        {"  12", 12},                 // leading blanks, as a stream reads them
-        {"\t7", 7},
-        {"-2147483648", INT_MIN},
-        {"2147483647", INT_MAX},
-        {"1024 ", std::nullopt},      // trailing blank
-        {"", std::nullopt},
-        {"abc", std::nullopt},
-        {"12a", std::nullopt},
-        {"- 5", std::nullopt},
-        {"+-5", std::nullopt},
-        {"2147483648", std::nullopt},
-        {"-2147483649", std::nullopt},
-        {"99999999999999999999999", std::nullopt},
-        {"1.5", std::nullopt},
-    };
-    for (const Case& c : kCases)
-        EXPECT_EQ(EditPropJeu::ParseWholeInt(wxString::FromUTF8(c.text)), c.value) << '"' << c.text << '"';
-}
 
 TEST(OpenLinkRule, OnlyTheThreeExactPrefixesOpen) {
     struct Case { const char* link; bool opens; };

@@ -1,7 +1,7 @@
 #include "editor/events/EditorEvents.h"
 #include "model/Game.h"
-#include "model/MemTrace.h"
 #include "model/NeedReload.h"
+#include "tests/editor/common/EditorTestHelpers.h"
 
 #include "GuiTestKit.h"
 
@@ -9,16 +9,9 @@
 #include <wx/frame.h>
 #include <wx/grid.h>
 
-#include <algorithm>
+using edtest::Registered;
 
 namespace {
-
-bool Registered(const void* address, const char* name) {
-    for (size_t i = 0; i < memTrace.addresses.size(); ++i)
-        if (memTrace.addresses[i] == reinterpret_cast<std::uintptr_t>(address))
-            return memTrace.names[i] == name;
-    return false;
-}
 
 struct Sheet : ::testing::Test {
     void SetUp() override {

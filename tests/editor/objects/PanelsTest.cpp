@@ -1,14 +1,16 @@
 #include "editor/objects/EditorImages.h"
 #include "editor/objects/EditorObjets.h"
 #include "model/Game.h"
-#include "model/MemTrace.h"
 #include "model/NeedReload.h"
+#include "tests/editor/common/EditorTestHelpers.h"
 
 #include "GuiTestKit.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/treectrl.h>
+
+using edtest::Registered;
 
 namespace {
 
@@ -19,13 +21,6 @@ std::vector<std::string> Tree(wxTreeCtrl* tree) {
          item = tree->GetNextChild(tree->GetRootItem(), cookie))
         texts.push_back(tree->GetItemText(item).utf8_string());
     return texts;
-}
-
-bool Registered(const void* address, const char* name) {
-    for (size_t i = 0; i < memTrace.addresses.size(); ++i)
-        if (memTrace.addresses[i] == reinterpret_cast<std::uintptr_t>(address))
-            return memTrace.names[i] == name;
-    return false;
 }
 
 struct Panels : ::testing::Test {

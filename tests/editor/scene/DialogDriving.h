@@ -1,7 +1,7 @@
 #pragma once
 
 // Driving the scene editor's dialogs from tests: an expectation that runs a test's actions inside
-// the dialog's ShowModal, and small helpers to type, choose rows and read the status marks.
+// the dialog's ShowModal, and small helpers to read fields, choose rows and read the status marks.
 
 #include "ModalHook.h"
 
@@ -35,11 +35,6 @@ protected:
 private:
     std::function<void(D*)> m_act;
 };
-
-inline void Type(wxWindow* top, const char* name, const char* text) {
-    if (auto* field = edtest::Find<wxTextCtrl>(top, name))
-        field->ChangeValue(wxString::FromUTF8(text));
-}
 
 inline std::string Text(wxWindow* top, const char* name) {
     auto* field = edtest::Find<wxTextCtrl>(top, name);

@@ -1,9 +1,9 @@
 #include "SceneEditorFixture.h"
 
-#include "model/MemTrace.h"
 #include "runtime/AudioBackend.h"
 #include "runtime/AudioPlayer.h"
 #include "runtime/SceneWindow.h"
+#include "tests/editor/common/EditorTestHelpers.h"
 
 #include <wx/cursor.h>
 
@@ -51,11 +51,7 @@ TEST_F(Canvas, StartsInEditModeShowingGreyAndRegisters) {
     EXPECT_TRUE(editor->firstFrame);
     EXPECT_EQ(editor->view.getSize(), sf::Vector2f(200, 150));
     EXPECT_EQ(editor->view.getCenter(), sf::Vector2f(100, 75));
-    bool registered = false;
-    for (size_t i = 0; i < memTrace.names.size(); ++i)
-        registered |= memTrace.names[i] == "Editeur de scène" &&
-                      memTrace.addresses[i] == reinterpret_cast<std::uintptr_t>(editor);
-    EXPECT_TRUE(registered);
+    EXPECT_TRUE(edtest::Registered(editor, "Editeur de scène"));
     for (const auto& mode : {std::pair{false, true}, std::pair{true, false}, std::pair{false, false}}) {
         editor->playing = mode.first;
         editor->editing = mode.second;

@@ -16,8 +16,8 @@ using dialogdriving::kStillOpen;
 using dialogdriving::Mark;
 using dialogdriving::Rows;
 using dialogdriving::Text;
-using dialogdriving::Type;
 using edtest::Click;
+using edtest::Type;
 
 namespace {
 
@@ -200,26 +200,4 @@ TEST(EditOptionsPosition, MarksFollowEachOkAndAllFieldsAreWritten) {
     EXPECT_EQ(options.position.direction, 270);
     EXPECT_EQ(options.position.animation, 2);
     EXPECT_EQ(options.position.objectName, "Mur");
-}
-
-TEST(EditOptionsPositionParse, ReadsOneWholeNumberAsAStreamWould) {
-    struct Case {
-        const char* text;
-        bool valid;
-        int value;
-    };
-    const Case cases[] = {
-        {"12", true, 12},          {"   12", true, 12},   {"\t\n12", true, 12},   {"+7", true, 7},
-        {"-7", true, -7},          {"-0", true, 0},      {"2147483647", true, 2147483647},
-        {"-2147483648", true, -2147483647 - 1},
-        {"12 ", false, 0},         {"", false, 0},       {"   ", false, 0},      {"12.5", false, 0},
-        {"1e3", false, 0},         {"99999999999", false, 0},                   {"2147483648", false, 0},
-        {"+-7", false, 0},         {"-+7", false, 0},    {"++7", false, 0},     {"+", false, 0},
-        {"-", false, 0},           {"- 7", false, 0},    {"0x10", false, 0},    {"7a", false, 0},
-    };
-    for (const Case& c : cases) {
-        int value = 99;
-        EXPECT_EQ(EditOptionsPosition::ParseWholeNumber(c.text, value), c.valid) << '"' << c.text << '"';
-        EXPECT_EQ(value, c.valid ? c.value : 99) << '"' << c.text << '"';
-    }
 }

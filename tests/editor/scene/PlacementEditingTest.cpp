@@ -10,8 +10,8 @@ using dialogdriving::ChooseRow;
 using dialogdriving::Handle;
 using dialogdriving::Rows;
 using dialogdriving::Text;
-using dialogdriving::Type;
 using edtest::Click;
+using edtest::Type;
 using scenefix::PlacedAt;
 
 namespace {

@@ -103,10 +103,6 @@ TEST(RoutineTables, MatchTheCatalogue) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 // Short parameter lists, indices that name nothing and odd texts: every routine must come through
 // without reading past a list (the sanitizer build checks it).
 TEST(RoutineTables, EveryRoutineSurvivesShortOrOddParameters) {

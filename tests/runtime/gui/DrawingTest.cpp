@@ -29,13 +29,13 @@ protected:
         ASSERT_TRUE(m_target->create(64, 64));
         scene.audio = &audio;
     }
-    sf::Image Frame() {
+    sf::Image Frame(float measuredFrameTime = 0) {
         sf::RenderTexture& target = *m_target;
         target.setView(view);
         target.clear(sf::Color::Black);
         bool first = true;
         float compensation = 0;
-        const FrameContext context{input, view, window, target, game, 0.0f, compensation, first};
+        const FrameContext context{input, view, window, target, game, measuredFrameTime, compensation, first};
         PlaySceneFrame(scene, context);
         target.display();
         return target.getTexture().copyToImage();
@@ -116,14 +116,7 @@ TEST_F(Drawing, ForcesMoveTheObjectBeforeItIsDrawn) {
     push.decay = 1;
     push.ComputeForceXY();
     object.addedForces.push_back(push);
-    sf::RenderTexture& target = *m_target;
-    target.clear(sf::Color::Black);
-    bool first = true;
-    float compensation = 0;
-    const FrameContext context{input, view, window, target, game, 0.5f, compensation, first};
-    PlaySceneFrame(scene, context);
-    target.display();
-    const sf::Image image = target.getTexture().copyToImage();
+    const sf::Image image = Frame(0.5f);
     EXPECT_EQ(image.getPixel(21, 1), sf::Color::Green);
     EXPECT_EQ(image.getPixel(1, 1), sf::Color::Black);
 }
