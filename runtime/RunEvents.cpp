@@ -30,7 +30,9 @@ int RunEvents(SceneIG& scene, const InputState& input, sf::View& view, SceneWind
               float& compensation, const Game& game) {
     if (!scene.resolvedEvents.FitsEvents(scene.events, *scene.routines)) ResolveEventRoutines(scene);
     const ResolvedEvents& resolved = scene.resolvedEvents;
-    PickedList picked;
+    // Kept from frame to frame: the conditions trade its buffer with their pool of scratch lists,
+    // and a list made afresh each frame would lose a grown buffer every frame.
+    static thread_local PickedList picked;
     for (std::size_t e = 0; e < resolved.size(); ++e) {
         const ResolvedEvents::Row& row = resolved[e];
         if (row.kind == ResolvedEvents::Kind::Skip) continue;
