@@ -4,6 +4,7 @@
 #include "editor/common/TextConvert.h"
 #include "model/Game.h"
 #include "model/ProjectFileWriter.h"
+#include "model/ResourcePaths.h"
 #include "model/SaveFileAtomically.h"
 
 #include <wx/button.h>
@@ -14,16 +15,6 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
-
-#include <algorithm>
-
-namespace {
-
-bool IsSoundOrMusicAction(const std::string& code) {
-    return code == "PlaySound" || code == "PlaySoundCanal" || code == "PlayMusic" || code == "PlayMusicCanal";
-}
-
-}  // namespace
 
 Portable::Portable(wxWindow* parent, Game* game)
     : DialogBase(parent, TR("Enregistrer le jeu en version portable"), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
@@ -56,21 +47,15 @@ Portable::Portable(wxWindow* parent, Game* game)
     close->Bind(wxEVT_BUTTON, &Portable::OnCloseClick, this);
 }
 
-std::string Portable::BareFileName(const std::string& path) {
-    const size_t cut = path.find_last_of("/\\");
-    return cut == std::string::npos ? path : path.substr(cut + 1);
-}
+std::string Portable::BareFileName(const std::string& path) { return std::string(::BareFileName(path)); }
 
 std::string Portable::CopyResourceTo(const std::string& source, const std::string& folder) {
     const std::string bare = BareFileName(source);
     const std::string destination = folder + "/" + bare;
-    // Paths stored on Windows may use '\\': the file is opened with '/'.
-    std::string readable = source;
-    std::replace(readable.begin(), readable.end(), '\\', '/');
     bool copied;
     {
         wxLogNull quiet;   // the message below names the file; the system error adds nothing useful
-        copied = wxCopyFile(ToWx(readable), ToWx(destination), true);
+        copied = wxCopyFile(ToWx(WithForwardSlashes(source)), ToWx(destination), true);
     }
     if (!copied)
         wxLogError(wxS("%s"), TR("Erreur lors de la copie de") + ToWx(source) + TR("\n. Des fichiers risquent de manquer."));
@@ -87,9 +72,7 @@ bool Portable::ExportTo(const Game& game, const std::string& folder, const std::
     const size_t m = copy.scenes.size();
     for (size_t s = 0; s < m; ++s) {
         for (Event& event : copy.scenes[s].events)
-            for (size_t a = 0; a < event.actionCodes.size() && a < event.actionParameters.size(); ++a)
-                if (IsSoundOrMusicAction(event.actionCodes[a]) && !event.actionParameters[a].empty())
-                    event.actionParameters[a][0] = CopyResourceTo(event.actionParameters[a][0], folder);
+            ForEachSoundFile(event, [&folder](std::string& file) { file = CopyResourceTo(file, folder); });
         progress(static_cast<int>(33 + s * 100 / (3 * m)));
     }
     copy.portable = true;

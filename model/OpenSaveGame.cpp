@@ -2,6 +2,7 @@
 
 #include "model/ProjectFileReader.h"
 #include "model/ProjectFileWriter.h"
+#include "model/ResourcePaths.h"
 #include "model/SaveFileAtomically.h"
 #include "selftest/Test.h"
 
@@ -33,16 +34,6 @@ void Yield() {
 void LogLoadError(const char* description) {
     wxLogError(wxS("%s"), wxGetTranslation(wxString::FromUTF8("Erreur lord du chargement : ")) +
                               wxString::FromUTF8(description));
-}
-
-// The last piece of a path, split at both separators, since paths saved on Windows use '\'.
-std::string_view BareFileName(std::string_view path) {
-    const size_t separator = path.find_last_of("/\\");
-    return separator == std::string_view::npos ? path : path.substr(separator + 1);
-}
-
-bool IsSoundAction(const std::string& code) {
-    return code == "PlaySound" || code == "PlaySoundCanal" || code == "PlayMusic" || code == "PlayMusicCanal";
 }
 
 }  // namespace
@@ -114,12 +105,7 @@ void OpenSaveGame::AdaptToPortable() {
         Yield();
     }
     for (Scene& scene : m_game.scenes) {
-        for (Event& event : scene.events) {
-            const size_t actions = std::min(event.actionCodes.size(), event.actionParameters.size());
-            for (size_t i = 0; i < actions; ++i)
-                if (IsSoundAction(event.actionCodes[i]) && !event.actionParameters[i].empty())
-                    rebase(event.actionParameters[i][0]);
-        }
+        for (Event& event : scene.events) ForEachSoundFile(event, rebase);
         Yield();
     }
 }

@@ -2,20 +2,9 @@
 
 #include "model/Game.h"
 #include "model/Log.h"
+#include "model/ResourcePaths.h"
 #include "runtime/GameIG.h"
 #include "runtime/LoadingProgress.h"
-
-#include <algorithm>
-
-namespace {
-
-// Paths saved on Windows use '\'.
-std::string LocalPath(std::string path) {
-    std::replace(path.begin(), path.end(), '\\', '/');
-    return path;
-}
-
-}  // namespace
 
 bool LoadImages(const Game& game, GameIG& gameIG) {
     auto defaultImage = std::make_shared<ImageAsset>();
@@ -35,7 +24,7 @@ bool LoadImages(const Game& game, GameIG& gameIG) {
         const std::string file = i < game.imageFiles.size() ? game.imageFiles[i] : std::string();
         ShowLoadingProgress("Chargement des images : " + name, LoadingPercent(i, count));
         auto image = std::make_shared<ImageAsset>();
-        if (!image->pixels.loadFromFile(LocalPath(file))) {
+        if (!image->pixels.loadFromFile(WithForwardSlashes(file))) {
             EcrireLog("Chargement images", "N'a pas pu charger le fichier " + file + " pour l'image nommé " + name);
             image->pixels = sf::Image();
         }

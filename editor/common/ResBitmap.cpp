@@ -1,6 +1,7 @@
 #include "editor/common/ResBitmap.h"
 
 #include "editor/common/TextConvert.h"
+#include "model/ResourcePaths.h"
 
 #include <wx/image.h>
 #include <wx/log.h>
@@ -23,11 +24,6 @@ std::map<Key, wxBitmap>& Cache() {
 std::set<std::string>& Reported() {
     static std::set<std::string> reported;
     return reported;
-}
-
-std::string Normalise(std::string path) {
-    std::replace(path.begin(), path.end(), '\\', '/');
-    return path;
 }
 
 bool LoadImage(const std::string& path, wxImage& image) {
@@ -57,7 +53,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(ResBitmapModule, wxModule);
 }  // namespace
 
 wxBitmap LoadResBitmap(const std::string& rawPath, const wxSize& size) {
-    const std::string path = Normalise(rawPath);
+    const std::string path = WithForwardSlashes(rawPath);
     const Key key{path, {size.x, size.y}};
     auto found = Cache().find(key);
     if (found != Cache().end())
@@ -80,7 +76,7 @@ wxBitmap LoadResBitmap(const std::string& rawPath, const wxSize& size) {
 
 bool ResBitmapExists(const std::string& path) {
     wxImage image;
-    return LoadImage(Normalise(path), image);
+    return LoadImage(WithForwardSlashes(path), image);
 }
 
 void ClearResBitmapCache() {

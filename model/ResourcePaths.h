@@ -1,0 +1,24 @@
+#pragma once
+
+// The files a game names: its pictures, and the sound or music file that each playing action takes
+// as its first parameter. Paths saved on Windows use '\' as their separator.
+
+#include "model/Event.h"
+
+#include <string>
+#include <string_view>
+
+// The last piece of a path, split at both separators.
+std::string_view BareFileName(std::string_view path);
+// The path with every '\' turned into '/', as files are opened here.
+std::string WithForwardSlashes(std::string path);
+// True for the actions whose first parameter is a sound or music file.
+bool PlaysSoundFile(const std::string& actionCode);
+
+// Calls visit(file) on the file parameter of every sound or music action of the event.
+template <class Visit>
+void ForEachSoundFile(Event& event, Visit visit) {
+    for (size_t i = 0; i < event.actionCodes.size() && i < event.actionParameters.size(); ++i)
+        if (PlaysSoundFile(event.actionCodes[i]) && !event.actionParameters[i].empty())
+            visit(event.actionParameters[i][0]);
+}
