@@ -48,26 +48,25 @@ void ActionPlayMusic(SceneIG& scene, PickedList&, int event, int position) {
 
 // The old sound is stopped and freed before the new file loads, so the channel is silent meanwhile
 // and nothing it held is left behind.
-void ActionPlaySoundCanal(SceneIG& scene, PickedList& picked, int event, int position) {
+template <class Player, std::size_t N>
+void PlayOnChannel(SceneIG& scene, PickedList& picked, int event, int position,
+                   std::array<std::unique_ptr<Player>, N>& channels, const char* refusal) {
     ActionCall call;
     if (!ActionCall::Find(scene, event, position, 2, call)) return;
-    const int channel = Channel(scene, picked, call, 1, kSoundChannelRefused);
+    const int channel = Channel(scene, picked, call, 1, refusal);
     if (channel < 0) return;
-    std::unique_ptr<Son>& slot = scene.soundChannels[channel];
+    std::unique_ptr<Player>& slot = channels[channel];
     if (slot) slot->Stop();
     slot.reset();
-    slot = std::make_unique<Son>(call.Parameter(0), *scene.audio);
+    slot = std::make_unique<Player>(call.Parameter(0), *scene.audio);
+}
+
+void ActionPlaySoundCanal(SceneIG& scene, PickedList& picked, int event, int position) {
+    PlayOnChannel(scene, picked, event, position, scene.soundChannels, kSoundChannelRefused);
 }
 
 void ActionPlayMusicCanal(SceneIG& scene, PickedList& picked, int event, int position) {
-    ActionCall call;
-    if (!ActionCall::Find(scene, event, position, 2, call)) return;
-    const int channel = Channel(scene, picked, call, 1, kMusicChannelRefused);
-    if (channel < 0) return;
-    std::unique_ptr<Music>& slot = scene.musicChannels[channel];
-    if (slot) slot->Stop();
-    slot.reset();
-    slot = std::make_unique<Music>(call.Parameter(0), *scene.audio);
+    PlayOnChannel(scene, picked, event, position, scene.musicChannels, kMusicChannelRefused);
 }
 
 enum class Operation { Stop, Pause, Play };

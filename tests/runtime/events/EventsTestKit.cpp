@@ -18,12 +18,8 @@ std::unique_ptr<AudioPlayer> CountingAudio::Make(const std::string& file) {
     return std::make_unique<Player>(live);
 }
 
-AudioPlayer::Status StatusOf(const Son* sound) {
-    return sound != nullptr ? sound->GetStatus() : AudioPlayer::Status::Stopped;
-}
-
-AudioPlayer::Status StatusOf(const Music* music) {
-    return music != nullptr ? music->GetStatus() : AudioPlayer::Status::Stopped;
+AudioPlayer::Status StatusOf(const AudioTrack* track) {
+    return track != nullptr ? track->GetStatus() : AudioPlayer::Status::Stopped;
 }
 
 EventsScene::EventsScene() {

@@ -2,6 +2,7 @@
 
 #include "RuntimeTestKit.h"
 #include "model/Event.h"
+#include "runtime/AudioTrack.h"
 #include "runtime/EventRoutines.h"
 #include "runtime/InputState.h"
 #include "runtime/ManualTimeSource.h"
@@ -56,9 +57,8 @@ private:
     ManualTimeSource& m_clock;
 };
 
-// The status of what a sound or music holds, through its player.
-AudioPlayer::Status StatusOf(const Son* sound);
-AudioPlayer::Status StatusOf(const Music* music);
+// The status of what a sound or music holds, through its player; an empty slot is stopped.
+AudioPlayer::Status StatusOf(const AudioTrack* track);
 
 // A running scene with every routine installed in its own registry, a manual clock, counting
 // audio, a seeded random generator, an 800 × 600 window and a view whose left-top corner is (0, 0).
