@@ -270,20 +270,20 @@ void OrvellaLogo(Picture& p) {
     p.Fill(Polygon({6.6f, 5.2f, 11.2f, 8, 6.6f, 10.8f}), Rgb(225, 140, 40));
 }
 
-struct IconSpec {
+struct IconDrawing {
     const char* name;
     int size;
     Colour tile;
     std::function<void(Picture&)> glyph;
 };
 
-std::vector<IconSpec> EditorIcons() {
+std::vector<IconDrawing> EditorIcons() {
     const Colour blue = Rgb(58, 110, 190), green = Rgb(60, 150, 80), red = Rgb(195, 60, 55),
                  orange = Rgb(225, 140, 40), purple = Rgb(125, 80, 170), teal = Rgb(40, 140, 150),
                  grey = Rgb(110, 118, 130), gold = Rgb(205, 165, 40), brown = Rgb(150, 100, 60);
     auto white = [](Shape s) { return [s](Picture& p) { p.Fill(s, kWhite); }; };
 
-    std::vector<IconSpec> icons = {
+    std::vector<IconDrawing> icons = {
         // scene page
         {"editicon.png", 16, orange, white(Pencil())},
         {"viewicon.png", 16, teal, white(Eye())},
@@ -495,11 +495,11 @@ int main(int argc, char** argv) {
     }
     const std::string res = argv[1];
     bool ok = true;
-    for (const IconSpec& spec : EditorIcons()) {
-        Picture p(spec.size);
-        Tile(p, spec.tile);
-        spec.glyph(p);
-        ok &= WritePng(p, res + "/" + spec.name);
+    for (const IconDrawing& icon : EditorIcons()) {
+        Picture p(icon.size);
+        Tile(p, icon.tile);
+        icon.glyph(p);
+        ok &= WritePng(p, res + "/" + icon.name);
     }
     ok &= WriteIco(ProgramIcon(16), res + "/icon16.ico");
     if (argc > 2) ok &= WriteExamplePictures(argv[2]);
