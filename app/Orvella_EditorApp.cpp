@@ -1,6 +1,8 @@
 #include "app/Orvella_EditorApp.h"
 
+#include "app/EditorLogChain.h"
 #include "app/EditorStartup.h"
+#include "app/InterfaceLocale.h"
 #include "app/LoadingProgress.h"
 #include "app/SfmlErrorLog.h"
 #include "editor/common/HelpService.h"
@@ -16,10 +18,7 @@
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/stopwatch.h>
-#include <wx/translation.h>
 #include <wx/utils.h>
-
-#include <cstdio>
 
 namespace {
 
@@ -40,19 +39,14 @@ Orvella_EditorApp::~Orvella_EditorApp() = default;
 bool Orvella_EditorApp::OnInit() {
     Game startGame;
 
-    logGui = new wxLogGui();
     StartLog();
-    std::FILE* logStream = std::fopen("log.txt", "a");   // never closed: the target lives to the end
-    logFile = new wxLogStderr(logStream);                // a null stream writes to stderr
-    logFileChain = new wxLogChain(logFile);
-    logGuiChain = new wxLogChain(logGui);
+    m_log = std::make_unique<EditorLogChain>(std::make_unique<wxLogGui>(), "log.txt");
     m_sfmlErrors = std::make_unique<SfmlErrorLog>();
 
-    // The toolkit's own texts (help window, stock labels) in French; ours are French already.
-    auto* translations = new wxTranslations();
-    translations->SetLanguage(wxLANGUAGE_FRENCH);
-    translations->AddStdCatalog();
-    wxTranslations::Set(translations);
+    // The toolkit's own texts in French; ours are French already. The toolkit may have reset the
+    // locale while starting: pin the numbers back to "C".
+    SetInterfaceLocale();
+    UseFrenchTranslations();
 
     wxLogWarning(wxS("%s"), BetaNotice());
 
@@ -77,6 +71,7 @@ int Orvella_EditorApp::OnExit() {
     m_sfmlErrors.reset();
     // Deleting the store writes options.cfg when something changed.
     delete wxConfigBase::Set(nullptr);
+    m_log.reset();
     return wxApp::OnExit();
 }
 

@@ -7,11 +7,9 @@
 
 #include <memory>
 
+class EditorLogChain;
 class HtmlHelpService;
 class SfmlErrorLog;
-class wxLogChain;
-class wxLogGui;
-class wxLogStderr;
 
 class Orvella_EditorApp : public wxApp {
 public:
@@ -22,13 +20,8 @@ public:
     int OnExit() override;
     void OnUnhandledException() override;
 
-    // The log targets live until the toolkit's own clean-up at the end of the program.
-    wxLogGui* logGui = nullptr;
-    wxLogStderr* logFile = nullptr;
-    wxLogChain* logFileChain = nullptr;
-    wxLogChain* logGuiChain = nullptr;
-
 private:
+    std::unique_ptr<EditorLogChain> m_log;     // message boxes and log.txt, taken down at exit
     std::unique_ptr<HtmlHelpService> m_help;   // the one help controller of the program
     std::unique_ptr<SfmlErrorLog> m_sfmlErrors;
 };

@@ -1,5 +1,7 @@
 #include "editor/common/DialogService.h"
 
+#include "editor/common/TextConvert.h"
+
 #include <wx/choicdlg.h>
 #include <wx/colordlg.h>
 #include <wx/dirdlg.h>
@@ -44,7 +46,24 @@ public:
     }
 
     int MessageBox(wxWindow* parent, const wxString& message, const wxString& caption, long style) override {
-        return wxMessageBox(message, caption, style, parent);
+        wxMessageDialog dialog(parent, message, caption, style | wxCENTRE);
+        // GTK's stock labels follow the locale, which may lack French: ours never do.
+        if (style & wxCANCEL)
+            dialog.SetYesNoCancelLabels(TR("Oui"), TR("Non"), TR("Annuler"));
+        else
+            dialog.SetYesNoLabels(TR("Oui"), TR("Non"));
+        switch (dialog.ShowModal()) {
+        case wxID_YES:
+            return wxYES;
+        case wxID_NO:
+            return wxNO;
+        case wxID_OK:
+            return wxOK;
+        case wxID_HELP:
+            return wxHELP;
+        default:
+            return wxCANCEL;
+        }
     }
 
     wxString AskText(wxWindow* parent, const wxString& message, const wxString& caption,

@@ -21,6 +21,7 @@
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -115,6 +116,49 @@ TEST(DialogService, ToolkitMessageBoxAnswersThroughTheModalHook) {
     wxTEST_DIALOG(answer = Dialogs().MessageBox(nullptr, TR("Enregistrer ?"), TR("Orvella"), wxYES_NO | wxCANCEL),
                   wxExpectModal<wxMessageDialog>(wxID_NO));
     EXPECT_EQ(answer, wxNO);
+}
+
+// Reads the labels the question offers, then answers it.
+class ExpectQuestionLabels : public wxExpectModalBase<wxMessageDialog, ExpectQuestionLabels> {
+public:
+    ExpectQuestionLabels(int answer, std::string* labels) : m_answer(answer), m_labels(labels) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override {
+        *m_labels = (dialog->GetYesLabel() + wxS("|") + dialog->GetNoLabel() + wxS("|") + dialog->GetCancelLabel())
+                        .utf8_string();
+        return m_answer;
+    }
+    int m_answer;
+    std::string* m_labels;
+};
+
+TEST(DialogService, ToolkitQuestionsOfferFrenchLabels) {
+    GUIKIT_REQUIRE_DISPLAY();
+    struct Case {
+        long style;
+        int button;
+        int answer;
+    };
+    const Case cases[] = {
+        {wxYES_NO | wxCANCEL, wxID_YES, wxYES},
+        {wxYES_NO | wxCANCEL, wxID_CANCEL, wxCANCEL},
+        {wxYES_NO, wxID_NO, wxNO},
+    };
+    for (const Case& c : cases) {
+        std::string labels;
+        int answer = 0;
+        wxTEST_DIALOG(answer = Dialogs().MessageBox(nullptr, TR("Enregistrer ?"), TR("Orvella"), c.style),
+                      ExpectQuestionLabels(c.button, &labels));
+        EXPECT_EQ(answer, c.answer);
+        // The mnemonic marks are the toolkit's business; the words are ours.
+        labels.erase(std::remove(labels.begin(), labels.end(), '&'), labels.end());
+        labels.erase(std::remove(labels.begin(), labels.end(), '_'), labels.end());
+        EXPECT_EQ(labels.substr(0, labels.rfind('|')), "Oui|Non") << c.style;
+        if (c.style & wxCANCEL) {
+            EXPECT_EQ(labels.substr(labels.rfind('|') + 1), "Annuler");
+        }
+    }
 }
 
 TEST(DialogService, InstalledServiceIsUsedAndRemoved) {
