@@ -66,20 +66,24 @@ void EditorScene::OnRightUp(wxMouseEvent& event) {
 
 void EditorScene::OnKeyDown(wxKeyEvent& event) {
     TrackKey(event);
-    if (!editing)
-        return;
-    switch (event.GetKeyCode()) {
-    case WXK_INSERT:
-    case WXK_NUMPAD_INSERT:
-        InsertObjectAtMouse();
-        break;
-    case WXK_DELETE:
-    case WXK_NUMPAD_DELETE:
-        DeleteObjectUnderMouse();
-        break;
-    default:
-        break;   // other keys do nothing and go no further
+    if (editing) {
+        switch (event.GetKeyCode()) {
+        case WXK_INSERT:
+        case WXK_NUMPAD_INSERT:
+            InsertObjectAtMouse();
+            return;
+        case WXK_DELETE:
+        case WXK_NUMPAD_DELETE:
+            DeleteObjectUnderMouse();
+            return;
+        default:
+            break;
+        }
     }
+    // The canvas takes the focus whenever the mouse passes over it: without this the frame's menu
+    // shortcuts would die here. Other keys (the running scene's arrows…) go no further.
+    if (IsShortcutKey(event.GetKeyCode(), event.GetModifiers()))
+        event.Skip();
 }
 
 void EditorScene::EditPlacementUnderMouse() {

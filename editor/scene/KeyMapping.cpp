@@ -51,3 +51,9 @@ sf::Keyboard::Key KeyFromWx(int code) {
     default: return K::Unknown;
     }
 }
+
+bool IsShortcutKey(int code, int modifiers) {
+    if (modifiers & (wxMOD_CONTROL | wxMOD_ALT | wxMOD_META))
+        return true;
+    return code >= WXK_F1 && code <= WXK_F24;
+}

@@ -7,3 +7,7 @@
 
 // sf::Keyboard::Unknown for a key the running scene has no name for.
 sf::Keyboard::Key KeyFromWx(int wxKeyCode);
+
+// True for a key that may be one of the main frame's menu shortcuts (a function key, or any key
+// with Ctrl, Alt or Meta held): the canvas passes those on even while it has the focus.
+bool IsShortcutKey(int wxKeyCode, int wxModifiers);
