@@ -4,6 +4,7 @@
 #include "app/EditorStartup.h"
 #include "app/InterfaceLocale.h"
 #include "app/LoadingProgress.h"
+#include "app/OwnWindowGroup.h"
 #include "app/SfmlErrorLog.h"
 #include "editor/common/HelpService.h"
 #include "model/Game.h"
@@ -52,7 +53,8 @@ bool Orvella_EditorApp::OnInit() {
 
     wxConfigBase::Set(OpenUserConfig());
     RegisterFileHandlers();
-    m_help = std::make_unique<HtmlHelpService>(wxS("aide.htb"));
+    // The help may be opened from the first-start dialog, which is modal.
+    m_help = std::make_unique<HtmlHelpService>(wxS("aide.htb"), &MoveToOwnWindowGroup);
     InstallHelpService(m_help.get());
     InstallLoadingProgress();
     InstallEventRoutines(Routines());

@@ -5,9 +5,11 @@
 
 #include <wx/string.h>
 
+#include <functional>
 #include <memory>
 
 class wxHtmlHelpController;
+class wxWindow;
 
 class HelpService {
 public:
@@ -19,10 +21,15 @@ public:
 };
 
 // The real service: one wxHtmlHelpController over an HTML help book (a zip, "aide.htb"). The book is
-// added on first use; a book that cannot be read, or holds no topics, is logged once.
+// added on first use; a book that cannot be read, or holds no topics, is logged once. The help
+// window is never modal: showing it returns at once, even from inside a modal dialog, which
+// stays usable while the help is open.
 class HtmlHelpService : public HelpService {
 public:
-    explicit HtmlHelpService(const wxString& bookPath = wxS("aide.htb"));
+    // Called with each help window the controller creates, before it is shown to the user.
+    using WindowHook = std::function<void(wxWindow*)>;
+
+    explicit HtmlHelpService(const wxString& bookPath = wxS("aide.htb"), WindowHook onNewWindow = {});
     ~HtmlHelpService() override;
 
     bool DisplayHelp(int context) override;
@@ -30,11 +37,13 @@ public:
 
     // Adds the book now if not done yet; true when it holds topics.
     bool EnsureBook();
-    wxHtmlHelpController& Controller() { return *m_controller; }
+    wxHtmlHelpController& Controller();
 
 private:
+    class ModelessController;
+
     wxString m_bookPath;
-    std::unique_ptr<wxHtmlHelpController> m_controller;
+    std::unique_ptr<ModelessController> m_controller;
     bool m_tried = false;
     bool m_ok = false;
 };

@@ -6,7 +6,7 @@
 
 class Demarrage : public DialogBase {
 public:
-    // "Exemples" ends with 1, "Fermer" with 0, the close box with wxID_CANCEL.
+    // "Exemples" ends with 1, "Fermer" with 0, the close box and Escape with wxID_CANCEL.
     explicit Demarrage(wxWindow* parent);
 
     static const char* const kForumLink;
@@ -17,4 +17,5 @@ private:
     void OnExamplesClick(wxCommandEvent& event);
     void OnForumClick(wxCommandEvent& event);
     void OnCloseClick(wxCommandEvent& event);
+    void OnCharHook(wxKeyEvent& event);
 };
