@@ -1,5 +1,5 @@
-// The main frame's chrome put together: menus, status bar, tool bars, image lists, docked panes,
-// event bindings and the settings it reads when built.
+// The main frame's chrome put together: the editor's panels docked with the shared chrome, image
+// lists, event bindings and the settings it reads when built.
 
 #include "app/Orvella_EditorFrame.h"
 
@@ -18,24 +18,6 @@
 #include <wx/notebook.h>
 #include <wx/toolbar.h>
 #include <wx/treectrl.h>
-
-namespace {
-
-const wxSize kMenuIcon(16, 16);
-
-}  // namespace
-
-wxImageList* FrameImageList(std::initializer_list<const char*> files) {
-    auto* list = new wxImageList(16, 16, true, 1);
-    for (const char* f : files) list->Add(LoadResBitmap(std::string("res/") + f, kMenuIcon));
-    return list;
-}
-
-void Orvella_EditorFrame::BuildMenus() {
-    SetMenuBar(CreateMainMenuBar(recentMenu));
-    statusBar = CreateMainStatusBar(this);
-    FillSceneContextMenu(sceneContextMenu);
-}
 
 void Orvella_EditorFrame::BindHandlers() {
     using F = Orvella_EditorFrame;
@@ -101,40 +83,23 @@ void Orvella_EditorFrame::BindHandlers() {
     Bind(wxEVT_CLOSE_WINDOW, &F::OnClose, this);
     Bind(wxEVT_MENU, &F::OnRecentFileSelected, this, RecentList::kFirstId,
          RecentList::kFirstId + RecentList::kMaxEntries - 1);
+    // The scene-test tools carry the scene page buttons' ids: they work whether the buttons show or not.
+    Bind(wxEVT_TOOL, &F::OnRefreshClicked, this, kIdRefreshButton);
+    Bind(wxEVT_TOOL, &F::OnPlayClicked, this, kIdPlayButton);
+    Bind(wxEVT_TOOL, &F::OnPauseClicked, this, kIdPauseButton);
 }
 
 void Orvella_EditorFrame::BuildImageLists() {
-    notebookImages = FrameImageList({"jeueditor.png", "sceneeditor.png", "info.png"});
-    notebook->AssignImageList(notebookImages);
-    for (int i = 0; i < 3; ++i) notebook->SetPageImage(i, i);
     sceneTreeImages = FrameImageList({"jeueditor.png", "sceneeditor.png"});
     sceneTree->AssignImageList(sceneTreeImages);
 }
 
-void Orvella_EditorFrame::CreateToolBars() {
-    commonToolBar = CreateMainToolBar(this, MainToolBar::Common);
-    editorsToolBar = CreateMainToolBar(this, MainToolBar::Editors);
-    // These tools carry the scene page buttons' ids: they work whether the buttons show or not.
-    Bind(wxEVT_TOOL, &Orvella_EditorFrame::OnRefreshClicked, this, kIdRefreshButton);
-    Bind(wxEVT_TOOL, &Orvella_EditorFrame::OnPlayClicked, this, kIdPlayButton);
-    Bind(wxEVT_TOOL, &Orvella_EditorFrame::OnPauseClicked, this, kIdPauseButton);
-    sceneTestToolBar = CreateMainToolBar(this, MainToolBar::SceneTest);
-}
-
-void Orvella_EditorFrame::AddPanes() {
-    auiManager.AddPane(commonToolBar, MainPaneInfo(wxS("TC"), this));
-    auiManager.AddPane(editorsToolBar, MainPaneInfo(wxS("TE"), this));
-    auiManager.AddPane(sceneTestToolBar, MainPaneInfo(wxS("TT"), this));
-
+void Orvella_EditorFrame::AddPanes(const MainFrameChrome& chrome) {
     // The panels start on the default game; LoadGameIntoEditors hands them the real one.
     imagesEditor = new EditorImages(this, &game, &reloadFlags);
     objectsEditor = new EditorObjets(this, &game, 0, &reloadFlags);
     eventsEditor = new EditorEvents(this, &game, 0, &reloadFlags);
-
-    auiManager.AddPane(imagesEditor, MainPaneInfo(wxS("EBI"), this));
-    auiManager.AddPane(objectsEditor, MainPaneInfo(wxS("EO"), this));
-    auiManager.AddPane(notebook, MainPaneInfo(wxS("EP"), this));
-    auiManager.AddPane(eventsEditor, MainPaneInfo(wxS("EE"), this));
+    DockMainFrame(auiManager, chrome, imagesEditor, objectsEditor, eventsEditor);
 }
 
 void Orvella_EditorFrame::RestoreSettings() {
@@ -151,7 +116,6 @@ void Orvella_EditorFrame::RestoreSettings() {
         config->Read(wxString::Format(wxS("/Recent/%d"), i), &path);
         recentFiles.AppendEntry(path);
     }
-    auiManager.SetFlags(MainAuiFlags());
     auiManager.Update();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Orvella_EditorFrame.h"
 
+#include "app/FrameChrome.h"
 #include "app/FrameIds.h"
 #include "app/FrameImageList.h"
 #include "app/GameFingerprint.h"
@@ -57,34 +58,25 @@ const char* const kNoSceneHint = "Le jeu ne contient aucune scène,\nil vous fau
 Orvella_EditorFrame::Orvella_EditorFrame(wxWindow* parent, Game startGame) {
     Create(parent, wxID_ANY, TR("Orvella - Nouveau jeu"), wxDefaultPosition, wxDefaultSize,
            wxDEFAULT_FRAME_STYLE, wxS("wxID_ANY"));
-    auiManager.SetManagedWindow(this);
-    SetClientSize(850, 700);
-    {
-        wxIcon icon;
-        icon.CopyFromBitmap(LoadResBitmap("res/icon16.ico", wxSize(16, 16)));
-        SetIcon(icon);
-    }
-
-    notebook = new wxNotebook(this, kIdNotebook, wxDefaultPosition, wxSize(776, 567), 0, wxS("ID_NOTEBOOK1"));
-    // The pages join the notebook before their controls exist: the scene canvas hands its native
-    // window to SFML when built, and a page outside the notebook would get a new one when added.
-    gamePage = new wxPanel(notebook, kIdGamePage, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, wxS("ID_PANEL1"));
-    scenePage = new wxPanel(notebook, kIdScenePage, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, wxS("ID_PANEL2"));
-    analysisPage = new wxPanel(notebook, kIdAnalysisPage, wxPoint(188, 4), wxDefaultSize, wxTAB_TRAVERSAL,
-                               wxS("ID_PANEL4"));
-    notebook->AddPage(gamePage, TR("Editeur du jeu"), false);
-    notebook->AddPage(scenePage, TR("Editeur de scènes"), false);
-    notebook->AddPage(analysisPage, TR("Analyse de la scène"), false);
+    // The chrome is the start-up benchmark's reference frame's too: both are built by this call.
+    const MainFrameChrome chrome = BuildMainFrameChrome(*this, auiManager, sceneContextMenu);
+    notebook = chrome.notebook;
+    notebookImages = notebook->GetImageList();
+    gamePage = chrome.gamePage;
+    scenePage = chrome.scenePage;
+    analysisPage = chrome.analysisPage;
+    recentMenu = chrome.recentMenu;
+    statusBar = chrome.statusBar;
+    commonToolBar = chrome.commonToolBar;
+    editorsToolBar = chrome.editorsToolBar;
+    sceneTestToolBar = chrome.sceneTestToolBar;
     BuildGamePage();   // the scene and analysis pages are filled when first needed
 
-    BuildMenus();
-    Centre(wxBOTH);
     BindHandlers();
     recentFiles.SetMaxEntries(RecentList::kMaxEntries);
     recentFiles.AttachMenu(recentMenu);
     BuildImageLists();
-    CreateToolBars();
-    AddPanes();
+    AddPanes(chrome);
 
     game = std::move(startGame);
     fileName.clear();

@@ -3,11 +3,16 @@
 #include "app/FrameChrome.h"
 
 #include "app/FrameIds.h"
+#include "app/FrameImageList.h"
 #include "editor/common/ResBitmap.h"
 #include "editor/common/TextConvert.h"
 
 #include <wx/frame.h>
+#include <wx/icon.h>
+#include <wx/imaglist.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
@@ -162,4 +167,57 @@ wxAuiPaneInfo MainPaneInfo(const wxString& name, const wxWindow* frame) {
 int MainAuiFlags() {
     return wxAUI_MGR_ALLOW_FLOATING | wxAUI_MGR_ALLOW_ACTIVE_PANE | wxAUI_MGR_TRANSPARENT_DRAG |
            wxAUI_MGR_TRANSPARENT_HINT | wxAUI_MGR_HINT_FADE | wxAUI_MGR_NO_VENETIAN_BLINDS_FADE;
+}
+
+wxImageList* FrameImageList(std::initializer_list<const char*> files) {
+    auto* list = new wxImageList(16, 16, true, 1);
+    for (const char* f : files) list->Add(LoadResBitmap(std::string("res/") + f, kMenuIcon));
+    return list;
+}
+
+wxSize MainFrameClientSize() { return wxSize(850, 700); }
+
+MainFrameChrome BuildMainFrameChrome(wxFrame& frame, wxAuiManager& aui, wxMenu& sceneMenu) {
+    MainFrameChrome chrome;
+    aui.SetManagedWindow(&frame);
+    frame.SetClientSize(MainFrameClientSize());
+    wxIcon icon;
+    icon.CopyFromBitmap(LoadResBitmap("res/icon16.ico", kMenuIcon));
+    frame.SetIcon(icon);
+
+    chrome.notebook = new wxNotebook(&frame, kIdNotebook, wxDefaultPosition, wxSize(776, 567), 0, wxS("ID_NOTEBOOK1"));
+    // The pages join the notebook before their controls exist: the scene canvas hands its native
+    // window to SFML when built, and a page outside the notebook would get a new one when added.
+    const auto page = [&chrome](int id, const wxPoint& where, const char* name, const char* label) {
+        auto* panel = new wxPanel(chrome.notebook, id, where, wxDefaultSize, wxTAB_TRAVERSAL, wxString::FromUTF8(name));
+        chrome.notebook->AddPage(panel, TR(label), false);
+        return panel;
+    };
+    chrome.gamePage = page(kIdGamePage, wxDefaultPosition, "ID_PANEL1", "Editeur du jeu");
+    chrome.scenePage = page(kIdScenePage, wxDefaultPosition, "ID_PANEL2", "Editeur de scènes");
+    chrome.analysisPage = page(kIdAnalysisPage, wxPoint(188, 4), "ID_PANEL4", "Analyse de la scène");
+    chrome.notebook->AssignImageList(FrameImageList({"jeueditor.png", "sceneeditor.png", "info.png"}));
+    for (int i = 0; i < 3; ++i) chrome.notebook->SetPageImage(i, i);
+
+    frame.SetMenuBar(CreateMainMenuBar(chrome.recentMenu));
+    chrome.statusBar = CreateMainStatusBar(&frame);
+    FillSceneContextMenu(sceneMenu);
+    frame.Centre(wxBOTH);
+    chrome.commonToolBar = CreateMainToolBar(&frame, MainToolBar::Common);
+    chrome.editorsToolBar = CreateMainToolBar(&frame, MainToolBar::Editors);
+    chrome.sceneTestToolBar = CreateMainToolBar(&frame, MainToolBar::SceneTest);
+    return chrome;
+}
+
+void DockMainFrame(wxAuiManager& aui, const MainFrameChrome& chrome, wxWindow* imagesPanel, wxWindow* objectsPanel,
+                   wxWindow* eventsPanel) {
+    const wxWindow* frame = aui.GetManagedWindow();
+    aui.AddPane(chrome.commonToolBar, MainPaneInfo(wxS("TC"), frame));
+    aui.AddPane(chrome.editorsToolBar, MainPaneInfo(wxS("TE"), frame));
+    aui.AddPane(chrome.sceneTestToolBar, MainPaneInfo(wxS("TT"), frame));
+    aui.AddPane(imagesPanel, MainPaneInfo(wxS("EBI"), frame));
+    aui.AddPane(objectsPanel, MainPaneInfo(wxS("EO"), frame));
+    aui.AddPane(chrome.notebook, MainPaneInfo(wxS("EP"), frame));
+    aui.AddPane(eventsPanel, MainPaneInfo(wxS("EE"), frame));
+    aui.SetFlags(MainAuiFlags());
 }

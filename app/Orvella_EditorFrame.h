@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <string>
 
+struct MainFrameChrome;
 class EditorEvents;
 class EditorImages;
 class EditorObjets;
@@ -139,8 +140,6 @@ public:
     void OnAboutSelected(wxCommandEvent& event);
     void OnCanvasPanelRightUp(wxMouseEvent& event);
 
-    void CreateToolBars();
-
     // ---- members (windows are owned by the window tree; the pointers do not own them)
     wxAuiManager auiManager;
 
@@ -223,10 +222,9 @@ private:
     void BuildGamePage();
     void BuildScenePage();
     void BuildAnalysisPage();
-    void BuildMenus();
     void BindHandlers();
     void BuildImageLists();
-    void AddPanes();
+    void AddPanes(const MainFrameChrome& chrome);
     void RestoreSettings();
     void ApplyCaptionColours();
     // Widens and heightens the window, within the screen, until the main page shows whole.

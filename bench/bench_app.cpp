@@ -103,15 +103,8 @@ void BM_StartupEditorOverBare(benchmark::State& state) {
         total.push_back(Ms(end - start).count());
         build.push_back(Ms(built - start).count());
     };
-    // The editor's window grows to show its main page whole: the bare frame opens at that size.
-    wxSize editorClient;
-    {
-        auto* frame = new Orvella_EditorFrame(nullptr, Game());
-        editorClient = frame->GetClientSize();
-        Dispose(frame);
-    }
     for (auto _ : state) {
-        timeStartup([editorClient] { return new BareFrame(editorClient); }, bare, bareBuild);
+        timeStartup([] { return new BareFrame(); }, bare, bareBuild);
         timeStartup([] { return new Orvella_EditorFrame(nullptr, Game()); }, editor, editorBuild);
     }
     const auto median = [](std::vector<double> v) {

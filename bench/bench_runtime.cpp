@@ -2,8 +2,9 @@
 // - Numeric parameters with object and special values: EvaluateExpression (values cached by the
 //   substituted text, names through the live objects' index) against the straightforward path that
 //   substitutes with linear look-ups and parses every time, on a generated scene of 1,000 objects.
-// - Pixel collision of one overlapping pair against a hand-written test on 1-bit masks of the same
-//   pictures at the same places.
+// - Pixel collision of overlapping pairs that never touch (so the whole overlap is scanned): plain,
+//   at fractional positions, and with one picture turned; against a hand-written test on 1-bit
+//   masks of the same pictures at the same places.
 // - Drawing 1,000 live objects through the frame (sort, move, animate, draw, decay) against a raw
 //   SFML loop drawing the same sprites into the same off-screen target, in turns (needs an X
 //   display: xvfb-run -a; the counters raw_ms, scene_frame_ms and ratio are the result).
@@ -14,6 +15,7 @@
 #include "runtime/InputState.h"
 #include "runtime/NullRenderTarget.h"
 #include "runtime/ObjectRuntime.h"
+#include "runtime/RotatedImage.h"
 #include "runtime/SceneFrame.h"
 #include "runtime/SceneIG.h"
 #include "runtime/SceneWindow.h"
@@ -28,6 +30,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include <cstdint>
@@ -100,17 +103,96 @@ void BM_Expressions(benchmark::State& state) {
 BENCHMARK_TEMPLATE(BM_Expressions, EvaluateExpressionUncached)->Name("Expressions/straightforward");
 BENCHMARK_TEMPLATE(BM_Expressions, EvaluateExpression)->Name("Expressions/cached");
 
-// The objects move between rounds (every substituted text is new): the cache cannot help, and
-// this shows what it costs.
+// Everything the parameters read changes between rounds: positions, directions, forces (so their
+// totals, angles and lengths), object and scene variables, the frame time and the mouse. Each step
+// shows in the six digits the substitution writes, so no parameter text, and no substituted text,
+// is met twice: the cache can only miss, and this shows what missing costs. Only the objects the
+// parameters name are changed (`named`), so that changing them costs little beside evaluating.
+void ChangeEverythingRead(SceneIG& scene, const std::vector<std::size_t>& named) {
+    for (std::size_t i : named) {
+        Object& object = scene.objects[i];
+        object.x += 1;
+        object.y -= 1;
+        object.direction += 1;
+        for (Force& force : object.addedForces) {
+            force.x += 1;
+            force.y -= 1;
+            force.ComputeForceAngleLength();
+        }
+        for (float& value : object.variables.values) value += 1;
+    }
+    for (float& value : scene.variables.values) value += 1;
+    scene.data.frameTime += 0.001f;
+    scene.data.mouseX += 1;
+}
+
+// The placeholders of a parameter text, each read on its own ("OBJ(Joueur[x])", "VAL(score[])").
+std::vector<std::string> Placeholders(const std::string& text) {
+    std::vector<std::string> found;
+    for (std::size_t p = text.find("("); p != std::string::npos; p = text.find("(", p + 1)) {
+        if (p < 3 || (text.compare(p - 3, 3, "OBJ") != 0 && text.compare(p - 3, 3, "VAL") != 0)) continue;
+        found.push_back(text.substr(p - 3, text.find(')', p) - p + 4));
+    }
+    return found;
+}
+
+// The expression scene, with a force on the objects that had none (their force totals are read
+// too), and the indices of the objects the parameters name.
+std::unique_ptr<SceneIG> MovingScene(std::vector<std::size_t>& named) {
+    std::unique_ptr<SceneIG> scene = ExpressionScene();
+    std::vector<std::string> names;
+    for (const char* text : kParameters)
+        for (const std::string& p : Placeholders(text))
+            if (p.compare(0, 4, "OBJ(") == 0) names.push_back(p.substr(4, p.find('[') - 4));
+    ObjectList& objects = scene->objects;
+    named.clear();
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (std::find(names.begin(), names.end(), objects[i].name) == names.end()) continue;
+        named.push_back(i);
+        if (objects[i].addedForces.empty()) {
+            Force force;
+            force.x = 30;
+            force.y = -40;
+            force.ComputeForceAngleLength();
+            objects[i].addedForces.push_back(force);
+        }
+    }
+    return scene;
+}
+
+// True when, over a few rounds on a scene of its own, every value every parameter reads is written
+// differently from the round before.
+bool EveryReadValueChanges() {
+    std::vector<std::size_t> named;
+    std::unique_ptr<SceneIG> scene = MovingScene(named);
+    std::vector<std::string> placeholders;
+    for (const char* text : kParameters)
+        for (const std::string& p : Placeholders(text)) placeholders.push_back(p);
+    std::vector<std::string> before;
+    for (const std::string& p : placeholders) before.push_back(SubstituteValues(p, *scene, nullptr));
+    for (int round = 0; round < 20; ++round) {
+        ChangeEverythingRead(*scene, named);
+        for (std::size_t i = 0; i < placeholders.size(); ++i) {
+            std::string now = SubstituteValues(placeholders[i], *scene, nullptr);
+            if (now == before[i]) return false;
+            before[i] = std::move(now);
+        }
+    }
+    return true;
+}
+
 template <double (*Evaluate)(const std::string&, SceneIG&, const std::vector<int>*)>
 void BM_ExpressionsMoving(benchmark::State& state) {
-    std::unique_ptr<SceneIG> scene = ExpressionScene();
+    if (!EveryReadValueChanges()) {
+        state.SkipWithError("a value the parameters read stays the same between rounds");
+        return;
+    }
+    std::vector<std::size_t> named;
+    std::unique_ptr<SceneIG> scene = MovingScene(named);
     const std::vector<std::string> parameters(std::begin(kParameters), std::end(kParameters));
     double sum = 0;
-    float step = 0;
     for (auto _ : state) {
-        step += 0.37f;
-        for (Object& object : scene->objects) object.x += step;
+        ChangeEverythingRead(*scene, named);
         for (const std::string& text : parameters) sum += Evaluate(text, *scene, nullptr);
     }
     benchmark::DoNotOptimize(sum);
@@ -214,18 +296,51 @@ void BM_CheckCollisionFractional(benchmark::State& state) {
         hit |= CheckCollision(a, b);
         benchmark::ClobberMemory();
     }
-    benchmark::DoNotOptimize(hit);
+    if (hit) state.SkipWithError("the striped pictures must not touch");
 }
 BENCHMARK(BM_CheckCollisionFractional)->Name("Collision/CheckCollision_fractional_positions");
 
-void BM_CheckCollisionRotated(benchmark::State& state) {
-    const Object a = Placed(Stripes(false), 100, 100, true, 30), b = Placed(Stripes(true), 113, 110);
+// The rotated pair: the striped picture turned 30 degrees at (100, 100), and beside it at
+// (113, 110) a picture solid exactly where the turned one, at that offset, is clear. The second
+// lies wholly inside the first's box, so the whole 64 x 64 overlap is scanned without a hit.
+constexpr int kRotatedDirection = 30;
+
+ImagePtr ClearWhereTurnedStripesAre(int dx, int dy) {
+    const sf::Image turned = RotatedImage(Stripes(false)->pixels, kRotatedDirection);
+    const auto solid = [&turned](int x, int y) {
+        return x >= 0 && y >= 0 && x < static_cast<int>(turned.getSize().x) && y < static_cast<int>(turned.getSize().y) &&
+               turned.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)).a != 0;
+    };
+    auto picture = std::make_shared<ImageAsset>();
+    picture->pixels.create(kSide, kSide, sf::Color(255, 255, 255, 0));
+    for (unsigned y = 0; y < kSide; ++y) {
+        for (unsigned x = 0; x < kSide; ++x) {
+            if (!solid(static_cast<int>(x) + dx, static_cast<int>(y) + dy)) picture->pixels.setPixel(x, y, sf::Color::White);
+        }
+    }
+    return picture;
+}
+
+void BM_CollisionMasksByHandRotated(benchmark::State& state) {
+    const BitMask a(RotatedImage(Stripes(false)->pixels, kRotatedDirection)), b(ClearWhereTurnedStripesAre(13, 10)->pixels);
     bool hit = false;
+    for (auto _ : state) {
+        hit |= MasksTouch(a, 100, 100, b, 113, 110);
+        benchmark::ClobberMemory();
+    }
+    if (hit) state.SkipWithError("the rotated pair must not touch");
+}
+BENCHMARK(BM_CollisionMasksByHandRotated)->Name("Collision/hand_written_masks_rotated");
+
+void BM_CheckCollisionRotated(benchmark::State& state) {
+    const Object a = Placed(Stripes(false), 100, 100, true, kRotatedDirection);
+    const Object b = Placed(ClearWhereTurnedStripesAre(13, 10), 113, 110);
+    bool hit = CheckCollisionUncached(a, b);   // the slow reference agrees before any timing
     for (auto _ : state) {
         hit |= CheckCollision(a, b);
         benchmark::ClobberMemory();
     }
-    benchmark::DoNotOptimize(hit);
+    if (hit) state.SkipWithError("the rotated pair must not touch");
 }
 BENCHMARK(BM_CheckCollisionRotated)->Name("Collision/CheckCollision_rotated");
 

@@ -18,7 +18,8 @@ public:
     // Folder that holds the data files; "" (the default) is the current folder.
     static void SetDirectory(const std::string& folder);
 
-    // Parses the file at every query, as the catalogue originally did. Only for measurements.
+    // Parses the file again at every query, with no cache: the baseline of the catalogue benchmark.
+    // Only for measurements.
     static void SetReloadEveryQuery(bool reload);
 
     // Drops the parsed files and their failure state (a new session, for tests).

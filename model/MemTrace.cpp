@@ -29,7 +29,7 @@ void MemTrace::Report(std::FILE* out) const {
     text += "\n-----------------------------------------------------------\n";
     std::fwrite(text.data(), 1, text.size(), out);
     std::fflush(out);
-    // The console pause of the original has no counterpart here: the report never blocks.
+    // The report only writes: it never waits for a key press, so a program ending is never held up.
 }
 
 MemTrace& GetMemTrace() {

@@ -19,6 +19,5 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 void AppendCp1252AsUtf8(std::string_view bytes, std::string& out);
 
 // Encodes UTF-8 text into Windows-1252, appending to `out`. False when the text is not valid UTF-8
-// or holds a character the code page cannot represent; what was appended to `out` is then
-// unspecified.
+// or holds a character the code page cannot represent; `out` may then hold part of the text.
 bool Utf8ToCp1252(std::string_view utf8, std::string& out);

@@ -62,8 +62,9 @@ struct ErrorText {
     const char* text;
 };
 
-// One row per XMLError, in enum order (checked below). The texts keep the old library's wording
-// where it had one, since users and the log have always seen those.
+// One row per XMLError, in enum order (checked below): the description that follows "Erreur lord
+// du chargement : " in the message and the log. Keep the texts as they are: users and bug reports
+// quote them.
 constexpr ErrorText kErrorTexts[] = {
     {tinyxml2::XML_SUCCESS, "No error"},
     {tinyxml2::XML_NO_ATTRIBUTE, "Attribute missing."},

@@ -4,6 +4,7 @@
 #   --quick      skip the sanitizer build and the French-locale pass
 #   --sanitize   only the sanitizer build and its headless tests
 #   --no-install do not run the package installer
+# A full run needs the fr_FR.UTF-8 locale (the installer generates it) and stops at once without it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -20,7 +21,17 @@ done
 
 [ $install -eq 1 ] && bash scripts/install-deps.sh
 
-JOBS=$(nproc)
+# A full run includes the French-locale pass: without the locale that pass would prove nothing, so
+# stop now rather than build and skip it.
+if [ $quick -eq 0 ] && [ $only_sanitize -eq 0 ] && ! locale -a 2>/dev/null | grep -qi '^fr_FR\.utf-\?8$'; then
+  echo "test.sh: the French locale fr_FR.UTF-8 is missing, so the headless tests cannot run under it." >&2
+  echo "test.sh: generate it (scripts/install-deps.sh does: localedef -i fr_FR -f UTF-8 fr_FR.UTF-8)" >&2
+  echo "test.sh: or leave that pass out with --quick." >&2
+  exit 1
+fi
+
+# ORVELLA_JOBS caps the parallel jobs on a shared machine.
+JOBS=${ORVELLA_JOBS:-$(nproc)}
 export LANG=C.UTF-8 GDK_BACKEND=x11 NO_AT_BRIDGE=1 ALSOFT_DRIVERS=null
 unset LC_ALL || true
 
@@ -58,10 +69,8 @@ if [ $only_sanitize -eq 0 ]; then
   ctest --test-dir "$B" -j "$JOBS" --output-on-failure || status=1
   stop_xvfb
   if [ $quick -eq 0 ]; then
-    if locale -a 2>/dev/null | grep -qi '^fr_FR\.utf8$'; then
-      echo "== headless tests under LC_ALL=fr_FR.UTF-8"
-      LC_ALL=fr_FR.UTF-8 ctest --test-dir "$B" -L headless -j "$JOBS" --output-on-failure || status=1
-    fi
+    echo "== headless tests under LC_ALL=fr_FR.UTF-8"
+    LC_ALL=fr_FR.UTF-8 ctest --test-dir "$B" -L headless -j "$JOBS" --output-on-failure || status=1
   fi
 fi
 

@@ -32,7 +32,7 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 
 using FileCommandsTest = AppTest;
 
-TEST_F(FileCommandsTest, GameNeverMovesAndStartsAsSpecified) {
+TEST_F(FileCommandsTest, GameNeverMovesAndStartsUntitledOnTheFirstScene) {
     MakeFrame(GameWithScenes({"A", "B"}));
     const Game* address = &frame->game;
     EXPECT_EQ(frame->GetTitle(), wxS("Orvella - Nouveau jeu"));

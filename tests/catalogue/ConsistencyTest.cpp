@@ -26,7 +26,7 @@
 
 namespace {
 
-// Codes the runtime runs but the catalogue does not offer, by design: "Plan" has no place in the
+// Codes the runtime runs but the catalogue does not offer, on purpose: "Plan" has no place in the
 // choosers, and saved games that use it still run.
 const std::set<std::string> kRuntimeOnlyConditions = {"Plan"};
 

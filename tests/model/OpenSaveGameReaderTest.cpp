@@ -378,9 +378,9 @@ TEST_F(ProjectFileReaderTest, MissingFileFailsAndGivesTheGameBack) {
     }
 }
 
-TEST_F(ProjectFileReaderTest, FileFromTheWindowsOriginalOpens) {
+TEST_F(ProjectFileReaderTest, FileSavedOnWindowsOpens) {
     // Windows-1252 bytes, CRLF lines, backslash paths and the old escapes of line breaks.
-    OpenSaveGame reader(ORVELLA_TEST_DATA "/projects/windows_original.jov", Game());
+    OpenSaveGame reader(ORVELLA_TEST_DATA "/projects/windows_saved.jov", Game());
     Game game;
     ASSERT_TRUE(reader.OpenFromFile(game));
     EXPECT_TRUE(log.entries.empty());

@@ -154,7 +154,7 @@ TEST_F(Expressions, TextExpressions) {
 
 // Generated scenes and parameters: the cached path gives exactly the straightforward path's values,
 // while the scene changes between rounds (memos replayed, values cached, the name index rebuilt).
-TEST(ExpressionDifferential, CachedPathMatchesTheSpecifiedPath) {
+TEST(ExpressionDifferential, CachedPathMatchesTheStraightforwardPath) {
     std::mt19937 rng(2024);
     const char* names[] = {"a", "b", "c", "Ball", "x y"};
     const char* properties[] = {"x", "y", "direc", "sprite", "anim", "forceX", "forceY", "angle", "longueur", "v", "w"};

@@ -95,7 +95,7 @@ TEST(RoutineTables, MatchTheCatalogue) {
     for (const std::string& code : actions) EXPECT_EQ(actionRoutines.count(code), 1u) << code;
     for (const std::string& code : actionRoutines) EXPECT_EQ(actions.count(code), 1u) << code;
     for (const std::string& code : conditionRoutines) {
-        // "Plan" is runtime-only by design: the catalogue does not offer it, and saved games that
+        // "Plan" is runtime-only on purpose: the catalogue does not offer it, and saved games that
         // use it still run.
         if (code != "Plan") {
             EXPECT_EQ(conditions.count(code), 1u) << code;
