@@ -50,7 +50,7 @@ wxFlexGridSizer* Grid(int cols) { return new wxFlexGridSizer(0, cols, 0, 0); }
 const wxSizerFlags kCell = wxSizerFlags(1).Border(wxALL, 5).Center();
 
 const char* const kNoSceneHint = "Le jeu ne contient aucune scène,\nil vous faut en ajouter une. Faites un\nclic droit sur "
-                                 "\"Toutes les scènes\" et\nchoisissez \"Ajouter une scène\".";
+                                 "\"Toutes les scènes\" et\nchoisissez \"Ajouter une scène\"";
 
 }  // namespace
 
@@ -369,12 +369,17 @@ void Orvella_EditorFrame::RefreshSceneTree() {
     wxWindowUpdateLocker batch(sceneTree);   // one layout and one repaint for the whole list
     sceneTree->DeleteAllItems();
     const wxTreeItemId root = sceneTree->AddRoot(TR("Toutes les scènes du jeu"), 0, -1, nullptr);
-    if (game.scenes.empty()) {
-        noSceneText->SetLabel(TR(kNoSceneHint));
-    } else {
-        noSceneText->SetLabel(wxString());
-        for (size_t i = 0; i < game.scenes.size(); ++i)
-            AppendSceneItem(*sceneTree, ToWx(game.scenes[i].name), static_cast<int>(i));
-    }
+    ShowNoSceneHint(game.scenes.empty());
+    for (size_t i = 0; i < game.scenes.size(); ++i)
+        AppendSceneItem(*sceneTree, ToWx(game.scenes[i].name), static_cast<int>(i));
     sceneTree->Expand(root);
+}
+
+void Orvella_EditorFrame::ShowNoSceneHint(bool shown) {
+    const wxString label = shown ? TR(kNoSceneHint) : wxString();
+    if (noSceneText->GetLabel() == label) return;
+    noSceneText->SetLabel(label);
+    // The label takes its new size but keeps its place: without a layout it runs over the line
+    // and the buttons under it until the window is resized.
+    gamePage->Layout();
 }
