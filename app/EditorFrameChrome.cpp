@@ -108,6 +108,8 @@ void Orvella_EditorFrame::RestoreSettings() {
     config->Read(wxS("/Workspace/Actuel"), &perspective);
     // The one Update below lays the restored panes out.
     if (!perspective.empty()) auiManager.LoadPerspective(perspective, false);
+    // After the saved layout, which may be older than this least width: the tree root shows whole.
+    auiManager.GetPane(objectsEditor).MinSize(objectsEditor->GetMinSize());
 
     if (config->Exists(wxS("/Couleurs"))) ApplyCaptionColours();
 

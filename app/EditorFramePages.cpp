@@ -51,7 +51,7 @@ wxFlexGridSizer* Grid(int cols) { return new wxFlexGridSizer(0, cols, 0, 0); }
 const wxSizerFlags kCell = wxSizerFlags(1).Border(wxALL, 5).Center();
 
 const char* const kNoSceneHint = "Le jeu ne contient aucune scène,\nil vous faut en ajouter une. Faites un\nclic droit sur "
-                                 "\"Toutes les scènes\" et\nchoisissez \"Ajouter une scène\".";
+                                 "\"Toutes les scènes\" et\nchoisissez \"Ajouter une scène\"";
 
 }  // namespace
 
@@ -176,11 +176,15 @@ void Orvella_EditorFrame::BuildScenePage() {
     auto* modeBox = new wxStaticBoxSizer(wxHORIZONTAL, page, TR("Mode"));
     // Edition above Aperçu: the narrower box leaves the tools' hints their whole width.
     auto* modeGrid = Grid(2);
+    // Each bitmap button of this page but the refresh and upward view buttons is made the default
+    // as it is built, so the zoom button, built last, ends as the default.
     editModeButton = BitmapButton(page, kIdEditModeButton, "res\\editicon.png", "ID_BITMAPBUTTON5");
+    editModeButton->SetDefault();
     modeGrid->Add(editModeButton, wxSizerFlags(1).Center());
     editModeText = Text(page, kIdEditModeText, "Edition", "ID_STATICTEXT9");
     modeGrid->Add(editModeText, kCell);
     previewModeButton = BitmapButton(page, kIdPreviewModeButton, "res\\viewicon.png", "ID_BITMAPBUTTON6");
+    previewModeButton->SetDefault();
     modeGrid->Add(previewModeButton, wxSizerFlags(1).Center());
     previewModeText = Text(page, kIdPreviewModeText, "Aperçu", "ID_STATICTEXT10");
     modeGrid->Add(previewModeText, kCell);
@@ -201,9 +205,11 @@ void Orvella_EditorFrame::BuildScenePage() {
     toolsRow->Add(refreshButton, sides);
     playButton = BitmapButton(page, kIdPlayButton, "res/starticon.png", "ID_BITMAPBUTTON2",
                               "Cliquez pour tester la scène comme dans le jeu final.");
+    playButton->SetDefault();
     playButton->Hide();
     toolsRow->Add(playButton, sides);
     pauseButton = BitmapButton(page, kIdPauseButton, "res/pauseicon.png", "ID_BITMAPBUTTON4");
+    pauseButton->SetDefault();
     pauseButton->Disable();
     pauseButton->Hide();
     toolsRow->Add(pauseButton, sides);
@@ -230,8 +236,10 @@ void Orvella_EditorFrame::BuildScenePage() {
     // The canvas (800 x 600, outside any sizer) is built on first use: see Canvas().
     canvasColumn->Add(canvasPanel, wxSizerFlags(1).Expand());
     // Each view button is centred in its own cell.
-    const auto viewButton = [page](wxSizer* sizer, int id, const char* image, const char* name, const char* toolTip) {
+    const auto viewButton = [page](wxSizer* sizer, int id, const char* image, const char* name, const char* toolTip,
+                                   bool makeDefault = true) {
         wxBitmapButton* button = BitmapButton(page, id, image, name, toolTip);
+        if (makeDefault) button->SetDefault();
         sizer->Add(button, wxSizerFlags(1).Center());
         return button;
     };
@@ -256,7 +264,7 @@ void Orvella_EditorFrame::BuildScenePage() {
     viewUpFastButton = viewButton(down, kIdViewUpFastButton, "res/2uparrow.png", "ID_BITMAPBUTTON7",
                                   "Se déplacer dans la scène vers le haut rapidement");
     viewUpButton = viewButton(down, kIdViewUpButton, "res/1downarrow.png", "ID_BITMAPBUTTON3",
-                              "Se déplacer dans la scène vers la haut");
+                              "Se déplacer dans la scène vers la haut", false);
     viewResetYButton = viewButton(down, kIdViewResetYButton, "res/back.png", "ID_BITMAPBUTTON8",
                                   "Revenir en position 0 verticalement");
     viewDownButton = viewButton(down, kIdViewDownButton, "res/1downarrow1.png", "ID_BITMAPBUTTON9",
@@ -361,12 +369,17 @@ void Orvella_EditorFrame::RefreshSceneTree() {
     wxWindowUpdateLocker batch(sceneTree);   // one layout and one repaint for the whole list
     sceneTree->DeleteAllItems();
     const wxTreeItemId root = sceneTree->AddRoot(TR("Toutes les scènes du jeu"), 0, -1, nullptr);
-    if (game.scenes.empty()) {
-        noSceneText->SetLabel(TR(kNoSceneHint));
-    } else {
-        noSceneText->SetLabel(wxString());
-        for (size_t i = 0; i < game.scenes.size(); ++i)
-            AppendSceneItem(*sceneTree, ToWx(game.scenes[i].name), static_cast<int>(i));
-    }
+    ShowNoSceneHint(game.scenes.empty());
+    for (size_t i = 0; i < game.scenes.size(); ++i)
+        AppendSceneItem(*sceneTree, ToWx(game.scenes[i].name), static_cast<int>(i));
     sceneTree->Expand(root);
+}
+
+void Orvella_EditorFrame::ShowNoSceneHint(bool shown) {
+    const wxString label = shown ? TR(kNoSceneHint) : wxString();
+    if (noSceneText->GetLabel() == label) return;
+    noSceneText->SetLabel(label);
+    // The label takes its new size but keeps its place: without a layout it runs over the line
+    // and the buttons under it until the window is resized.
+    gamePage->Layout();
 }

@@ -116,7 +116,9 @@ void Orvella_EditorFrame::OnAddSceneSelected(wxCommandEvent&) {
     scene.name = FreeSceneName(game.scenes, "Nouvelle scène ");
     game.scenes.push_back(scene);
     AppendSceneItem(*sceneTree, ToWx(scene.name), static_cast<int>(game.scenes.size()) - 1);
-    noSceneText->SetLabel(wxString());
+    // A root without children cannot be expanded: the first scene would be hidden under it.
+    if (sceneTree->GetChildrenCount(sceneTree->GetRootItem(), false) == 1) sceneTree->Expand(sceneTree->GetRootItem());
+    ShowNoSceneHint(false);
 }
 
 void Orvella_EditorFrame::OnDeleteSceneSelected(wxCommandEvent&) {

@@ -229,6 +229,8 @@ private:
     void ApplyCaptionColours();
     // Widens and heightens the window, within the screen, until the main page shows whole.
     void GrowToShowMainPage();
+    // Shows the no-scene help text, or empties it, and lays the game page out again when it changed.
+    void ShowNoSceneHint(bool shown);
 
     // Writes the game to path; true when it was written (the failure is logged).
     bool WriteGame(const std::string& path);

@@ -32,6 +32,16 @@ bool CatalogueReporter::ReportOnce(Level level, const std::string& key, const st
     return Report(level, text, detail, translate);
 }
 
+void CatalogueReporter::LogFileOnce(const std::string& key, const std::string& text, const std::string& detail) {
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        if (!g_reported.insert(key).second) {
+            return;
+        }
+    }
+    EcrireLog(kLogCategory, text + " [" + detail + "]");
+}
+
 bool CatalogueReporter::Report(Level level, const std::string& text, const std::string& detail, bool translate) {
     if (!wxLog::IsEnabled()) {
         return false;

@@ -15,6 +15,9 @@ public:
     // once logging is back. Returns true when the message went out.
     static bool ReportOnce(Level level, const std::string& key, const std::string& text, const std::string& detail,
                            bool translate = false);
+    // Writes `text` and `detail` to log.txt only, unless the same key was reported before: for
+    // faults of the installed data that the user cannot act on where they show up.
+    static void LogFileOnce(const std::string& key, const std::string& text, const std::string& detail);
     // The same without the key: the caller keeps its own once-only state.
     static bool Report(Level level, const std::string& text, const std::string& detail, bool translate = false);
 

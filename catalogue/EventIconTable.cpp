@@ -69,7 +69,7 @@ const EventIconRow kConditionRows[] = {
     {"visibilite", "Visible"},
     {"visibilite", "Invisible"},
     {"surObjet", "SourisSurObjet"},
-    {"debutScene", "DepartScene"},
+    {"depart", "DepartScene"},
     {"nbObjet", "NbObjet"},
     {"var", "VarScene"},
     {"var", "VarSceneDef"},

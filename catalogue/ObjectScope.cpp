@@ -34,8 +34,7 @@ void ObjectScope::AppendNamed(std::vector<std::string>& names, const std::vector
         }
         const std::string detail = code + " " + attribute + " " + FormatInt(k) + " / " +
                                    FormatInt(static_cast<long long>(parameters.size())) + " paramètre(s)";
-        CatalogueReporter::ReportOnce(CatalogueReporter::Level::Warning,
-                                      std::string("portee:") + code + ':' + attribute + ':' + FormatInt(k), kBadNumber,
-                                      detail);
+        CatalogueReporter::LogFileOnce(std::string("portee:") + code + ':' + attribute + ':' + FormatInt(k), kBadNumber,
+                                       detail);
     }
 }

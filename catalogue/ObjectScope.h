@@ -13,7 +13,8 @@ namespace ObjectScope {
 std::vector<int> ReadNumbers(CatalogueSection section, const std::string& code, const char* attribute);
 
 // Appends parameter k of `parameters` to `names` for each k of `numbers`, in order. A number that
-// is negative or not below the parameter count is skipped and reported once per code and number.
+// is negative or not below the parameter count is skipped and noted in log.txt (no message box)
+// once per code and number.
 void AppendNamed(std::vector<std::string>& names, const std::vector<int>& numbers,
                  const std::vector<std::string>& parameters, const std::string& code, const char* attribute);
 

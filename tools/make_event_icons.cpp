@@ -169,7 +169,7 @@ std::map<std::string, Design> Designs() {
     d["toujours"] = {kGreen, {Ring(5, 8, 3.2, 1.4), Ring(11, 8, 3.2, 1.4)}};
     d["egal"] = {kOlive, {Rect(3, 5, 13, 7), Rect(3, 9, 13, 11)}};
     d["surObjet"] = {kPink, {Frame(2, 2, 10, 10, 1.3), Triangle(7, 7, 14.5, 10, 10, 14.5)}};
-    d["debutScene"] = {kGreen, {Line(4, 2, 4, 14.5, 1.6), Triangle(4.5, 2.5, 13, 5.5, 4.5, 8.5)}};
+    d["depart"] = {kGreen, {Line(4, 2, 4, 14.5, 1.6), Triangle(4.5, 2.5, 13, 5.5, 4.5, 8.5)}};
     d["nbObjet"] = {kOlive, {Disc(4, 11, 2), Disc(8, 5, 2), Disc(12, 11, 2)}};
     d["arret"] = {kRed, {Rect(4, 4, 12, 12)}};
     d["vitesse"] = {kOrange, {Rect(1.5, 4, 9, 5.5), Rect(3.5, 7.25, 11, 8.75), Rect(1.5, 10.5, 9, 12),

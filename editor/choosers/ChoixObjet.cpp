@@ -1,14 +1,19 @@
 #include "editor/choosers/ChoixObjet.h"
 
+#include "editor/common/FitContent.h"
 #include "editor/common/ResBitmap.h"
 #include "editor/common/TextConvert.h"
 #include "model/Scene.h"
 
 #include <wx/button.h>
+#include <wx/gdicmn.h>
 #include <wx/icon.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/treectrl.h>
+
+#include <algorithm>
 
 ChoixObjet::ChoixObjet(wxWindow* parent, Scene* scene)
     : DialogBase(parent, TR("Choisir un objet"),
@@ -37,14 +42,28 @@ ChoixObjet::ChoixObjet(wxWindow* parent, Scene* scene)
     buttons->Add(cancel, wxSizerFlags().Border(wxALL, 5));
     buttons->Add(choose, wxSizerFlags().Border(wxALL, 5));
     column->Add(buttons, wxSizerFlags().Expand());
+    column->SetMinSize(wxSize(TitleWidth(this), -1));
     SetSizer(column);
-    FitAndCentre();
 
     m_objectsTree->Bind(wxEVT_TREE_SEL_CHANGED, &ChoixObjet::OnTreeSelectionChanged, this);
     cancel->Bind(wxEVT_BUTTON, &ChoixObjet::OnCancelClick, this);
     choose->Bind(wxEVT_BUTTON, &ChoixObjet::OnChooseClick, this);
 
     RefreshObjectsTree();
+    WidenTreeToItems();
+    FitAndCentre();
+}
+
+void ChoixObjet::WidenTreeToItems() {
+    // Only wider: a long list scrolls within the design's height instead of making a tall dialog.
+    wxSize least = m_objectsTree->GetMinSize();
+    m_objectsTree->InvalidateBestSize();
+    const wxSize best = m_objectsTree->GetBestSize();
+    int width = best.x;
+    if (best.y > least.y)
+        width += wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
+    least.x = std::max(least.x, std::min(width, wxGetClientDisplayRect().width * 2 / 3));
+    m_objectsTree->SetMinSize(least);
 }
 
 void ChoixObjet::RefreshObjectsTree() {

@@ -26,6 +26,8 @@ private:
     void OnTreeSelectionChanged(wxTreeEvent& event);
     void OnChooseClick(wxCommandEvent& event);
     void OnCancelClick(wxCommandEvent& event);
+    // Grows the tree's least width to its items, the root first, within the screen.
+    void WidenTreeToItems();
 
     wxTreeCtrl* m_objectsTree = nullptr;
     Scene* m_scene;               // not owned; the caller's scene outlives the dialog

@@ -1,6 +1,8 @@
 #include "editor/common/FitContent.h"
 
+#include <wx/settings.h>
 #include <wx/textctrl.h>
+#include <wx/toplevel.h>
 #include <wx/window.h>
 
 namespace {
@@ -25,4 +27,14 @@ void GrowToContent(wxWindow* control) {
 
 void GrowToText(wxTextCtrl* field, const wxString& sample) {
     GrowMinSize(field, field->GetSizeFromText(sample));
+}
+
+int TitleWidth(const wxTopLevelWindow* window) {
+    // Window managers draw titles in their own font, often bold, between the icon and up to three
+    // buttons, each about a square of the title bar's height.
+    const wxFont bold = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold();
+    int width = 0, height = 0;
+    window->GetTextExtent(window->GetTitle(), &width, &height, nullptr, nullptr, &bold);
+    const int bar = height + window->FromDIP(8);
+    return width + 4 * bar + window->FromDIP(16);
 }

@@ -25,5 +25,8 @@ public:
     needReload* reload;  // not owned
 
 private:
+    // Grows the tree's least width, from the design's 179 pixels, to show the root whole.
+    void WidenTreeToRoot();
+
     wxTreeCtrl* m_tree = nullptr;
 };

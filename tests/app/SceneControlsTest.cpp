@@ -105,6 +105,24 @@ TEST_F(SceneControlsTest, EditPreviewPlayAndPause) {
     EXPECT_TRUE(frame->Canvas().firstFrame) << "and restarts the scene";
 }
 
+// Every bitmap button of the page but the refresh button and the upward view button is made the
+// default in turn as it is built, so the zoom button, the last one, ends as the default.
+TEST_F(SceneControlsTest, ZoomButtonEndsAsTheDefault) {
+    MakeFrame(GameWithScenes({"A"}));
+    frame->EnsureScenePage();
+    EXPECT_EQ(frame->GetDefaultItem(), frame->zoomButton);
+    const wxBitmapButton* notDefault[] = {frame->refreshButton, frame->viewUpButton};
+    int buttons = 0;
+    for (const wxWindow* child : frame->scenePage->GetChildren()) {
+        const auto* button = dynamic_cast<const wxBitmapButton*>(child);
+        if (!button) continue;
+        ++buttons;
+        const bool expected = std::find(std::begin(notDefault), std::end(notDefault), button) == std::end(notDefault);
+        EXPECT_EQ(gtk_widget_get_can_default(button->GetHandle()) != FALSE, expected) << button->GetName();
+    }
+    EXPECT_EQ(buttons, 16);
+}
+
 TEST_F(SceneControlsTest, ViewMovesAndZooms) {
     MakeFrame(GameWithScenes({"A"}));
     sf::View& view = frame->Canvas().view;

@@ -11,7 +11,11 @@
 #include "editor/scene/EditPropScene.h"
 #include "editor/scene/EditorScene.h"
 
+#include <wx/statline.h>
 #include <wx/stattext.h>
+#include <wx/button.h>
+
+#include <functional>
 #include <wx/treectrl.h>
 
 namespace {
@@ -50,6 +54,14 @@ protected:
     void MakeFrameWithCanvas(const Game& game) {
         MakeFrame(game);
         ASSERT_EQ(frame->Canvas().sceneIndex, 0);
+    }
+    // The hints column stands where a fresh layout of the game page puts it.
+    void ExpectPageLaidOut() {
+        const wxWindow* column[] = {frame->noSceneText, frame->sceneListLine, frame->editSceneButton};
+        std::vector<wxRect> before;
+        for (const wxWindow* w : column) before.push_back(w->GetRect());
+        frame->gamePage->Layout();
+        for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(before[i], column[i]->GetRect()) << column[i]->GetName();
     }
     void Edit(size_t i) {
         Choose(i);
@@ -131,6 +143,51 @@ TEST_F(SceneListTest, DeletingTheOnlySceneShowsTheHelpText) {
     EXPECT_TRUE(frame->game.scenes.empty());
     EXPECT_FALSE(frame->noSceneText->GetLabel().empty());
     ExpectEditorsOn(0);
+}
+
+// However the game loses its last scene, the help text is laid out where it is shown: whole, and
+// clear of the line and the buttons under it, without the window being resized.
+TEST_F(SceneListTest, HelpTextShownAgainIsLaidOutAtOnce) {
+    struct Case {
+        const char* how;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"new game", [this] { dialogs.answers.push_back(wxYES); Command(kIdMenuNew); }},
+        {"delete", [this] { Choose(0); Command(kIdMenuDeleteScene); }},
+        {"cut", [this] { Choose(0); Command(kIdMenuCutScene); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        MakeFrame(GameWithScenes({"Seule"}));
+        guikit::Pump();
+        c.act();
+        guikit::Pump();
+        ASSERT_TRUE(frame->game.scenes.empty());
+        const wxStaticText* hint = frame->noSceneText;
+        ASSERT_EQ(hint->GetLabel(), ToWx("Le jeu ne contient aucune scène,\nil vous faut en ajouter une. Faites un\nclic "
+                                         "droit sur \"Toutes les scènes\" et\nchoisissez \"Ajouter une scène\""));
+        const wxRect shown = hint->GetRect();
+        EXPECT_GE(shown.width, hint->GetBestSize().x);
+        EXPECT_GE(shown.height, hint->GetBestSize().y);
+        EXPECT_TRUE(wxRect(frame->gamePage->GetClientSize()).Contains(shown));
+        for (const wxWindow* below : {static_cast<const wxWindow*>(frame->sceneListLine),
+                                      static_cast<const wxWindow*>(frame->editSceneButton)}) {
+            EXPECT_FALSE(shown.Intersects(below->GetRect())) << below->GetName();
+            EXPECT_LE(shown.GetBottom(), below->GetRect().GetTop()) << below->GetName();
+        }
+        ExpectPageLaidOut();
+    }
+}
+
+TEST_F(SceneListTest, FirstSceneAddedShowsUnderAnExpandedRoot) {
+    MakeFrame();
+    guikit::Pump();
+    Command(kIdMenuAddScene);
+    guikit::Pump();
+    EXPECT_TRUE(frame->sceneTree->IsExpanded(frame->sceneTree->GetRootItem()));
+    EXPECT_TRUE(frame->sceneTree->IsVisible(Item(0)));
+    ExpectPageLaidOut();   // the emptied help text gave its room back
 }
 
 TEST_F(SceneListTest, CommandsWithoutASceneAnswerOnTheStatusLine) {

@@ -22,6 +22,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/toolbar.h>
+#include <wx/treectrl.h>
 
 using WindowCommandsTest = AppTest;
 
@@ -80,6 +81,32 @@ TEST_F(WindowCommandsTest, ClosedPaneComesBackWhereItWasDocked) {
     EXPECT_TRUE(back.HasGripper());
     EXPECT_FALSE(back.HasCaption());
     EXPECT_EQ(back.dock_layer, 10);
+}
+
+// The objects pane shows its tree's root "Tous les objets de la scène" whole, also when a layout
+// saved with a narrower pane is restored.
+TEST_F(WindowCommandsTest, ObjectsPaneShowsItsRootWhole) {
+    for (const bool narrowSaved : {false, true}) {
+        SCOPED_TRACE(narrowSaved ? "narrow layout restored" : "first start");
+        if (narrowSaved) {
+            wxString layout = frame->auiManager.SavePerspective();
+            // Every dock of the layout made 120 pixels wide.
+            wxString narrowed;
+            for (const wxString& part : wxSplit(layout, '|')) {
+                const int equals = part.Find('=');
+                narrowed += part.StartsWith(wxS("dock_size(")) ? part.Left(equals + 1) + wxS("120") : part;
+                narrowed += '|';
+            }
+            wxConfigBase::Get()->Write(wxS("/Workspace/Actuel"), narrowed);
+        }
+        MakeFrame();
+        guikit::Pump();
+        wxTreeCtrl* tree = frame->objectsEditor->GetTree();
+        wxRect root;
+        ASSERT_TRUE(tree->GetBoundingRect(tree->GetRootItem(), root, true));
+        EXPECT_EQ(tree->GetItemText(tree->GetRootItem()), ToWx("Tous les objets de la scène"));
+        EXPECT_LE(root.GetRight(), tree->GetClientSize().x);
+    }
 }
 
 TEST_F(WindowCommandsTest, LayoutIsSavedOnCloseAndRestoredNextTime) {

@@ -89,8 +89,17 @@ TEST_F(Analysers, ObjectsConcernedByActions) {
     EXPECT_EQ(AnalysActions(noConditions, -1).GetObjectsConcerned(), Names{"new"});
 }
 
+int CountOccurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {
+        ++count;
+    }
+    return count;
+}
+
 // The file may not match the events: an event saved with fewer parameters, or a damaged file.
-TEST_F(Analysers, NumbersOutsideTheParameterListAreSkippedAndReportedOnce) {
+// The user can do nothing about it while choosing a condition, so it goes to log.txt only.
+TEST_F(Analysers, NumbersOutsideTheParameterListAreSkippedAndLoggedOnce) {
     Event event;
     AddCondition(event, "Bad", {"a", "b"});
     AddCondition(event, "Collision", {"only"});
@@ -98,9 +107,14 @@ TEST_F(Analysers, NumbersOutsideTheParameterListAreSkippedAndReportedOnce) {
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(AnalysActions(event, -1).GetObjectsConcerned(), (Names{"only", "x"}));
     }
+    EXPECT_EQ(CountLogged(kBadNumber), 0) << "no message box";
+    const std::string logFile = ReadFile("log.txt");
     // Bad/2 of the conditions, Collision/1, Bad/5 and Bad/-1 of the actions.
-    EXPECT_EQ(CountLogged(kBadNumber), 4);
-    EXPECT_NE(ReadFile("log.txt").find("Collision ParamObjets 1 / 1"), std::string::npos);
+    EXPECT_EQ(CountOccurrences(logFile, kBadNumber), 4);
+    for (const char* detail : {"Bad ParamObjets 2 / 2", "Collision ParamObjets 1 / 1", "Bad AddObjConcern 5 / 1",
+                               "Bad AddObjConcern -1 / 1"}) {
+        EXPECT_EQ(CountOccurrences(logFile, detail), 1) << detail;
+    }
 }
 
 TEST_F(Analysers, DamagedEventsAndCountsAreNeverReadPastTheirEnd) {

@@ -22,6 +22,7 @@ const Case kCases[] = {
     {IconFamily::Conditions, "Opacity", 16, "res/conditions/opacity.png", "res/conditions/opacity24.png"},
     {IconFamily::Conditions, "Animation", 2, "res/conditions/animation.png", "res/conditions/animation24.png"},
     {IconFamily::Conditions, "Collision", 1, "res/conditions/collision.png", "res/conditions/collision24.png"},
+    {IconFamily::Conditions, "DepartScene", 20, "res/conditions/depart.png", "res/conditions/depart24.png"},
     // Unknown codes: no row, no path.
     {IconFamily::Actions, "Animation", -1, "", ""},
     {IconFamily::Actions, "Collision", -1, "", ""},

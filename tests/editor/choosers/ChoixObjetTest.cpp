@@ -5,6 +5,7 @@
 #include "GuiTestKit.h"
 
 #include <gtest/gtest.h>
+#include <wx/settings.h>
 #include <wx/treectrl.h>
 
 using edtest::Click;
@@ -111,4 +112,50 @@ TEST(ChoixObjet, RefreshForgetsTheSelection) {
     dialog.SetReturnCode(kStillOpen);
     Click(&dialog, "ID_BUTTON1");
     EXPECT_EQ(dialog.GetReturnCode(), kStillOpen);
+}
+
+// The design's 179-pixel tree is a minimum: the dialog grows until its title and every item, the
+// root "Tous les objets de la scène" first, show whole.
+TEST(ChoixObjet, TitleAndItemsShowWhole) {
+    GUIKIT_REQUIRE_DISPLAY();
+    const struct {
+        const char* what;
+        std::vector<const char*> names;
+    } cases[] = {
+        {"no object", {}},
+        {"short names", {"A", "Mur"}},
+        {"a long name", {"A", "Un objet au nom bien plus long que la racine de l'arbre"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene scene;
+        for (const char* name : c.names) {
+            Object object;
+            object.name = name;
+            scene.objects.push_back(object);
+        }
+        ChoixObjet dialog(nullptr, &scene);
+        dialog.Show();
+        guikit::Pump();
+        auto* tree = Find<wxTreeCtrl>(&dialog, "ID_TREECTRL1");
+        const int shownWidth = tree->GetClientSize().x;
+        std::vector<wxTreeItemId> items{tree->GetRootItem()};
+        for (size_t i = 0; i < c.names.size(); ++i) items.push_back(Child(tree, i));
+        for (const wxTreeItemId& item : items) {
+            wxRect text;
+            ASSERT_TRUE(tree->GetBoundingRect(item, text, true));
+            EXPECT_LE(text.GetRight(), shownWidth) << tree->GetItemText(item);
+        }
+        EXPECT_GE(tree->GetSize().x, dialog.FromDIP(179));
+        EXPECT_GE(tree->GetSize().y, dialog.FromDIP(170));
+
+        // The window manager draws the title, often in bold, beside the icon and three buttons,
+        // with their spacing: about six times the height of a line of the title.
+        const wxFont bold = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold();
+        wxSize title;
+        dialog.GetTextExtent(dialog.GetTitle(), &title.x, &title.y, nullptr, nullptr, &bold);
+        EXPECT_GE(dialog.GetSize().x, title.x + 6 * title.y);
+        EXPECT_GE(dialog.GetMinSize().x, title.x + 6 * title.y) << "the least size keeps it";
+        dialog.Hide();
+    }
 }
