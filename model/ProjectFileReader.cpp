@@ -560,12 +560,18 @@ public:
     void Feed(const char* p, size_t size) {
         const char* const end = p + size;
         while (p < end) {
-            if (m_state == kText) {
-                p = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(end - p)));
+            // Text and quoted values make up most of a file: jump over them.
+            if (m_state == kText || m_state == kQuoted) {
+                const char wanted = m_state == kText ? '<' : m_quote;
+                p = static_cast<const char*>(std::memchr(p, wanted, static_cast<size_t>(end - p)));
                 if (!p) return;
-                m_state = kOpen;
+                m_state = m_state == kText ? kOpen : kTag;
                 ++p;
                 continue;
+            }
+            if (m_state == kTag) {
+                while (p < end && !IsTagMark(*p)) ++p;
+                if (p == end) return;
             }
             Step(*p++);
         }
@@ -573,6 +579,8 @@ public:
     size_t Most() const { return m_most; }
 
 private:
+    static bool IsTagMark(char c) { return c == '"' || c == '\'' || c == '=' || c == '>' || c == '<'; }
+
     enum State { kText, kOpen, kBang, kBangDash, kComment, kCdataName, kCdata, kDeclaration, kSkip, kTag, kQuoted };
 
     void Step(char c) {

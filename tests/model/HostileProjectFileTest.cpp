@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fcntl.h>
 #include <functional>
 #include <string>
@@ -112,7 +113,10 @@ TEST(HostileProjectFile, RefusedPromptlyWithTheLoadFailureMessageAndTheGameUncha
         TempFolder folder;
         const std::string path = c.make(folder);
         const std::optional<std::string> outcome = OpenInChild(path);
-        ASSERT_TRUE(outcome.has_value()) << "blocked, froze or crashed";
+        if (!outcome) {
+            ADD_FAILURE() << "blocked, froze or crashed";
+            continue;
+        }
         EXPECT_EQ(*outcome, std::string("refusé|Avant|Avant|") + warn::kLoadError + c.description);
     }
 }
@@ -151,19 +155,26 @@ TEST(HostileProjectFile, ErrorReportTakesManyDistinctMessagesInLinearTime) {
     const std::optional<std::string> outcome = RunIsolated(
         [&folder] {
             if (chdir(folder.Path().c_str()) != 0) return std::string("chdir");
+            // Messages of one length that differ only at their end, as a loader's are.
+            auto message = [](int i) {
+                std::string number = std::to_string(1000000 + i);
+                return "Erreur " + std::string(200, '-') + number;
+            };
             ErrorReport report;
-            for (int i = 0; i < 100000; ++i) report.AddError("Erreur " + std::to_string(i), "", "objet", -1, 2);
-            for (int i = 0; i < 100000; i += 1000) report.AddError("Erreur " + std::to_string(i), "autre", "", 3, 1);
+            for (int i = 0; i < 100000; ++i) report.AddError(message(i), "", "objet", -1, 2);
+            for (int i = 0; i < 100000; i += 1000) report.AddError(message(i), "autre", "", 3, 1);
             return std::to_string(report.messages.size());
         },
         20);
     ASSERT_TRUE(outcome.has_value()) << "froze";
     EXPECT_EQ(*outcome, "100000");
     const std::string log = ReadWholeFile(folder / "log.txt");
-    const std::string start = "Erreur reportée : Erreur 0\n     concernant : Image : , Objet :objet, Event n°-1\n"
-                              "Erreur reportée : Erreur 1\n";
+    const std::string line = "Erreur reportée : Erreur " + std::string(200, '-');
+    const std::string start = line + "1000000\n     concernant : Image : , Objet :objet, Event n°-1\n" + line + "1000001\n";
     EXPECT_EQ(log.substr(0, start.size()), start);
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 200000);
+    const std::string last = "Objet :objet, Event n°-1\n";
+    EXPECT_EQ(log.substr(log.size() - last.size()), last);
 }
 
 TEST(HostileProjectFile, ErrorReportLogsEachNewMessageOnceInOrder) {
@@ -198,6 +209,12 @@ mode_t ModeOf(const std::string& path) {
     return st.st_mode & 07777;
 }
 
+std::string Octal(mode_t mode) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode));
+    return text;
+}
+
 struct ProtectedTarget {
     mode_t mode;
     bool saved;
@@ -215,15 +232,14 @@ std::string SaveOver(const std::string& folder, const ProtectedTarget& c) {
     game.name = "Nouveau";
     const bool saved = OpenSaveGame(path, game).SaveToFile();
     wxLog::SetActiveTarget(previous);
-    std::string text = std::string(saved ? "saved" : "refused") + "|" + std::to_string(ModeOf(path)) + "|" +
+    std::string text = std::string(saved ? "saved" : "refused") + "|" + Octal(ModeOf(path)) + "|" +
                        (ReadWholeFile(path) == "ancien" ? "old" : "new");
     for (const std::string& e : log.Errors()) text += "|" + e;
     return text;
 }
 
 std::string Expected(const ProtectedTarget& c) {
-    return c.saved ? "saved|" + std::to_string(c.mode) + "|new"
-                   : "refused|" + std::to_string(c.mode) + "|old|" + warn::kSaveError;
+    return c.saved ? "saved|" + Octal(c.mode) + "|new" : "refused|" + Octal(c.mode) + "|old|" + warn::kSaveError;
 }
 
 const ProtectedTarget kTargets[] = {
@@ -236,7 +252,7 @@ const ProtectedTarget kTargets[] = {
 // file nobody may write, as a user would expect.
 TEST_F(ProjectFileTest, SaveRefusesAWriteProtectedTargetAndKeepsTheMode) {
     for (const ProtectedTarget& c : kTargets) {
-        SCOPED_TRACE(std::to_string(c.mode));
+        SCOPED_TRACE(Octal(c.mode));
         EXPECT_EQ(SaveOver(folder.Path(), c), Expected(c));
     }
 }
@@ -247,7 +263,7 @@ TEST_F(ProjectFileTest, SaveAsAnOrdinaryUserRefusesWhatThatUserMayNotWrite) {
     const uid_t nobody = 65534;
     chmod(folder.Path().c_str(), 0777);
     for (const ProtectedTarget& c : kTargets) {
-        SCOPED_TRACE(std::to_string(c.mode));
+        SCOPED_TRACE(Octal(c.mode));
         const std::optional<std::string> outcome = RunIsolated(
             [&] {
                 if (setgid(nobody) != 0 || setuid(nobody) != 0) return std::string("setuid");
