@@ -96,6 +96,51 @@ void BM_SaveBareTinyxml2Fsync(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveBareTinyxml2Fsync)->Apply(Timed);
 
+// Hostile shapes that once made opening quadratic, by size: one element with n attributes (now
+// refused by a linear first pass), one animation with n directions and n placements naming
+// missing objects (read here; their scene load is in bench_runtime).
+std::string HostileProject(const std::string& shape, int n) {
+    std::string xml = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n<Game><OVVersion Major=\"1\" Minor=\"0\" "
+                      "Build=\"850\" Revision=\"4202\" /><Scenes><Scene nom=\"Un\" r=\"1\" v=\"1\" b=\"1\" titre=\"\"";
+    if (shape == "attributes") {
+        for (int i = 0; i < n; ++i) xml += " a" + std::to_string(i) + "=\"1\"";
+        xml += " />";
+    } else if (shape == "directions") {
+        xml += "><Objets><Objet nom=\"Tourne\"><Animations><Animation typeNormal=\"true\">";
+        for (int i = 0; i < n; ++i) xml += "<Direction Images=\"\" boucle=\"true\" tempsEntre=\"0.100000\" />";
+        xml += "</Animation></Animations></Objet></Objets><Positions /></Scene>";
+    } else {
+        xml += "><Objets /><Positions>";
+        for (int i = 0; i < n; ++i)
+            xml += "<Objet nom=\"Absent" + std::to_string(i) + "\" x=\"0\" y=\"0\" direction=\"0\" animation=\"0\" plan=\"0\" />";
+        xml += "</Positions></Scene>";
+    }
+    xml += "</Scenes></Game>\n";
+    const std::string path = g_folder + "/" + shape + std::to_string(n) + ".jov";
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) std::abort();
+    std::fwrite(xml.data(), 1, xml.size(), f);
+    std::fclose(f);
+    return path;
+}
+
+void BM_OpenHostile(benchmark::State& state, const char* shape) {
+    const std::string path = HostileProject(shape, static_cast<int>(state.range(0)));
+    wxLogNull quiet;
+    for (auto _ : state) {
+        Game game;
+        OpenSaveGame reader(path, Game());
+        benchmark::DoNotOptimize(reader.OpenFromFile(game));
+    }
+    state.counters["MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
+}
+BENCHMARK_CAPTURE(BM_OpenHostile, attributes_on_one_element, "attributes")
+    ->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OpenHostile, directions_of_one_animation, "directions")
+    ->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_OpenHostile, placements_of_missing_objects, "placements")
+    ->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Peak memory: each operation runs in a fresh process (this program, re-executed), which reports
 // the rise of its resident set from just before the operation to its high-water mark.
 long long KiloBytes(const char* key) {

@@ -12,7 +12,9 @@
 #include "model/Object.h"
 #include "runtime/Collision.h"
 #include "runtime/ExpressionEvaluation.h"
+#include "runtime/GameIG.h"
 #include "runtime/InputState.h"
+#include "runtime/Loading.h"
 #include "runtime/NullRenderTarget.h"
 #include "runtime/ObjectRuntime.h"
 #include "runtime/RotatedImage.h"
@@ -35,6 +37,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -435,6 +438,55 @@ void BM_Draw1000(benchmark::State& state) {
     state.counters["ratio"] = frameSeconds / rawSeconds;
 }
 BENCHMARK(BM_Draw1000)->Name("Draw1000/raw_then_scene_frame")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+// Loading a scene of a hostile shape, by size: one animation with n directions past its eight
+// slots, and n placements naming missing objects; each used to cost a walk over every error
+// reported before it and two openings of log.txt.
+namespace {
+
+// A folder of its own holding the empty picture, made current: log.txt is written there.
+void EnterScratchFolder() {
+    static bool entered = false;
+    if (entered) return;
+    char pattern[] = "/tmp/orvella-bench-XXXXXX";
+    if (!mkdtemp(pattern)) std::abort();
+    std::filesystem::copy_file(std::filesystem::path(ORVELLA_STAGE_DIR) / "Vide.png",
+                               std::filesystem::path(pattern) / "Vide.png");
+    std::filesystem::current_path(pattern);
+    entered = true;
+}
+
+void BM_LoadHostileScene(benchmark::State& state, bool directions) {
+    EnterScratchFolder();
+    const int n = static_cast<int>(state.range(0));
+    Game game;
+    Scene& scene = game.scenes.emplace_back();
+    if (directions) {
+        Object& object = scene.objects.emplace_back();
+        object.name = "Tourne";
+        Animation& animation = object.animations.emplace_back(8);
+        animation.imageNames.assign(static_cast<size_t>(n), "");
+        animation.frameTimes.assign(static_cast<size_t>(n), 0.1f);
+        animation.loop.assign(static_cast<size_t>(n), true);
+    } else {
+        scene.positions.resize(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) scene.positions[static_cast<size_t>(i)].objectName = "Absent" + std::to_string(i);
+    }
+    GameIG gameIG;
+    LoadImages(game, gameIG);
+    for (auto _ : state) {
+        SceneIG running;
+        SceneWindow window;
+        if (!LoadScene(game, 0, running, window, gameIG)) state.SkipWithError("Vide.png missing");
+        benchmark::DoNotOptimize(running.data.errorReport.messages.data());
+    }
+}
+BENCHMARK_CAPTURE(BM_LoadHostileScene, directions_of_one_animation, true)
+    ->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_LoadHostileScene, placements_of_missing_objects, false)
+    ->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

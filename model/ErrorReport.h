@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 // The errors of a running scene, one entry per distinct message, each also written to the log.
@@ -23,4 +24,8 @@ public:
     std::vector<std::string> objects;
     std::vector<int> events;
     std::vector<int> levels;
+
+private:
+    // The recorded messages again, to find a repeat without walking them all.
+    std::unordered_set<std::string> m_known;
 };

@@ -1,5 +1,7 @@
 #include "ImageAsset.h"
 
+#include "model/PictureSize.h"
+
 #include <SFML/Graphics/Texture.hpp>
 
 #include <filesystem>
@@ -8,6 +10,14 @@
 ImageAsset::ImageAsset() = default;
 ImageAsset::ImageAsset(const sf::Image& p) : pixels(p) {}
 ImageAsset::~ImageAsset() = default;
+
+bool LoadPicture(sf::Image& image, const std::string& path) {
+    const std::optional<PictureSize> size = ReadPictureSize(path);
+    if (!size || size->width == 0 || size->height == 0 || size->width > kLargestPictureSide ||
+        size->height > kLargestPictureSide)
+        return false;
+    return image.loadFromFile(path);
+}
 
 namespace {
 std::mutex g_emptyMutex;
@@ -28,8 +38,8 @@ ImagePtr EmptyPicture() {
     std::lock_guard<std::mutex> lock(g_emptyMutex);
     if (!g_empty) {
         g_empty = std::make_shared<ImageAsset>();
-        // A failed load is reported by SFML on its error stream and leaves a 0 × 0 picture.
-        g_empty->pixels.loadFromFile(EmptyPictureFile());
+        // A failed load leaves a 0 × 0 picture.
+        LoadPicture(g_empty->pixels, EmptyPictureFile());
     }
     return g_empty;
 }

@@ -24,6 +24,12 @@ public:
 
 using ImagePtr = std::shared_ptr<ImageAsset>;
 
+// Decodes the picture file at `path` into `image`, refusing before any decoding a path that is no
+// regular file or a picture of more than kLargestPictureSide pixels on a side (such a picture could
+// take gigabytes and the canvas could not show it). False, with `image` left as it was, on refusal
+// or a failed decode.
+bool LoadPicture(sf::Image& image, const std::string& path);
+
 // The installation's empty picture in the current folder: "vide.png", or "Vide.png" when only that
 // spelling exists (both are shipped; Linux names are case-sensitive). "vide.png" when neither exists.
 std::string EmptyPictureFile();

@@ -6,7 +6,7 @@
 
 // Rewrites log.txt with the version header. Called once at start-up.
 void StartLog();
-// Appends "category : message" and closes the file at once, so the line is on disk when this
+// Appends "category : message" and flushes it at once, so the line is in the file when this
 // returns. The message is written as it is (never used as a format). A file that cannot be opened
 // is skipped silently; the line still goes to standard output.
 void EcrireLog(const std::string& category, const std::string& message);

@@ -11,15 +11,22 @@
 
 #include <tinyxml2.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstring>
 #include <memory>
 #include <sys/stat.h>
 #include <tuple>
+#include <vector>
 
 namespace {
 
 using tinyxml2::XMLElement;
+
+const char kTooLargeText[] = "le fichier dépasse 1 Go, ce n'est pas un projet.";
+const char kTooManyAttributesText[] = "un élément porte bien plus d'attributs qu'un projet n'en a.";
 
 enum Warning {
     kNewerMajor,
@@ -545,6 +552,122 @@ private:
     std::string m_scratch;
 };
 
+// Counts the attributes of each start tag, fed the file in pieces, one state per byte. It follows
+// the parser's view of the markup: attributes are in start tags only, and a quoted value, a
+// comment, a CDATA section, a declaration or a DOCTYPE may hold any "=" or ">".
+class AttributeCounter {
+public:
+    void Feed(const char* p, size_t size) {
+        const char* const end = p + size;
+        while (p < end) {
+            // Text and quoted values make up most of a file: jump over them.
+            if (m_state == kText || m_state == kQuoted) {
+                const char wanted = m_state == kText ? '<' : m_quote;
+                p = static_cast<const char*>(std::memchr(p, wanted, static_cast<size_t>(end - p)));
+                if (!p) return;
+                m_state = m_state == kText ? kOpen : kTag;
+                ++p;
+                continue;
+            }
+            if (m_state == kTag) {
+                while (p < end && !IsTagMark(*p)) ++p;
+                if (p == end) return;
+            }
+            Step(*p++);
+        }
+    }
+    size_t Most() const { return m_most; }
+
+private:
+    static bool IsTagMark(char c) { return c == '"' || c == '\'' || c == '=' || c == '>' || c == '<'; }
+
+    enum State { kText, kOpen, kBang, kBangDash, kComment, kCdataName, kCdata, kDeclaration, kSkip, kTag, kQuoted };
+
+    void Step(char c) {
+        static const char kCdataOpen[] = "[CDATA[";
+        switch (m_state) {
+        case kText:
+            if (c == '<') m_state = kOpen;
+            break;
+        case kOpen:
+            if (c == '!') {
+                m_state = kBang;
+            } else if (c == '?') {
+                m_state = kDeclaration;
+                m_run = 0;
+            } else if (c == '/') {
+                m_state = kSkip;
+            } else {
+                m_state = kTag;
+                m_count = 0;
+                Step(c);
+            }
+            break;
+        case kBang:
+            if (c == '-') {
+                m_state = kBangDash;
+            } else if (c == '[') {
+                m_state = kCdataName;
+                m_run = 1;
+            } else {
+                m_state = kSkip;
+                Step(c);
+            }
+            break;
+        case kBangDash:
+            m_state = c == '-' ? kComment : kSkip;
+            m_run = 0;
+            if (m_state == kSkip) Step(c);
+            break;
+        case kComment:   // ends at "-->"
+            if (c == '>' && m_run >= 2) m_state = kText;
+            m_run = c == '-' ? m_run + 1 : 0;
+            break;
+        case kCdataName:
+            if (c != kCdataOpen[m_run]) {
+                m_state = kSkip;
+                Step(c);
+            } else if (++m_run == sizeof kCdataOpen - 1) {
+                m_state = kCdata;
+                m_run = 0;
+            }
+            break;
+        case kCdata:   // ends at "]]>"
+            if (c == '>' && m_run >= 2) m_state = kText;
+            m_run = c == ']' ? m_run + 1 : 0;
+            break;
+        case kDeclaration:   // ends at "?>"
+            if (c == '>' && m_run >= 1) m_state = kText;
+            m_run = c == '?' ? 1 : 0;
+            break;
+        case kSkip:
+            if (c == '>') m_state = kText;
+            break;
+        case kTag:
+            if (c == '"' || c == '\'') {
+                m_quote = c;
+                m_state = kQuoted;
+            } else if (c == '=') {
+                if (++m_count > m_most) m_most = m_count;
+            } else if (c == '>') {
+                m_state = kText;
+            } else if (c == '<') {
+                m_state = kOpen;
+            }
+            break;
+        case kQuoted:
+            if (c == m_quote) m_state = kTag;
+            break;
+        }
+    }
+
+    State m_state = kText;
+    size_t m_run = 0;
+    size_t m_count = 0;
+    size_t m_most = 0;
+    char m_quote = 0;
+};
+
 // Finishes a load: a document must parse and hold an element to be a project.
 bool ReadDocument(tinyxml2::XMLDocument& doc, tinyxml2::XMLError error, Game& game, std::string& errorText) {
     // A document with a declaration and nothing else parses without error, but is no project.
@@ -561,21 +684,63 @@ bool ReadDocument(tinyxml2::XMLDocument& doc, tinyxml2::XMLError error, Game& ga
 
 // Entities stay raw in the tree: the walk decodes them together with the file's 8-bit bytes.
 bool ProjectFileReader::Read(std::string_view bytes, Game& game, std::string& errorText) {
+    if (bytes.size() > kLargestProjectFile) {
+        errorText = kTooLargeText;
+        return false;
+    }
+    // The parser looks for an earlier attribute of the same name at each attribute, so one element
+    // with a great many of them would take minutes.
+    if (MostAttributesOnOneElement(bytes) > kMostAttributes) {
+        errorText = kTooManyAttributesText;
+        return false;
+    }
     tinyxml2::XMLDocument doc(false);
     const tinyxml2::XMLError error = doc.Parse(bytes.data(), bytes.size());
     return ReadDocument(doc, error, game, errorText);
 }
 
 bool ProjectFileReader::ReadFile(const std::string& path, Game& game, std::string& errorText) {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    errorText = XmlErrorText(tinyxml2::XML_ERROR_FILE_COULD_NOT_BE_OPENED);
+    // Opened without waiting, so a named pipe is refused rather than read for ever.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
     struct stat st;
-    // A folder opens as a stream on Linux; it is still no file to read.
-    if (!file || fstat(fileno(file.get()), &st) != 0 || !S_ISREG(st.st_mode)) {
-        errorText = XmlErrorText(tinyxml2::XML_ERROR_FILE_COULD_NOT_BE_OPENED);
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
         return false;
     }
-    // Loaded straight from the stream into the parser's own buffer, with no copy of ours.
+    if (st.st_size > static_cast<off_t>(kLargestProjectFile)) {
+        close(fd);
+        errorText = kTooLargeText;
+        return false;
+    }
+    // A first pass in small pieces, then the parser loads the file into its own buffer: no copy of
+    // ours beside it.
+    AttributeCounter counter;
+    std::vector<char> piece(size_t{1} << 16);
+    for (;;) {
+        const ssize_t n = ::read(fd, piece.data(), piece.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        counter.Feed(piece.data(), static_cast<size_t>(n));
+        if (counter.Most() > kMostAttributes) {
+            close(fd);
+            errorText = kTooManyAttributesText;
+            return false;
+        }
+    }
+    std::unique_ptr<FILE, int (*)(FILE*)> file(lseek(fd, 0, SEEK_SET) == 0 ? fdopen(fd, "rb") : nullptr, &std::fclose);
+    if (!file) {
+        close(fd);
+        return false;
+    }
     tinyxml2::XMLDocument doc(false);
     const tinyxml2::XMLError error = doc.LoadFile(file.get());
     return ReadDocument(doc, error, game, errorText);
+}
+
+size_t ProjectFileReader::MostAttributesOnOneElement(std::string_view bytes) {
+    AttributeCounter counter;
+    counter.Feed(bytes.data(), bytes.size());
+    return counter.Most();
 }

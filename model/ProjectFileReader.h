@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,14 @@ public:
     // was logged, and `errorText` holds a short English description of the XML error.
     static bool Read(std::string_view bytes, Game& game, std::string& errorText);
     // The same from a file; one that cannot be opened or is no regular file gives "Failed to open
-    // file".
+    // file", without waiting on a named pipe.
     static bool ReadFile(const std::string& path, Game& game, std::string& errorText);
+
+    // No project comes near this size; a larger file is refused before it is read.
+    static constexpr size_t kLargestProjectFile = size_t{1} << 30;
+    // The format's elements carry at most six attributes; one with more than this is refused
+    // before parsing.
+    static constexpr size_t kMostAttributes = 64;
+    // The largest number of attributes on one start tag of the markup, in one linear pass.
+    static size_t MostAttributesOnOneElement(std::string_view bytes);
 };

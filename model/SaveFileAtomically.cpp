@@ -59,6 +59,14 @@ void SyncFolder(const std::string& folder) {
     close(fd);
 }
 
+// The rename that replaces the file needs only the folder's permission: ask for the file's own, as
+// writing in place would. Root may write anything, yet a file that nobody may write is protected
+// for root too.
+bool MayWrite(const std::string& path, const struct stat& st) {
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+    return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
 }  // namespace
 
 bool SaveFileAtomically(const std::string& path, std::string_view bytes) {
@@ -75,7 +83,7 @@ bool SaveFileAtomically(const std::string& path, std::string_view bytes) {
 
     mode_t mode;
     if (stat(target.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode)) return false;
+        if (!S_ISREG(st.st_mode) || !MayWrite(target, st)) return false;
         mode = st.st_mode & 07777;
     } else {
         mode = 0666 & ~CurrentUmask();

@@ -8,7 +8,7 @@
 
 bool LoadImages(const Game& game, GameIG& gameIG) {
     auto defaultImage = std::make_shared<ImageAsset>();
-    if (!defaultImage->pixels.loadFromFile(EmptyPictureFile())) {
+    if (!LoadPicture(defaultImage->pixels, EmptyPictureFile())) {
         EcrireLog("Chargement", "N'a pas pu charger l'image par défaut");
         gameIG.defaultImage = std::make_shared<ImageAsset>();
         return false;
@@ -24,7 +24,7 @@ bool LoadImages(const Game& game, GameIG& gameIG) {
         const std::string file = i < game.imageFiles.size() ? game.imageFiles[i] : std::string();
         ShowLoadingProgress("Chargement des images : " + name, LoadingPercent(i, count));
         auto image = std::make_shared<ImageAsset>();
-        if (!image->pixels.loadFromFile(WithForwardSlashes(file))) {
+        if (!LoadPicture(image->pixels, WithForwardSlashes(file))) {
             EcrireLog("Chargement images", "N'a pas pu charger le fichier " + file + " pour l'image nommé " + name);
             image->pixels = sf::Image();
         }
