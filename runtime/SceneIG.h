@@ -65,6 +65,11 @@ public:
     void DrawTexts(sf::RenderTarget& target);
     // A timer started now on the scene's clock.
     SceneTimer NewTimer() const;
+    // The objects' animation clocks run from now on the scene's clock (a load, a reset).
+    void StartAnimationClock();
+    // Seconds on the scene's clock since the last step or start, never negative: what every live
+    // object's animation clock advances by in this frame.
+    double AnimationClockStep();
 
     std::vector<ImagePtr> images;
     std::vector<std::string> imageNames;
@@ -92,6 +97,8 @@ public:
     ExpressionCache expressionCache;
 
 private:
+    double m_animationClockReading = 0;   // the scene's clock at the last step or start
+
     void StopAndFreeAudio();
     void AdoptErrorReport(const ErrorReport* previous);
     void TakeContents(SceneIG& other);
