@@ -97,6 +97,7 @@ void SceneIG::TakeContents(SceneIG& other) {
     texts = std::move(other.texts);
     resolvedEvents = std::move(other.resolvedEvents);
     expressionCache = std::move(other.expressionCache);
+    picked = std::move(other.picked);
     m_animationClockReading = other.m_animationClockReading;
     AdoptErrorReport(&other.data.errorReport);
 }

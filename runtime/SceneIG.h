@@ -6,6 +6,7 @@
 #include "model/Object.h"
 #include "runtime/DataScene.h"
 #include "runtime/DrawOrderEntry.h"
+#include "runtime/EventRoutines.h"
 #include "runtime/ExpressionCache.h"
 #include "runtime/Music.h"
 #include "runtime/ObjectList.h"
@@ -95,6 +96,10 @@ public:
     // Derived from the events and parameter texts; rebuilt by the scene loader.
     ResolvedEvents resolvedEvents;
     ExpressionCache expressionCache;
+    // The objects picked by the event under way. Kept from frame to frame: the conditions trade its
+    // buffer with their pool of scratch lists, and a list made afresh each frame would lose a grown
+    // buffer every frame.
+    PickedList picked;
 
 private:
     double m_animationClockReading = 0;   // the scene's clock at the last step or start
