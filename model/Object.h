@@ -5,8 +5,6 @@
 #include "ListVariable.h"
 #include "Sprite.h"
 
-#include <SFML/System/Clock.hpp>
-
 #include <string>
 #include <vector>
 
@@ -66,7 +64,9 @@ public:
     int opacity = 255;
     bool hidden = false;
     std::vector<Animation> animations;
-    sf::Clock animationClock;         // copies keep the start time of their source
+    // Seconds on the animation clock since it last restarted. The runtime advances it from the
+    // running scene's time source; copies go on from their source's reading.
+    double animationElapsed = 0;
     ListVariable variables;
     ErrorReport* errorReport = nullptr;   // not owned; the running scene's report outlives its objects
 

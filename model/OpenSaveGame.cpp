@@ -97,7 +97,7 @@ void OpenSaveGame::AdaptToPortable() {
     const std::string prefix = separator == std::string::npos ? std::string() : m_fileName.substr(0, separator) + "/";
     auto rebase = [&prefix](std::string& path) {
         if (path.empty()) return;
-        path = prefix + std::string(BareFileName(path));
+        path = RebasedInFolder(prefix, path);
     };
 
     for (std::string& file : m_game.imageFiles) {

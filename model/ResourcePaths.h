@@ -12,6 +12,12 @@
 std::string_view BareFileName(std::string_view path);
 // The path with every '\' turned into '/', as files are opened here.
 std::string WithForwardSlashes(std::string path);
+// True when the path names a regular file, links followed. A folder, a named pipe or a device is
+// none: a decoder would wait on it or read it for ever.
+bool IsRegularFile(const std::string& path);
+// A portable game's file, taken by its bare name into `folder` (empty, or ending with '/'). "." and
+// ".." name no file: they give the folder itself, never what lies above it.
+std::string RebasedInFolder(const std::string& folder, std::string_view path);
 // True for the actions whose first parameter is a sound or music file.
 bool PlaysSoundFile(const std::string& actionCode);
 

@@ -97,6 +97,7 @@ bool LoadScene(const Game& game, int sceneIndex, SceneIG& scene, SceneWindow& wi
     scene.events = source.events;
     ResolveEventRoutines(scene);
     scene.expressionCache.Clear();
+    scene.StartAnimationClock();   // the objects' animation clocks start with the scene
     ShowLoadingProgress("Chargement de la scène terminé", 100);
     return true;
 }

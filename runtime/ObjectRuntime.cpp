@@ -123,7 +123,7 @@ bool UpdateSpriteWithClock(Object& object, float clockSeconds) {
 }
 
 void Object::UpdateSprite() {
-    if (UpdateSpriteWithClock(*this, animationClock.getElapsedTime().asSeconds())) animationClock.restart();
+    if (UpdateSpriteWithClock(*this, static_cast<float>(animationElapsed))) animationElapsed = 0;
 }
 
 void Object::DrawObject(sf::RenderTarget& target) {

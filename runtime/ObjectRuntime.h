@@ -17,6 +17,6 @@ const Sprite* CurrentSprite(const Object& object);
 
 // The frame update with a given reading of the animation clock (seconds): advances the image,
 // loops, places the sprite. Returns true when the clock must be restarted. UpdateSprite() calls it
-// with the object's own clock; tests call it with a manual one.
+// with the object's animation clock (animationElapsed); tests call it with readings of their own.
 bool UpdateSpriteWithClock(Object& object, float clockSeconds);
 

@@ -30,9 +30,7 @@ int RunEvents(SceneIG& scene, const InputState& input, sf::View& view, SceneWind
               float& compensation, const Game& game) {
     if (!scene.resolvedEvents.FitsEvents(scene.events, *scene.routines)) ResolveEventRoutines(scene);
     const ResolvedEvents& resolved = scene.resolvedEvents;
-    // Kept from frame to frame: the conditions trade its buffer with their pool of scratch lists,
-    // and a list made afresh each frame would lose a grown buffer every frame.
-    static thread_local PickedList picked;
+    PickedList& picked = scene.picked;
     for (std::size_t e = 0; e < resolved.size(); ++e) {
         const ResolvedEvents::Row& row = resolved[e];
         if (row.kind == ResolvedEvents::Kind::Skip) continue;

@@ -12,12 +12,15 @@ int PlaySceneFrame(SceneIG& scene, const FrameContext& frame) {
     const int result =
         RunEvents(scene, frame.input, frame.view, frame.window, frame.firstFrame, frame.compensation, frame.game);
 
+    // Animations follow the scene's clock, whatever the frame time and its compensation.
+    const double animationStep = scene.AnimationClockStep();
     std::vector<DrawOrderEntry> order;
     scene.SortObjectsByPlane(order);
     for (const DrawOrderEntry& entry : order) {
         Object& object = scene.objects[static_cast<std::size_t>(entry.objectIndex)];
         object.x = object.TotalForceX() * frameTime + object.x;
         object.y = object.TotalForceY() * frameTime + object.y;
+        object.animationElapsed += animationStep;
         object.UpdateSprite();
         object.DrawObject(frame.target);
         object.DecayForces(frameTime);

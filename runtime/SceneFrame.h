@@ -37,7 +37,7 @@ struct FrameContext {
 
 // One frame of a playing scene, shared by the scene editor's test mode and the player: mouse and
 // view into the frame data, the frame time, finished sounds dropped, the events run; then each live
-// object in ascending plane is moved by its forces, animated, drawn and its forces decayed; then
-// the queued texts are drawn. Clears the first-frame flag. Returns what RunEvents returned.
+// object in ascending plane is moved by its forces, animated on the scene's clock, drawn and its
+// forces decayed; then the queued texts are drawn. Clears the first-frame flag. Returns what RunEvents returned.
 // The owner clears the target before and displays it after.
 int PlaySceneFrame(SceneIG& scene, const FrameContext& frame);

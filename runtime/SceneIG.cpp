@@ -53,7 +53,9 @@ SceneIG::SceneIG()
     : random(std::random_device{}()),
       timeSource(&SteadyTimeSource()),
       audio(&SfmlAudioBackend()),
-      routines(&Routines()) {}
+      routines(&Routines()) {
+    StartAnimationClock();
+}
 
 SceneIG::SceneIG(SceneIG&& other) noexcept
     : random(other.random), timeSource(other.timeSource), audio(other.audio), routines(other.routines) {
@@ -95,6 +97,8 @@ void SceneIG::TakeContents(SceneIG& other) {
     texts = std::move(other.texts);
     resolvedEvents = std::move(other.resolvedEvents);
     expressionCache = std::move(other.expressionCache);
+    picked = std::move(other.picked);
+    m_animationClockReading = other.m_animationClockReading;
     AdoptErrorReport(&other.data.errorReport);
 }
 
@@ -122,6 +126,7 @@ void SceneIG::Reset() {
     texts.clear();
     resolvedEvents = ResolvedEvents();
     expressionCache.Clear();
+    StartAnimationClock();
 }
 
 void SceneIG::StopAndFreeAudio() {
@@ -131,6 +136,17 @@ void SceneIG::StopAndFreeAudio() {
     StopEach(soundChannels);
     musicChannels = {};
     soundChannels = {};
+}
+
+void SceneIG::StartAnimationClock() {
+    m_animationClockReading = timeSource->Now();
+}
+
+double SceneIG::AnimationClockStep() {
+    const double now = timeSource->Now();
+    const double step = now - m_animationClockReading;
+    m_animationClockReading = now;
+    return step > 0 ? step : 0;
 }
 
 void SceneIG::UpdateMouseAndView(const InputState& input, const sf::View& view) {

@@ -6,6 +6,7 @@
 #include "model/Object.h"
 #include "runtime/DataScene.h"
 #include "runtime/DrawOrderEntry.h"
+#include "runtime/EventRoutines.h"
 #include "runtime/ExpressionCache.h"
 #include "runtime/Music.h"
 #include "runtime/ObjectList.h"
@@ -65,6 +66,11 @@ public:
     void DrawTexts(sf::RenderTarget& target);
     // A timer started now on the scene's clock.
     SceneTimer NewTimer() const;
+    // The objects' animation clocks run from now on the scene's clock (a load, a reset).
+    void StartAnimationClock();
+    // Seconds on the scene's clock since the last step or start, never negative: what every live
+    // object's animation clock advances by in this frame.
+    double AnimationClockStep();
 
     std::vector<ImagePtr> images;
     std::vector<std::string> imageNames;
@@ -90,8 +96,14 @@ public:
     // Derived from the events and parameter texts; rebuilt by the scene loader.
     ResolvedEvents resolvedEvents;
     ExpressionCache expressionCache;
+    // The objects picked by the event under way. Kept from frame to frame: the conditions trade its
+    // buffer with their pool of scratch lists, and a list made afresh each frame would lose a grown
+    // buffer every frame.
+    PickedList picked;
 
 private:
+    double m_animationClockReading = 0;   // the scene's clock at the last step or start
+
     void StopAndFreeAudio();
     void AdoptErrorReport(const ErrorReport* previous);
     void TakeContents(SceneIG& other);

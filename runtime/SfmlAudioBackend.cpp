@@ -1,5 +1,6 @@
 #include "runtime/AudioBackend.h"
 
+#include "model/ResourcePaths.h"
 #include "runtime/AudioPlayer.h"
 
 #include <SFML/Audio/Music.hpp>
@@ -47,16 +48,25 @@ private:
     sf::Music m_music;
 };
 
+// Games name their files with either separator. Only a regular file reaches the decoders: a
+// folder made them spin for ever and a named pipe blocked the opening.
+bool OpenablePath(const std::string& file, std::string& path) {
+    path = WithForwardSlashes(file);
+    return IsRegularFile(path);
+}
+
 class SfmlBackend : public AudioBackend {
 public:
     std::unique_ptr<AudioPlayer> LoadSound(const std::string& file) override {
+        std::string path;
         auto sound = std::make_unique<SfmlSound>();
-        if (!sound->Load(file)) return nullptr;
+        if (!OpenablePath(file, path) || !sound->Load(path)) return nullptr;
         return sound;
     }
     std::unique_ptr<AudioPlayer> OpenMusic(const std::string& file) override {
+        std::string path;
         auto music = std::make_unique<SfmlMusic>();
-        if (!music->Open(file)) return nullptr;
+        if (!OpenablePath(file, path) || !music->Open(path)) return nullptr;
         return music;
     }
 };

@@ -141,6 +141,11 @@ void EditorScene::OnUpdate() {
     if (m_wasTesting && !testing)
         LeaveTestMode();
     m_wasTesting = testing;
+    // The pause keeps the sounds playing, so that playing again goes on with them; the edit mode
+    // silences the preview.
+    if (editing && !m_wasEditing)
+        StopPreviewSounds();
+    m_wasEditing = editing;
 
     UpdatePulse(GetFrameTime());
     PollReloadFlags();
@@ -156,7 +161,6 @@ void EditorScene::OnUpdate() {
 
 void EditorScene::LeaveTestMode() {
     RestoreMouseCursor(*m_sceneWindow);
-    StopPreviewSounds();
     timeCompensation = 0;
 }
 

@@ -85,8 +85,9 @@ private:
     void ReportPlaceholder(std::size_t live);
     void DrawPauseFrame();
     void DrawTestFrame();
-    // The cursor shows again and the sounds stop when the test mode ends (pause or edit).
+    // The cursor shows again when the test mode ends (pause or edit).
     void LeaveTestMode();
+    // Stops the preview's sounds and musics, channels included; they stay in the scene.
     void StopPreviewSounds();
 
     // Placement editing (edit mode).
@@ -106,6 +107,7 @@ private:
     PlacementMap m_placements;       // valid from a load until the first test frame
     float m_pulseLevel = 0;
     bool m_wasTesting = false;
+    bool m_wasEditing = true;
     std::vector<char> m_placeholderReported;   // by live object, since the last reload
     sf::RectangleShape m_placeholder;
 };

@@ -11,6 +11,9 @@
 #include "editor/dialogs/MessagePlus.h"
 #include "editor/scene/EditorScene.h"
 #include "model/ErrorReport.h"
+#include "runtime/AudioBackend.h"
+#include "runtime/AudioPlayer.h"
+#include "runtime/SceneIG.h"
 
 #include <SFML/Graphics/Texture.hpp>
 #include <gdk/gdkx.h>
@@ -25,6 +28,9 @@
 #include <wx/toolbar.h>
 
 #include <algorithm>
+
+// Xlib's Status is a macro; the audio players' Status is the one meant in this file.
+#undef Status
 
 namespace {
 
@@ -52,6 +58,44 @@ protected:
     int m_answer;
     bool m_tick;
 };
+
+// Players that change status only when told; the statuses outlive the players that the scene frees.
+class FakeAudio : public AudioBackend {
+public:
+    using Status = AudioPlayer::Status;
+    class Player : public AudioPlayer {
+    public:
+        explicit Player(std::shared_ptr<Status> status) : m_status(std::move(status)) {}
+        void Play() override { *m_status = Status::Playing; }
+        void Pause() override { *m_status = Status::Paused; }
+        void Stop() override { *m_status = Status::Stopped; }
+        Status GetStatus() const override { return *m_status; }
+
+    private:
+        std::shared_ptr<Status> m_status;
+    };
+    std::unique_ptr<AudioPlayer> LoadSound(const std::string&) override { return Make(); }
+    std::unique_ptr<AudioPlayer> OpenMusic(const std::string&) override { return Make(); }
+    std::vector<std::shared_ptr<Status>> statuses;
+
+private:
+    std::unique_ptr<AudioPlayer> Make() {
+        statuses.push_back(std::make_shared<Status>(Status::Stopped));
+        return std::make_unique<Player>(statuses.back());
+    }
+};
+
+Event AtSceneStart(const char* action, std::vector<std::string> parameters) {
+    Event event;
+    event.conditionCodes = {"DepartScene"};
+    event.conditionLocal = {false};
+    event.conditionInverse = {false};
+    event.conditionParameters = {{}};
+    event.actionCodes = {action};
+    event.actionLocal = {false};
+    event.actionParameters = {std::move(parameters)};
+    return event;
+}
 
 }  // namespace
 
@@ -121,6 +165,53 @@ TEST_F(SceneControlsTest, ZoomButtonEndsAsTheDefault) {
         EXPECT_EQ(gtk_widget_get_can_default(button->GetHandle()) != FALSE, expected) << button->GetName();
     }
     EXPECT_EQ(buttons, 16);
+}
+
+// Pause and play change the mode only: the sounds started by the test go on through the pause and
+// after it; the edit mode stops and frees them all.
+TEST_F(SceneControlsTest, PauseKeepsTheSoundsPlayingAndTheEditModeStopsThem) {
+    Game game = GameWithScenes({"A"});
+    game.scenes[0].events = {AtSceneStart("PlaySound", {"tir.wav"}), AtSceneStart("PlayMusicCanal", {"fond.ogg", "3"}),
+                             AtSceneStart("PlayMusic", {"air.ogg"})};
+    MakeFrame(game);
+    frame->notebook->SetSelection(1);
+    FakeAudio audio;
+    frame->Canvas().previewScene->audio = &audio;   // kept by the resets of the scene
+    auto frames = [this](unsigned long count) {
+        const unsigned long target = frame->Canvas().FramesShown() + count;
+        ASSERT_TRUE(guikit::PumpUntil([&] { return frame->Canvas().FramesShown() >= target; }, 5000));
+    };
+    auto expectAll = [&audio](AudioPlayer::Status status, const char* where) {
+        SCOPED_TRACE(where);
+        ASSERT_EQ(audio.statuses.size(), 3u) << "each sound started once";
+        for (const auto& s : audio.statuses) EXPECT_EQ(*s, status);
+    };
+    Click(kIdRefreshButton);   // the scene again, with the fake audio
+    Click(kIdPreviewModeButton);
+    Click(kIdPlayButton);
+    frames(3);
+    expectAll(AudioPlayer::Status::Playing, "playing");
+
+    Click(kIdPauseButton);
+    frames(3);
+    expectAll(AudioPlayer::Status::Playing, "paused");
+    Tool(kIdPauseButton);
+    frames(2);
+    expectAll(AudioPlayer::Status::Playing, "paused from the tool bar");
+
+    Click(kIdPlayButton);
+    frames(3);
+    expectAll(AudioPlayer::Status::Playing, "playing again");
+    const SceneIG& scene = *frame->Canvas().previewScene;
+    EXPECT_EQ(scene.sounds.size(), 1u);
+    EXPECT_EQ(scene.musics.size(), 1u);
+    EXPECT_TRUE(scene.musicChannels[3]);
+
+    Click(kIdEditModeButton);
+    expectAll(AudioPlayer::Status::Stopped, "edit mode");
+    EXPECT_TRUE(scene.sounds.empty());
+    EXPECT_TRUE(scene.musics.empty());
+    EXPECT_FALSE(scene.musicChannels[3]) << "freed, not only stopped";
 }
 
 TEST_F(SceneControlsTest, ViewMovesAndZooms) {

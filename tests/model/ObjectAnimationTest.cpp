@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <SFML/System/Sleep.hpp>
-
 #include <filesystem>
 
 namespace {
@@ -46,6 +44,7 @@ TEST(ObjectModel, DefaultObjectIsANamelessModelAtRest) {
     const Force& own = object.ownForce;
     EXPECT_TRUE(own.x == 0 && own.y == 0 && own.decay == 0 && own.angle == 0 && own.length == 0);
     EXPECT_EQ(object.errorReport, nullptr);
+    EXPECT_EQ(object.animationElapsed, 0.0);
 }
 
 TEST(ObjectModel, ACopyReportsToTheSameReportButOwnsItsData) {
@@ -55,12 +54,14 @@ TEST(ObjectModel, ACopyReportsToTheSameReportButOwnsItsData) {
     source.animations.emplace_back(8);
     source.variables.names = {"vie"};
     source.variables.values = {3};
-    sf::sleep(sf::milliseconds(30));
+    source.animationElapsed = 0.03;
 
     Object copy(source);
     EXPECT_EQ(copy.errorReport, &report);
-    // The clock is copied with its start: the copy has already run as long as its source.
-    EXPECT_GE(copy.animationClock.getElapsedTime().asMilliseconds(), 30);
+    // The animation clock is copied with its reading: the copy has already run as long as its source.
+    EXPECT_EQ(copy.animationElapsed, 0.03);
+    copy.animationElapsed += 0.5;
+    EXPECT_EQ(source.animationElapsed, 0.03) << "each object keeps its own clock";
 
     copy.variables.values[0] = 9;
     copy.animations[0].typeNormal = false;
@@ -73,6 +74,7 @@ TEST(ObjectModel, ACopyReportsToTheSameReportButOwnsItsData) {
     assigned = source;
     EXPECT_EQ(assigned.errorReport, &report);
     EXPECT_EQ(assigned.variables.values, source.variables.values);
+    EXPECT_EQ(assigned.animationElapsed, 0.03);
 }
 
 TEST(ListVariables, FindVariableIsExactAndTakesTheLowestIndex) {

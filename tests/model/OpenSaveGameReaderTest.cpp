@@ -421,6 +421,10 @@ TEST_F(ProjectFileReaderTest, PortableGamesAreRebasedOnBareFileNames) {
         {"/home/léa/jeu/Jeu.jov", "/home/léa/jeu/a.png", "/home/léa/jeu/a.png"},   // reopened: no growth
         {"/home/léa/jeu/Jeu.jov", "../../etc/passwd", "/home/léa/jeu/passwd"},    // cannot leave the folder
         {"/home/léa/jeu/Jeu.jov", "/etc/passwd", "/home/léa/jeu/passwd"},
+        {"/home/léa/jeu/Jeu.jov", "..", "/home/léa/jeu/."},                  // no file: the folder itself
+        {"/home/léa/jeu/Jeu.jov", ".", "/home/léa/jeu/."},
+        {"/home/léa/jeu/Jeu.jov", "sons\\..", "/home/léa/jeu/."},
+        {"Jeu.jov", "..", "."},
         {"/home/léa/jeu/Jeu.jov", "C:\\Autre\\b.png", "/home/léa/jeu/b.png"},
         {"Jeu.jov", "sous/a.png", "a.png"},   // no folder in the name: the current one
         {"/Jeu.jov", "a.png", "/a.png"},

@@ -2,6 +2,7 @@
 
 #include "model/Game.h"
 #include "runtime/InputState.h"
+#include "runtime/ManualTimeSource.h"
 #include "runtime/NullRenderTarget.h"
 #include "runtime/RoutineRegistry.h"
 #include "runtime/SceneFrame.h"
@@ -9,6 +10,7 @@
 #include "runtime/SceneWindow.h"
 
 #include <SFML/Graphics/View.hpp>
+#include <SFML/System/Sleep.hpp>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +111,33 @@ TEST_F(Frame, FinishedSoundsAreDroppedBeforeTheEventsRun) {
     scene.sounds.back()->Stop();
     Play(0.016f);
     EXPECT_TRUE(scene.sounds.empty());
+}
+
+// Animations follow the scene's clock: not the wall clock, nor the frame time that the owner
+// measured and a compensation shortened. A copy goes on from the phase of its source.
+TEST_F(Frame, AnimationsRunOnTheScenesClock) {
+    ManualTimeSource clock;
+    scene.timeSource = &clock;
+    scene.StartAnimationClock();
+    scene.objects.push_back(kit::MakeObject("a", {kit::Picture(4, 4), kit::Picture(4, 4), kit::Picture(4, 4)}, true, 0.1f));
+    std::vector<int> source;
+    std::vector<int> copy;
+    for (int frame = 0; frame < 12; ++frame) {
+        clock.Advance(0.03);
+        if (frame == 2) scene.objects.push_back(scene.objects[0]);
+        Play(1.0f);
+        source.push_back(scene.objects[0].currentImage);
+        if (frame >= 2) copy.push_back(scene.objects[1].currentImage);
+    }
+    EXPECT_EQ(source, (std::vector<int>{0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 0}));
+    EXPECT_EQ(copy, (std::vector<int>{0, 1, 1, 1, 1, 2, 2, 2, 2, 0}));
+
+    sf::sleep(sf::milliseconds(120));   // longer than the time between images, on the wall clock only
+    for (int frame = 0; frame < 3; ++frame) Play(1.0f);
+    EXPECT_EQ(scene.objects[0].currentImage, 0);
+    clock.Advance(0.1);
+    Play(0.0f);
+    EXPECT_EQ(scene.objects[0].currentImage, 1);
 }
 
 // A long stall or a decay outside 0..1 shrinks a force to nothing; it never turns it around.

@@ -38,6 +38,7 @@ struct Script {
     float frameTime = 0.016f;
     unsigned seed = 1;
     sf::Vector2u window{800, 600};
+    bool showImages = false;
     std::vector<Step> steps;
 };
 
@@ -77,6 +78,8 @@ bool ReadScript(const std::filesystem::path& file, Script& script, std::string& 
             script.seed = static_cast<unsigned>(ToInt(w[1]));
         } else if (w[0] == "window" && w.size() == 3) {
             script.window = {static_cast<unsigned>(ToInt(w[1])), static_cast<unsigned>(ToInt(w[2]))};
+        } else if (w[0] == "images" && w.size() == 1) {
+            script.showImages = true;
         } else if (w[0] == "at" && w.size() >= 3) {
             script.steps.push_back({ToInt(w[1]), std::vector<std::string>(w.begin() + 2, w.end())});
         } else {
@@ -116,11 +119,16 @@ bool Apply(const Step& step, InputState& input, float& compensation, SceneIG& sc
         input.mouseY = ToInt(w[2]);
     } else if (w[0] == "compensation" && w.size() == 2) {
         compensation = static_cast<float>(ToDouble(w[1]));
-    } else if (w[0] == "push" && w.size() == 5) {
+    } else if ((w[0] == "push" && w.size() == 5) || (w[0] == "copy" && w.size() == 2)) {
         const int index = FindObject(scene.objects, w[1]);
         if (index < 0) {
-            error = "error: no object " + w[1] + " to push";
+            error = "error: no object " + w[1] + " to " + w[0];
             return false;
+        }
+        if (w[0] == "copy") {
+            const Object copy = scene.objects[static_cast<std::size_t>(index)];
+            scene.objects.push_back(copy);
+            return true;
         }
         Force force;
         force.angle = static_cast<float>(ToDouble(w[2]));
@@ -139,9 +147,13 @@ std::string Colour(const sf::Color& c) {
     return FormatInt(c.r) + "," + FormatInt(c.g) + "," + FormatInt(c.b) + "," + FormatInt(c.a);
 }
 
-std::string FrameLine(int frame, int result, const FrameTrace& trace) {
+std::string FrameLine(int frame, int result, const FrameTrace& trace, const SceneIG* imagesOf) {
     std::string line = "frame " + FormatInt(frame) + ": result " + FormatInt(result) + ", order";
     for (const DrawOrderEntry& entry : trace.drawOrder) line += " " + FormatInt(entry.objectIndex);
+    if (imagesOf != nullptr) {
+        line += ", images";
+        for (std::size_t i = 0; i < imagesOf->objects.size(); ++i) line += " " + FormatInt(imagesOf->objects[i].currentImage);
+    }
     for (const QueuedText& text : trace.texts) {
         line += ", text \"" + text.text + "\" at " + Number(text.x) + "," + Number(text.y) + " size " +
                 Number(text.characterSize) + " colour " + Colour(text.colour);
@@ -227,7 +239,7 @@ std::string PlayGoldenCase(const std::filesystem::path& caseFolder) {
         FrameTrace trace;
         const FrameContext context{input, view, window, target, game, script.frameTime, compensation, firstFrame, &trace};
         const int result = PlaySceneFrame(scene, context);
-        text += FrameLine(frame, result, trace);
+        text += FrameLine(frame, result, trace, script.showImages ? &scene : nullptr);
     }
     return text + State(scene, window);
 }

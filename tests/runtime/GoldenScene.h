@@ -15,10 +15,12 @@
 //   frametime <seconds>      measured time of every frame (0.016)
 //   seed <n>                 random generator seed (1)
 //   window <width> <height>  scene window size (800 600)
+//   images                   each frame line also lists the current image of every live object
 //   at <frame> key <name> down|up          Space, Return, Escape, Left, Right, Up, Down, A..Z
 //   at <frame> button <Left|Right|Middle> down|up
 //   at <frame> mouse <x> <y>               window pixels
 //   at <frame> compensation <seconds>
 //   at <frame> push <object> <angle> <length> <decay>   adds a force to the first live object of that
 //                                                         name (moves objects without event routines)
+//   at <frame> copy <object>               appends a copy of the first live object of that name
 std::string PlayGoldenCase(const std::filesystem::path& caseFolder);

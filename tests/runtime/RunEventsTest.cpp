@@ -55,8 +55,22 @@ void Centre(SceneWindow& window, SceneIG& scene) {
 void Hide(SceneWindow& window) { window.SetCursorVisible(false); }
 std::string GoTo(SceneIG& s, PickedList&, int e, int p) { return s.events[e].actionParameters[p][0]; }
 
+// "RunInner" plays the events of another scene in the middle of an event, and is true.
+SceneIG* g_inner = nullptr;
+bool RunInner(SceneIG& s, PickedList&, int e, int p) {
+    g_calls.push_back(Label(s, e, p, true));
+    const Game game;
+    const InputState input;
+    sf::View view;
+    SceneWindow window;
+    float compensation = 0;
+    RunEvents(*g_inner, input, view, window, false, compensation, game);
+    return true;
+}
+
 const ConditionEntry kConditions[] = {
     {"True", &True}, {"False", &False}, {"Pick", &Pick}, {"KeyDown", &KeyDown}, {"ViewRight", &ViewRight},
+    {"RunInner", &RunInner},
 };
 const ActionEntry kActions[] = {
     {"Record", &Record}, {"MoveView", &MoveView}, {"Compensate", &Compensate}, {"Centre", &Centre},
@@ -193,6 +207,21 @@ TEST_F(Interpreter, EachCallingFormGetsItsArguments) {
     EXPECT_EQ(window.CursorPosition(), sf::Vector2i(400, 0));
     EXPECT_EQ(scene.data.mouseX, 400);
     EXPECT_FALSE(window.CursorVisible());
+}
+
+// The picked list belongs to the scene whose events run: another scene run meanwhile on the same
+// thread leaves it as it was.
+TEST_F(Interpreter, EachSceneKeepsItsOwnPickedList) {
+    SceneIG inner;
+    inner.routines = &registry;
+    inner.objects.push_back(Object());
+    inner.events.push_back(MakeEvent("OR", {{"Pick", "i1", "0"}, {"True", "i2"}}, {{"Record", "inner"}}));
+    g_inner = &inner;
+    scene.events.push_back(MakeEvent("OR", {{"Pick", "o1", "2"}, {"RunInner", "o2"}}, {{"Record", "outer"}}));
+    for (int frame = 0; frame < 2; ++frame) Run();
+    g_inner = nullptr;
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"o1", "o2", "i1", "i2", "inner:0", "outer:2",
+                                                  "o1", "o2", "i1", "i2", "inner:0", "outer:2"}));
 }
 
 TEST_F(Interpreter, RoutinesAddedAfterLoadingAreFound) {

@@ -183,7 +183,9 @@ TEST_F(Canvas, TimeCompensationEndsWithTheSceneAndThePause) {
     EXPECT_EQ(editor->timeCompensation, 0.f);
 }
 
-TEST_F(Canvas, LeavingTheTestModeShowsTheCursorAndStopsTheSounds) {
+// Pausing used to stop every sound, and playing again did not bring them back: the pause keeps
+// them playing, untouched, and only the edit mode stops them.
+TEST_F(Canvas, LeavingTheTestModeShowsTheCursorAndOnlyTheEditModeStopsTheSounds) {
     TheScene().events = {Do("DepartScene", "CacheSouris"), Do("DepartScene", "PlaySound", {"tir.wav"}),
                          Do("DepartScene", "PlayMusicCanal", {"fond.ogg", "3"})};
     FakeAudio audio;
@@ -208,8 +210,21 @@ TEST_F(Canvas, LeavingTheTestModeShowsTheCursorAndStopsTheSounds) {
         OneFrame();
         EXPECT_TRUE(editor->PreviewWindow().CursorVisible());
         EXPECT_FALSE(editor->GetCursor().IsOk());  // the default cursor again
+        const AudioPlayer::Status expected = pause ? AudioPlayer::Status::Playing : AudioPlayer::Status::Stopped;
         for (const auto& status : audio.statuses)
-            EXPECT_EQ(*status, AudioPlayer::Status::Stopped);
+            EXPECT_EQ(*status, expected);
+        if (!pause)
+            continue;
+
+        // Playing again goes on with the same sounds: none is started anew, none was dropped.
+        editor->playing = true;
+        OneFrame();
+        OneFrame();
+        EXPECT_EQ(audio.statuses.size(), 2u);
+        for (const auto& status : audio.statuses)
+            EXPECT_EQ(*status, AudioPlayer::Status::Playing);
+        EXPECT_EQ(editor->previewScene->sounds.size(), 1u);
+        EXPECT_TRUE(editor->previewScene->musicChannels[3]);
     }
 }
 
