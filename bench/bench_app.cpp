@@ -6,11 +6,12 @@
 // frame's own cost as a ratio; the program's start-up as users meet it is bench_startup.
 // BM_StartupEditorOverBare measures both in turn and reports the ratio, and how much of each is
 // building and how much is showing. Scene switch: making each scene of the generated 100-scene
-// project current in turn (panels refreshed, preview reloaded); one copy of the whole game is
-// reported beside it, since the switch must not copy the game more than once.
+// project current in turn from the scene list (panels refreshed, preview reloaded); one copy of the
+// whole game is reported beside it, since the switch must not copy the game more than once.
 
 #include "BareFrame.h"
 #include "app/EditorStartup.h"
+#include "app/FrameIds.h"
 #include "app/Orvella_EditorFrame.h"
 #include "editor/scene/EditorScene.h"
 #include "model/NeedReload.h"
@@ -27,6 +28,8 @@
 #include <wx/frame.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/notebook.h>
+#include <wx/treectrl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -139,18 +142,27 @@ const Game& BigGame() {
     return game;
 }
 
+// Each scene is chosen in the scene list and opened with "Editer cette scène", as a user does.
 void BM_SceneSwitchBigProject(benchmark::State& state) {
     auto* frame = new Orvella_EditorFrame(nullptr, BigGame());
     frame->Show();
-    frame->Canvas();   // the preview reloads at each switch, as once the scene page has shown
-    const int scenes = static_cast<int>(frame->game.scenes.size());
-    int next = 0;
+    // The preview reloads at each switch once the scene page has shown.
+    wxStaticCast(frame->FindWindow(kIdNotebook), wxNotebook)->SetSelection(1);
+    auto* tree = wxStaticCast(frame->FindWindow(kIdSceneTree), wxTreeCtrl);
+    std::vector<wxTreeItemId> items;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId item = tree->GetFirstChild(tree->GetRootItem(), cookie); item.IsOk();
+         item = tree->GetNextChild(tree->GetRootItem(), cookie))
+        items.push_back(item);
+    wxCommandEvent edit(wxEVT_MENU, kIdMenuEditScene);
+    edit.SetEventObject(frame);
+    size_t next = 0;
     for (auto _ : state) {
-        frame->sceneIndex = next;
-        frame->SwitchEditorsToScene();
-        next = (next + 1) % scenes;
+        tree->SelectItem(items[next]);
+        frame->ProcessWindowEvent(edit);
+        next = (next + 1) % items.size();
     }
-    state.counters["scenes"] = scenes;
+    state.counters["scenes"] = static_cast<double>(items.size());
     Dispose(frame);
 }
 BENCHMARK(BM_SceneSwitchBigProject)->Unit(benchmark::kMillisecond)->MinTime(5)->UseRealTime();
