@@ -44,6 +44,10 @@ public:
     Orvella_EditorFrame(wxWindow* parent, Game startGame);
     ~Orvella_EditorFrame() override;
 
+private:
+    // The main-window tests reach the controls and state below through this one class of theirs.
+    friend class EditorFrameProbe;
+
     // ---- page fill routines
     void RefreshGameLabels();
     // Rebuilds the scene tree; every scene item carries its scene's index. Forgets selectedItem.
@@ -91,7 +95,7 @@ public:
     void OnPasteSceneSelected(wxCommandEvent& event);
     // Index of the scene the chosen item stands for, or -1 (no item, the root, a stale item).
     int ChosenSceneIndex() const;
-    // The scene context menu over the frame; tests replace the nested menu loop.
+    // The scene context menu over the frame; the tests override it to skip the nested menu loop.
     virtual void ShowContextMenu();
 
     // ---- scene-editor controls
@@ -218,7 +222,6 @@ public:
     Game game;
     int sceneIndex = 0;
 
-private:
     void BuildGamePage();
     void BuildScenePage();
     void BuildAnalysisPage();

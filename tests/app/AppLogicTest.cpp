@@ -1,8 +1,8 @@
 // The main window's pure helpers, without a display.
 
+#include "EditorFrameProbe.h"
 #include "app/GameFingerprint.h"
 #include "app/LoadingProgress.h"
-#include "app/Orvella_EditorFrame.h"
 #include "app/SceneNames.h"
 #include "model/Game.h"
 
@@ -135,5 +135,5 @@ TEST(SceneCanvas, SidesAreClampedToWhatATextureHolds) {
     const Case cases[] = {
         {800, 8192, 800}, {0, 8192, 1}, {-40, 8192, 1}, {100000, 8192, 8192}, {9000, 16384, 8192}, {5000, 4096, 4096},
     };
-    for (const Case& c : cases) EXPECT_EQ(Orvella_EditorFrame::ClampCanvasSide(c.side, c.limit), c.expected);
+    for (const Case& c : cases) EXPECT_EQ(EditorFrameProbe::ClampCanvasSide(c.side, c.limit), c.expected);
 }

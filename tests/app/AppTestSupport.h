@@ -3,6 +3,7 @@
 // Shared fixture of the main-window tests: a private HOME with its own options.cfg, the editor
 // tests' scripted common dialogs and recording help service, and a main frame built on demand.
 
+#include "EditorFrameProbe.h"
 #include "app/Orvella_EditorFrame.h"
 #include "model/Game.h"
 #include "tests/editor/common/EditorTestHelpers.h"
@@ -34,6 +35,8 @@ protected:
     static bool WriteProject(const std::string& path, const Game& game);
     // Sends a menu or tool command to the frame as the toolkit would.
     void Command(int id);
+    // The fixture's frame seen from inside.
+    EditorFrameProbe Probe() { return EditorFrameProbe(*frame); }
 
     static Game GameWithScenes(std::initializer_list<const char*> names);
 

@@ -34,38 +34,38 @@ using FileCommandsTest = AppTest;
 
 TEST_F(FileCommandsTest, GameNeverMovesAndStartsUntitledOnTheFirstScene) {
     MakeFrame(GameWithScenes({"A", "B"}));
-    const Game* address = &frame->game;
+    const Game* address = &Probe().EditedGame();
     EXPECT_EQ(frame->GetTitle(), wxS("Orvella - Nouveau jeu"));
-    EXPECT_EQ(frame->sceneIndex, 0);
-    EXPECT_FALSE(frame->sceneZoomedOut);
-    EXPECT_EQ(frame->sceneTree->GetChildrenCount(frame->sceneTree->GetRootItem(), false), 2u);
+    EXPECT_EQ(Probe().SceneIndex(), 0);
+    EXPECT_FALSE(Probe().SceneZoomedOut());
+    EXPECT_EQ(Probe().SceneTree()->GetChildrenCount(Probe().SceneTree()->GetRootItem(), false), 2u);
 
     const std::string path = TempPath("a.jov");
     ASSERT_TRUE(WriteProject(path, GameWithScenes({"X"})));
-    ASSERT_TRUE(frame->OpenFile(path));
+    ASSERT_TRUE(Probe().OpenFile(path));
     dialogs.answers.push_back(wxYES);
     Command(kIdMenuNew);
-    EXPECT_EQ(&frame->game, address);
-    EXPECT_EQ(frame->objectsEditor->game, address);
-    EXPECT_EQ(frame->Canvas().game, address);
+    EXPECT_EQ(&Probe().EditedGame(), address);
+    EXPECT_EQ(Probe().ObjectsEditor()->game, address);
+    EXPECT_EQ(Probe().Canvas().game, address);
 }
 
 TEST_F(FileCommandsTest, NewGameAnsweredNoKeepsEverythingYesStartsAfresh) {
     MakeFrame(GameWithScenes({"A", "B", "C"}));
-    frame->sceneIndex = 2;
+    Probe().SetSceneIndex(2);
     dialogs.answers.push_back(wxNO);
     Command(kIdMenuNew);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0], "Attention !\nToute modification non enregistrée sera perdue.\n\nCréer un nouveau jeu ?");
-    EXPECT_EQ(frame->game.scenes.size(), 3u);
+    EXPECT_EQ(Probe().EditedGame().scenes.size(), 3u);
 
     dialogs.answers.push_back(wxYES);
     Command(kIdMenuNew);
-    EXPECT_TRUE(frame->game.scenes.empty());
+    EXPECT_TRUE(Probe().EditedGame().scenes.empty());
     EXPECT_EQ(frame->GetTitle(), wxS("Orvella - Nouveau jeu"));
-    EXPECT_TRUE(frame->fileName.empty());
-    EXPECT_EQ(frame->sceneIndex, 2);   // kept: the file commands never move it
-    EXPECT_FALSE(frame->HasUnsavedChanges());
+    EXPECT_TRUE(Probe().FileName().empty());
+    EXPECT_EQ(Probe().SceneIndex(), 2);   // kept: the file commands never move it
+    EXPECT_FALSE(Probe().HasUnsavedChanges());
 }
 
 TEST_F(FileCommandsTest, OpenTakesTheFileAndShowsIt) {
@@ -80,24 +80,24 @@ TEST_F(FileCommandsTest, OpenTakesTheFileAndShowsIt) {
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_EQ(dialogs.fileRequests[0].message, ToWx("Choisissez le jeu à ouvrir"));
     EXPECT_EQ(dialogs.fileRequests[0].wildcard, wxS("*.jov"));
-    EXPECT_EQ(frame->fileName, path);
+    EXPECT_EQ(Probe().FileName(), path);
     EXPECT_EQ(frame->GetTitle(), ToWx("Orvella - " + path));
-    EXPECT_EQ(frame->game.name, "Mon jeu");
-    ASSERT_EQ(frame->game.scenes.size(), 2u);
-    EXPECT_EQ(frame->sceneTree->GetChildrenCount(frame->sceneTree->GetRootItem(), false), 2u);
-    EXPECT_EQ(frame->gameNameText->GetLabel(), wxS("Mon jeu"));
-    EXPECT_EQ(frame->recentFiles.GetEntry(0), ToWx(path));
+    EXPECT_EQ(Probe().EditedGame().name, "Mon jeu");
+    ASSERT_EQ(Probe().EditedGame().scenes.size(), 2u);
+    EXPECT_EQ(Probe().SceneTree()->GetChildrenCount(Probe().SceneTree()->GetRootItem(), false), 2u);
+    EXPECT_EQ(Probe().GameNameText()->GetLabel(), wxS("Mon jeu"));
+    EXPECT_EQ(Probe().RecentFiles().GetEntry(0), ToWx(path));
     wxString stored;
     wxConfigBase::Get()->Read(wxS("/Recent/0"), &stored);
     EXPECT_EQ(stored, ToWx(path));
-    EXPECT_FALSE(frame->HasUnsavedChanges());
+    EXPECT_FALSE(Probe().HasUnsavedChanges());
 }
 
 TEST_F(FileCommandsTest, FailedOpenChangesNothing) {
     MakeFrame(GameWithScenes({"Gardée"}));
     const std::string good = TempPath("bon.jov");
     ASSERT_TRUE(WriteProject(good, GameWithScenes({"Gardée"})));
-    ASSERT_TRUE(frame->OpenFile(good));
+    ASSERT_TRUE(Probe().OpenFile(good));
     const std::string broken = TempPath("casse.jov");
     WriteFile(broken, "<?xml version=\"1.0\"?><Game><Info><Nom value=\"x\"");
     struct Case {
@@ -107,17 +107,17 @@ TEST_F(FileCommandsTest, FailedOpenChangesNothing) {
     const Case cases[] = {{TempPath("absent.jov"), "missing"}, {broken, "broken"}, {home, "a folder"}};
     for (const Case& c : cases) {
         guikit::ClearLog();
-        EXPECT_FALSE(frame->OpenFile(c.path)) << c.what;
+        EXPECT_FALSE(Probe().OpenFile(c.path)) << c.what;
         EXPECT_FALSE(guikit::Logged().empty()) << c.what << ": the reader says why";
-        EXPECT_EQ(frame->fileName, good) << c.what;
+        EXPECT_EQ(Probe().FileName(), good) << c.what;
         EXPECT_EQ(frame->GetTitle(), ToWx("Orvella - " + good)) << c.what;
-        EXPECT_EQ(frame->recentFiles.GetCount(), 1) << c.what;
-        ASSERT_EQ(frame->game.scenes.size(), 1u) << c.what;
-        EXPECT_EQ(frame->game.scenes[0].name, "Gardée") << c.what;
+        EXPECT_EQ(Probe().RecentFiles().GetCount(), 1) << c.what;
+        ASSERT_EQ(Probe().EditedGame().scenes.size(), 1u) << c.what;
+        EXPECT_EQ(Probe().EditedGame().scenes[0].name, "Gardée") << c.what;
     }
     // The next save still goes to the file the game came from.
-    frame->game.name = "Sauvegarde";
-    EXPECT_TRUE(frame->Save());
+    Probe().EditedGame().name = "Sauvegarde";
+    EXPECT_TRUE(Probe().Save());
     EXPECT_FALSE(std::filesystem::exists(TempPath("absent.jov")));
     EXPECT_NE(ReadFile(good).find("Sauvegarde"), std::string::npos);
 }
@@ -131,10 +131,10 @@ TEST_F(FileCommandsTest, OpenReadsIntoAFreshGameNotTheEditedOne) {
     WriteFile(path,
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Game><OVVersion Major=\"1\" Minor=\"0\" Build=\"850\" "
               "Revision=\"4202\"/><Info><Nom value=\"Court\"/></Info><Images/><DossierImages/><Scenes/></Game>");
-    ASSERT_TRUE(frame->OpenFile(path));
-    EXPECT_EQ(frame->game.name, "Court");
-    EXPECT_EQ(frame->game.windowWidth, 800);
-    EXPECT_EQ(frame->game.author, "");
+    ASSERT_TRUE(Probe().OpenFile(path));
+    EXPECT_EQ(Probe().EditedGame().name, "Court");
+    EXPECT_EQ(Probe().EditedGame().windowWidth, 800);
+    EXPECT_EQ(Probe().EditedGame().author, "");
 }
 
 TEST_F(FileCommandsTest, SaveWithoutAPathAsksForOneThatMayBeReplaced) {
@@ -148,17 +148,17 @@ TEST_F(FileCommandsTest, SaveWithoutAPathAsksForOneThatMayBeReplaced) {
     EXPECT_EQ(request.message, ToWx("Choisissez le nom et le répertoire du jeu à enregistrer"));
     EXPECT_TRUE(request.style & wxFD_SAVE);
     EXPECT_TRUE(request.style & wxFD_OVERWRITE_PROMPT) << "the dialog asks before replacing a file";
-    EXPECT_EQ(frame->fileName, path);
+    EXPECT_EQ(Probe().FileName(), path);
     EXPECT_EQ(frame->GetTitle(), ToWx("Orvella - " + path));
     EXPECT_NE(ReadFile(path).find("<Game>"), std::string::npos);
-    EXPECT_EQ(frame->recentFiles.GetCount(), 0) << "saving does not touch the recent files";
+    EXPECT_EQ(Probe().RecentFiles().GetCount(), 0) << "saving does not touch the recent files";
 
     // A second save writes to the same path without asking.
-    frame->game.scenes[0].name = "T";
+    Probe().EditedGame().scenes[0].name = "T";
     Command(kIdMenuSave);
     EXPECT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_NE(ReadFile(path).find("\"T\""), std::string::npos);
-    EXPECT_FALSE(frame->HasUnsavedChanges());
+    EXPECT_FALSE(Probe().HasUnsavedChanges());
 }
 
 TEST_F(FileCommandsTest, SaveAsCancelledOrFailedKeepsPathAndTitle) {
@@ -166,16 +166,16 @@ TEST_F(FileCommandsTest, SaveAsCancelledOrFailedKeepsPathAndTitle) {
     const std::string first = TempPath("premier.jov");
     dialogs.files.push_back(ToWx(first));
     Command(kIdMenuSaveAs);
-    ASSERT_EQ(frame->fileName, first);
+    ASSERT_EQ(Probe().FileName(), first);
 
     Command(kIdMenuSaveAs);   // cancelled: no answer queued
-    EXPECT_EQ(frame->fileName, first);
+    EXPECT_EQ(Probe().FileName(), first);
 
     guikit::ClearLog();
     dialogs.files.push_back(ToWx(TempPath("pas/de/dossier.jov")));
     Command(kIdMenuSaveAs);
     EXPECT_TRUE(guikit::WasLogged("L'enregistrement a échoué"));
-    EXPECT_EQ(frame->fileName, first);
+    EXPECT_EQ(Probe().FileName(), first);
     EXPECT_EQ(frame->GetTitle(), ToWx("Orvella - " + first));
 }
 
@@ -204,7 +204,7 @@ TEST_F(FileCommandsTest, SaveAcceleratorsAreDistinct) {
 
 TEST_F(FileCommandsTest, ClosingAsksAboutUnsavedChanges) {
     MakeFrame();
-    frame->game.scenes.emplace_back();   // an unsaved change
+    Probe().EditedGame().scenes.emplace_back();   // an unsaved change
 
     // Annuler: the frame stays.
     bool closed = true;
@@ -232,7 +232,7 @@ TEST_F(FileCommandsTest, ClosingWithoutChangesOrAnsweringNonAsksNothingMore) {
     MakeFrame();
     EXPECT_TRUE(frame->Close());   // nothing changed: no question (the backstop would fail)
     MakeFrame();
-    frame->game.name = "changé";
+    Probe().EditedGame().name = "changé";
     bool closed = false;
     wxTEST_DIALOG(closed = frame->Close(), wxExpectModal<wxMessageDialog>(wxID_NO));
     EXPECT_TRUE(closed);
@@ -241,15 +241,15 @@ TEST_F(FileCommandsTest, ClosingWithoutChangesOrAnsweringNonAsksNothingMore) {
 
 TEST_F(FileCommandsTest, OpeningAnotherGameAsksAboutUnsavedChanges) {
     MakeFrame();
-    frame->game.name = "changé";
+    Probe().EditedGame().name = "changé";
     const std::string path = TempPath("autre.jov");
     ASSERT_TRUE(WriteProject(path, GameWithScenes({"Autre"})));
     dialogs.files.push_back(ToWx(path));
     wxTEST_DIALOG(Command(kIdMenuOpen), wxExpectModal<wxMessageDialog>(wxID_CANCEL));
     EXPECT_TRUE(dialogs.fileRequests.empty()) << "cancelled before the file dialog";
-    EXPECT_EQ(frame->game.name, "changé");
+    EXPECT_EQ(Probe().EditedGame().name, "changé");
 
     wxTEST_DIALOG(Command(kIdMenuOpen), wxExpectModal<wxMessageDialog>(wxID_NO));
-    ASSERT_EQ(frame->game.scenes.size(), 1u);
-    EXPECT_EQ(frame->game.scenes[0].name, "Autre");
+    ASSERT_EQ(Probe().EditedGame().scenes.size(), 1u);
+    EXPECT_EQ(Probe().EditedGame().scenes[0].name, "Autre");
 }

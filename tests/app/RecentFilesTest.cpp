@@ -81,12 +81,12 @@ TEST_F(RecentFilesTest, FrameReadsTheKeysAndOpensAnEntry) {
     config->Write(wxS("/Recent/1"), ToWx(path));
     config->Write(wxS("/Recent/9"), wxS("/jamais/lu.jov"));
     MakeFrame();
-    ASSERT_EQ(frame->recentFiles.GetCount(), 1);
-    EXPECT_EQ(frame->recentFiles.GetEntry(0), ToWx(path));
+    ASSERT_EQ(Probe().RecentFiles().GetCount(), 1);
+    EXPECT_EQ(Probe().RecentFiles().GetEntry(0), ToWx(path));
 
     Command(RecentList::kFirstId);
-    EXPECT_EQ(frame->fileName, path);
-    ASSERT_EQ(frame->game.scenes.size(), 1u);
+    EXPECT_EQ(Probe().FileName(), path);
+    ASSERT_EQ(Probe().EditedGame().scenes.size(), 1u);
     wxString key1 = wxS("x");
     config->Read(wxS("/Recent/1"), &key1);
     EXPECT_EQ(key1, wxString()) << "all nine keys are written again from number 0";
@@ -98,20 +98,20 @@ TEST_F(RecentFilesTest, TenOpensKeepNineAndReopeningMovesToTheFront) {
     for (int i = 0; i < 10; ++i) {
         paths.push_back(TempPath("jeu" + std::to_string(i) + ".jov"));
         ASSERT_TRUE(WriteProject(paths.back(), Game()));
-        ASSERT_TRUE(frame->OpenFile(paths.back()));
+        ASSERT_TRUE(Probe().OpenFile(paths.back()));
     }
-    ASSERT_EQ(frame->recentFiles.GetCount(), 9);
-    EXPECT_EQ(frame->recentFiles.GetEntry(0), ToWx(paths[9]));
-    EXPECT_EQ(frame->recentFiles.GetEntry(8), ToWx(paths[1]));
+    ASSERT_EQ(Probe().RecentFiles().GetCount(), 9);
+    EXPECT_EQ(Probe().RecentFiles().GetEntry(0), ToWx(paths[9]));
+    EXPECT_EQ(Probe().RecentFiles().GetEntry(8), ToWx(paths[1]));
 
     Command(RecentList::kFirstId + 3);   // paths[6]
-    EXPECT_EQ(frame->fileName, paths[6]);
-    EXPECT_EQ(frame->recentFiles.GetEntry(0), ToWx(paths[6]));
-    EXPECT_EQ(frame->recentFiles.GetEntry(1), ToWx(paths[9]));
-    EXPECT_EQ(frame->recentFiles.GetCount(), 9);
+    EXPECT_EQ(Probe().FileName(), paths[6]);
+    EXPECT_EQ(Probe().RecentFiles().GetEntry(0), ToWx(paths[6]));
+    EXPECT_EQ(Probe().RecentFiles().GetEntry(1), ToWx(paths[9]));
+    EXPECT_EQ(Probe().RecentFiles().GetCount(), 9);
     for (int i = 0; i < 9; ++i) {
         wxString stored;
         wxConfigBase::Get()->Read(wxString::Format(wxS("/Recent/%d"), i), &stored);
-        EXPECT_EQ(stored, frame->recentFiles.GetEntry(i)) << i;
+        EXPECT_EQ(stored, Probe().RecentFiles().GetEntry(i)) << i;
     }
 }

@@ -108,7 +108,7 @@ protected:
     }
     void Tool(int id) {
         wxCommandEvent event(wxEVT_TOOL, id);
-        event.SetEventObject(frame->sceneTestToolBar);
+        event.SetEventObject(Probe().SceneTestToolBar());
         frame->ProcessWindowEvent(event);
     }
     struct Mode {
@@ -116,21 +116,23 @@ protected:
     };
     void ExpectMode(const Mode& m, const char* where) {
         SCOPED_TRACE(where);
-        EXPECT_EQ(frame->Canvas().playing, m.playing);
-        EXPECT_EQ(frame->Canvas().editing, m.editing);
-        for (wxWindow* w : {static_cast<wxWindow*>(frame->insertObjectCaption), static_cast<wxWindow*>(frame->chooseObjectButton),
-                            static_cast<wxWindow*>(frame->insertKeyText), static_cast<wxWindow*>(frame->editKeysText)})
+        EXPECT_EQ(Probe().Canvas().playing, m.playing);
+        EXPECT_EQ(Probe().Canvas().editing, m.editing);
+        const EditorFrameProbe probe = Probe();
+        for (wxWindow* w : {static_cast<wxWindow*>(probe.InsertObjectCaption()),
+                            static_cast<wxWindow*>(probe.ChooseObjectButton()),
+                            static_cast<wxWindow*>(probe.InsertKeyText()), static_cast<wxWindow*>(probe.EditKeysText())})
             EXPECT_EQ(w->IsShown(), m.insertionShown);
-        EXPECT_EQ(frame->playButton->IsShown(), m.playShown);
-        EXPECT_EQ(frame->playButton->IsEnabled(), m.playEnabled);
-        EXPECT_EQ(frame->pauseButton->IsShown(), m.pauseShown);
-        EXPECT_EQ(frame->pauseButton->IsEnabled(), m.pauseEnabled);
+        EXPECT_EQ(probe.PlayButton()->IsShown(), m.playShown);
+        EXPECT_EQ(probe.PlayButton()->IsEnabled(), m.playEnabled);
+        EXPECT_EQ(probe.PauseButton()->IsShown(), m.pauseShown);
+        EXPECT_EQ(probe.PauseButton()->IsEnabled(), m.pauseEnabled);
     }
 };
 
 TEST_F(SceneControlsTest, EditPreviewPlayAndPause) {
     MakeFrame(GameWithScenes({"A"}));
-    frame->EnsureScenePage();
+    Probe().EnsureScenePage();
     ExpectMode({false, true, true, false, true, false, false}, "start");
     Click(kIdPreviewModeButton);
     ExpectMode({false, false, false, true, true, true, false}, "preview");
@@ -145,19 +147,19 @@ TEST_F(SceneControlsTest, EditPreviewPlayAndPause) {
     Tool(kIdPlayButton);
     ExpectMode({true, false, true, false, false, false, true}, "played from the tool bar");
     Tool(kIdRefreshButton);
-    EXPECT_TRUE(frame->Canvas().playing) << "refresh keeps the mode";
-    EXPECT_TRUE(frame->Canvas().firstFrame) << "and restarts the scene";
+    EXPECT_TRUE(Probe().Canvas().playing) << "refresh keeps the mode";
+    EXPECT_TRUE(Probe().Canvas().firstFrame) << "and restarts the scene";
 }
 
 // Every bitmap button of the page but the refresh button and the upward view button is made the
 // default in turn as it is built, so the zoom button, the last one, ends as the default.
 TEST_F(SceneControlsTest, ZoomButtonEndsAsTheDefault) {
     MakeFrame(GameWithScenes({"A"}));
-    frame->EnsureScenePage();
-    EXPECT_EQ(frame->GetDefaultItem(), frame->zoomButton);
-    const wxBitmapButton* notDefault[] = {frame->refreshButton, frame->viewUpButton};
+    Probe().EnsureScenePage();
+    EXPECT_EQ(frame->GetDefaultItem(), Probe().ZoomButton());
+    const wxBitmapButton* notDefault[] = {Probe().RefreshButton(), Probe().ViewUpButton()};
     int buttons = 0;
-    for (const wxWindow* child : frame->scenePage->GetChildren()) {
+    for (const wxWindow* child : Probe().ScenePage()->GetChildren()) {
         const auto* button = dynamic_cast<const wxBitmapButton*>(child);
         if (!button) continue;
         ++buttons;
@@ -174,12 +176,12 @@ TEST_F(SceneControlsTest, PauseKeepsTheSoundsPlayingAndTheEditModeStopsThem) {
     game.scenes[0].events = {AtSceneStart("PlaySound", {"tir.wav"}), AtSceneStart("PlayMusicCanal", {"fond.ogg", "3"}),
                              AtSceneStart("PlayMusic", {"air.ogg"})};
     MakeFrame(game);
-    frame->notebook->SetSelection(1);
+    Probe().Notebook()->SetSelection(1);
     FakeAudio audio;
-    frame->Canvas().previewScene->audio = &audio;   // kept by the resets of the scene
+    Probe().Canvas().previewScene->audio = &audio;   // kept by the resets of the scene
     auto frames = [this](unsigned long count) {
-        const unsigned long target = frame->Canvas().FramesShown() + count;
-        ASSERT_TRUE(guikit::PumpUntil([&] { return frame->Canvas().FramesShown() >= target; }, 5000));
+        const unsigned long target = Probe().Canvas().FramesShown() + count;
+        ASSERT_TRUE(guikit::PumpUntil([&] { return Probe().Canvas().FramesShown() >= target; }, 5000));
     };
     auto expectAll = [&audio](AudioPlayer::Status status, const char* where) {
         SCOPED_TRACE(where);
@@ -202,7 +204,7 @@ TEST_F(SceneControlsTest, PauseKeepsTheSoundsPlayingAndTheEditModeStopsThem) {
     Click(kIdPlayButton);
     frames(3);
     expectAll(AudioPlayer::Status::Playing, "playing again");
-    const SceneIG& scene = *frame->Canvas().previewScene;
+    const SceneIG& scene = *Probe().Canvas().previewScene;
     EXPECT_EQ(scene.sounds.size(), 1u);
     EXPECT_EQ(scene.musics.size(), 1u);
     EXPECT_TRUE(scene.musicChannels[3]);
@@ -216,7 +218,7 @@ TEST_F(SceneControlsTest, PauseKeepsTheSoundsPlayingAndTheEditModeStopsThem) {
 
 TEST_F(SceneControlsTest, ViewMovesAndZooms) {
     MakeFrame(GameWithScenes({"A"}));
-    sf::View& view = frame->Canvas().view;
+    sf::View& view = Probe().Canvas().view;
     const sf::Vector2f start = view.getCenter();
     const sf::Vector2f size = view.getSize();
     struct Step {
@@ -243,10 +245,10 @@ TEST_F(SceneControlsTest, ViewMovesAndZooms) {
     EXPECT_FLOAT_EQ(view.getCenter().y, 0);
 
     Click(kIdZoomButton);
-    EXPECT_TRUE(frame->sceneZoomedOut);
+    EXPECT_TRUE(Probe().SceneZoomedOut());
     EXPECT_NEAR(view.getSize().x, size.x * 1.5f, 0.01f);
     Click(kIdZoomButton);
-    EXPECT_FALSE(frame->sceneZoomedOut);
+    EXPECT_FALSE(Probe().SceneZoomedOut());
     EXPECT_NEAR(view.getSize().x, size.x, 0.01f);
     EXPECT_EQ(view.getSize().y > 0, true);
 }
@@ -258,9 +260,9 @@ TEST_F(SceneControlsTest, ObjectToInsertComesFromTheChooser) {
 
     MakeFrame(GameWithScenes({"A"}));
     wxTEST_DIALOG(Click(kIdChooseObjectButton), ExpectChoixObjet("balle"));
-    EXPECT_EQ(frame->Canvas().objectToInsert, "balle");
+    EXPECT_EQ(Probe().Canvas().objectToInsert, "balle");
     wxTEST_DIALOG(Click(kIdChooseObjectButton), wxExpectDismissableModal<ChoixObjet>(0));
-    EXPECT_EQ(frame->Canvas().objectToInsert, "balle");
+    EXPECT_EQ(Probe().Canvas().objectToInsert, "balle");
 }
 
 TEST_F(SceneControlsTest, ErrorListShowsThePreviewsErrorsNewestFirst) {
@@ -277,12 +279,12 @@ TEST_F(SceneControlsTest, ErrorListShowsThePreviewsErrorsNewestFirst) {
         game.scenes[0].positions.push_back(p);
     }
     MakeFrame(game);
-    const ErrorReport& report = frame->Canvas().PreviewErrors();
+    const ErrorReport& report = Probe().Canvas().PreviewErrors();
     ASSERT_GE(report.messages.size(), 2u);
     Click(kIdErrorRefreshButton);
-    ASSERT_EQ(frame->errorList->GetItemCount(), static_cast<int>(report.messages.size()));
-    EXPECT_EQ(frame->errorList->GetItemText(0), ToWx(report.messages.back()));
-    EXPECT_EQ(frame->errorList->GetItemText(frame->errorList->GetItemCount() - 1), ToWx(report.messages.front()));
+    ASSERT_EQ(Probe().ErrorList()->GetItemCount(), static_cast<int>(report.messages.size()));
+    EXPECT_EQ(Probe().ErrorList()->GetItemText(0), ToWx(report.messages.back()));
+    EXPECT_EQ(Probe().ErrorList()->GetItemText(Probe().ErrorList()->GetItemCount() - 1), ToWx(report.messages.front()));
 }
 
 TEST_F(SceneControlsTest, GamePropertiesRebuildTheCanvasAtAClampedSize) {
@@ -291,41 +293,41 @@ TEST_F(SceneControlsTest, GamePropertiesRebuildTheCanvasAtAClampedSize) {
     game.windowHeight = 100000;
     MakeFrame(game);
     wxConfigBase::Get()->Write(wxS("/Auto/TailleEditeurScene"), wxS("Y"));
-    frame->sceneIndex = 0;
+    Probe().SetSceneIndex(0);
     wxTEST_DIALOG(Click(kIdGamePropertiesButton), wxExpectDismissableModal<EditPropJeu>(wxID_CANCEL));
     const int limit = static_cast<int>(std::min(8192u, sf::Texture::getMaximumSize()));
-    EXPECT_EQ(frame->Canvas().GetSize(), wxSize(1, limit));
-    EXPECT_TRUE(frame->Canvas().editing);
-    EXPECT_EQ(frame->Canvas().GetParent(), frame->canvasPanel);
+    EXPECT_EQ(Probe().Canvas().GetSize(), wxSize(1, limit));
+    EXPECT_TRUE(Probe().Canvas().editing);
+    EXPECT_EQ(Probe().Canvas().GetParent(), Probe().CanvasPanel());
 }
 
 TEST_F(SceneControlsTest, CanvasQuestionRemembersATickedAnswer) {
     MakeFrame(GameWithScenes({"A"}));
     // A rebuilt canvas starts afresh: it forgets the object to insert.
-    frame->Canvas().objectToInsert = "marque";
-    frame->game.windowWidth = 320;
-    frame->game.windowHeight = 240;
+    Probe().Canvas().objectToInsert = "marque";
+    Probe().EditedGame().windowWidth = 320;
+    Probe().EditedGame().windowHeight = 240;
 
     // Asked, "Oui" without the tick box: rebuilt, the key stays empty.
     wxTEST_DIALOG(Click(kIdGamePropertiesButton), wxExpectDismissableModal<EditPropJeu>(0),
                   ExpectMessagePlus(wxID_YES, false));
-    EXPECT_EQ(frame->Canvas().objectToInsert, "");
-    EXPECT_EQ(frame->Canvas().GetSize(), wxSize(320, 240));
+    EXPECT_EQ(Probe().Canvas().objectToInsert, "");
+    EXPECT_EQ(Probe().Canvas().GetSize(), wxSize(320, 240));
     wxString answer = wxS("?");
     wxConfigBase::Get()->Read(wxS("/Auto/TailleEditeurScene"), &answer);
     EXPECT_EQ(answer, wxS("?"));
 
     // "Non" with the tick box: kept, and the next time nothing is asked.
-    frame->Canvas().objectToInsert = "marque";
-    frame->game.windowWidth = 640;
+    Probe().Canvas().objectToInsert = "marque";
+    Probe().EditedGame().windowWidth = 640;
     wxTEST_DIALOG(Click(kIdGamePropertiesButton), wxExpectDismissableModal<EditPropJeu>(0),
                   ExpectMessagePlus(wxID_NO, true));
-    EXPECT_EQ(frame->Canvas().objectToInsert, "marque");
+    EXPECT_EQ(Probe().Canvas().objectToInsert, "marque");
     wxConfigBase::Get()->Read(wxS("/Auto/TailleEditeurScene"), &answer);
     EXPECT_EQ(answer, wxS("N"));
     wxTEST_DIALOG(Click(kIdGamePropertiesButton), wxExpectDismissableModal<EditPropJeu>(0));
-    EXPECT_EQ(frame->Canvas().objectToInsert, "marque");
-    EXPECT_EQ(frame->Canvas().GetSize(), wxSize(320, 240));
+    EXPECT_EQ(Probe().Canvas().objectToInsert, "marque");
+    EXPECT_EQ(Probe().Canvas().GetSize(), wxSize(320, 240));
 }
 
 TEST_F(SceneControlsTest, PreviewDrawsTheSceneOnTheScenePage) {
@@ -334,29 +336,29 @@ TEST_F(SceneControlsTest, PreviewDrawsTheSceneOnTheScenePage) {
     game.scenes[0].backgroundGreen = 60;
     game.scenes[0].backgroundBlue = 90;
     MakeFrame(game);
-    EXPECT_EQ(frame->playButton, nullptr) << "the scene page is filled when it first shows";
-    EXPECT_EQ(frame->editorScene, nullptr) << "the GL canvas waits for its page";
-    frame->notebook->SetSelection(1);
-    ASSERT_NE(frame->editorScene, nullptr);
-    EXPECT_NE(frame->playButton, nullptr);
-    EXPECT_EQ(frame->errorList, nullptr);
-    frame->notebook->SetSelection(2);
-    EXPECT_NE(frame->errorList, nullptr);
-    frame->notebook->SetSelection(1);
+    EXPECT_EQ(Probe().PlayButton(), nullptr) << "the scene page is filled when it first shows";
+    EXPECT_EQ(Probe().CanvasIfBuilt(), nullptr) << "the GL canvas waits for its page";
+    Probe().Notebook()->SetSelection(1);
+    ASSERT_NE(Probe().CanvasIfBuilt(), nullptr);
+    EXPECT_NE(Probe().PlayButton(), nullptr);
+    EXPECT_EQ(Probe().ErrorList(), nullptr);
+    Probe().Notebook()->SetSelection(2);
+    EXPECT_NE(Probe().ErrorList(), nullptr);
+    Probe().Notebook()->SetSelection(1);
     frame->Layout();
     // SFML draws into the X window it was given when the canvas was built: it must still be the
     // canvas's own window once the frame is laid out and shown.
-    GdkWindow* native = gtk_widget_get_window(frame->editorScene->GetHandle());
+    GdkWindow* native = gtk_widget_get_window(Probe().CanvasIfBuilt()->GetHandle());
     ASSERT_NE(native, nullptr);
-    EXPECT_EQ(static_cast<unsigned long>(frame->Canvas().getSystemHandle()),
+    EXPECT_EQ(static_cast<unsigned long>(Probe().Canvas().getSystemHandle()),
               static_cast<unsigned long>(gdk_x11_window_get_xid(native)));
     EXPECT_EQ(gdk_window_get_toplevel(native), gtk_widget_get_window(frame->GetHandle()));
-    const unsigned long shown = frame->Canvas().FramesShown();
-    ASSERT_TRUE(guikit::PumpUntil([&] { return frame->Canvas().FramesShown() > shown + 3; }, 5000))
+    const unsigned long shown = Probe().Canvas().FramesShown();
+    ASSERT_TRUE(guikit::PumpUntil([&] { return Probe().Canvas().FramesShown() > shown + 3; }, 5000))
         << "the canvas repaints on idle once its page shows";
-    frame->Canvas().CaptureNextFrame();
-    ASSERT_TRUE(guikit::PumpUntil([&] { return frame->Canvas().CapturedFrame().getSize().x > 0; }, 5000));
-    const sf::Image& pixels = frame->Canvas().CapturedFrame();
+    Probe().Canvas().CaptureNextFrame();
+    ASSERT_TRUE(guikit::PumpUntil([&] { return Probe().Canvas().CapturedFrame().getSize().x > 0; }, 5000));
+    const sf::Image& pixels = Probe().Canvas().CapturedFrame();
     ASSERT_GT(pixels.getSize().x, 10u);
     EXPECT_EQ(pixels.getPixel(5, 5), sf::Color(40, 60, 90));
 }

@@ -31,36 +31,40 @@ std::vector<std::string> Names(const Game& game) {
 class SceneListTest : public AppTest {
 protected:
     wxTreeItemId Item(size_t i) {
+        wxTreeCtrl* tree = Probe().SceneTree();
         wxTreeItemIdValue cookie;
-        wxTreeItemId item = frame->sceneTree->GetFirstChild(frame->sceneTree->GetRootItem(), cookie);
-        for (; i > 0 && item.IsOk(); --i) item = frame->sceneTree->GetNextChild(frame->sceneTree->GetRootItem(), cookie);
+        wxTreeItemId item = tree->GetFirstChild(tree->GetRootItem(), cookie);
+        for (; i > 0 && item.IsOk(); --i) item = tree->GetNextChild(tree->GetRootItem(), cookie);
         return item;
     }
     std::vector<std::string> TreeLabels() {
         std::vector<std::string> labels;
-        for (size_t i = 0; Item(i).IsOk(); ++i) labels.push_back(ToModel(frame->sceneTree->GetItemText(Item(i))));
+        for (size_t i = 0; Item(i).IsOk(); ++i) labels.push_back(ToModel(Probe().SceneTree()->GetItemText(Item(i))));
         return labels;
     }
-    void Choose(size_t i) { frame->sceneTree->SelectItem(Item(i)); }
-    void ChooseRoot() { frame->sceneTree->SelectItem(frame->sceneTree->GetRootItem()); }
+    void Choose(size_t i) { Probe().SceneTree()->SelectItem(Item(i)); }
+    void ChooseRoot() {
+        wxTreeCtrl* tree = Probe().SceneTree();
+        tree->SelectItem(tree->GetRootItem());
+    }
     // The current scene as every editor sees it.
     void ExpectEditorsOn(int index) {
-        EXPECT_EQ(frame->sceneIndex, index);
-        EXPECT_EQ(frame->objectsEditor->sceneIndex, index);
-        EXPECT_EQ(frame->eventsEditor->sceneIndex, index);
-        EXPECT_EQ(frame->Canvas().sceneIndex, index);
+        EXPECT_EQ(Probe().SceneIndex(), index);
+        EXPECT_EQ(Probe().ObjectsEditor()->sceneIndex, index);
+        EXPECT_EQ(Probe().EventsEditor()->sceneIndex, index);
+        EXPECT_EQ(Probe().Canvas().sceneIndex, index);
     }
     // A frame whose preview canvas already exists, so that switching scenes must reach it.
     void MakeFrameWithCanvas(const Game& game) {
         MakeFrame(game);
-        ASSERT_EQ(frame->Canvas().sceneIndex, 0);
+        ASSERT_EQ(Probe().Canvas().sceneIndex, 0);
     }
     // The hints column stands where a fresh layout of the game page puts it.
     void ExpectPageLaidOut() {
-        const wxWindow* column[] = {frame->noSceneText, frame->sceneListLine, frame->editSceneButton};
+        const wxWindow* column[] = {Probe().NoSceneText(), Probe().SceneListLine(), Probe().EditSceneButton()};
         std::vector<wxRect> before;
         for (const wxWindow* w : column) before.push_back(w->GetRect());
-        frame->gamePage->Layout();
+        Probe().GamePage()->Layout();
         for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(before[i], column[i]->GetRect()) << column[i]->GetName();
     }
     void Edit(size_t i) {
@@ -72,20 +76,21 @@ protected:
 TEST_F(SceneListTest, EmptyGameShowsTheHelpTextAndAddNamesTheFirstFreeScene) {
     MakeFrame();
     EXPECT_TRUE(TreeLabels().empty());
-    EXPECT_TRUE(frame->noSceneText->GetLabel().StartsWith(ToWx("Le jeu ne contient aucune scène")));
+    EXPECT_TRUE(Probe().NoSceneText()->GetLabel().StartsWith(ToWx("Le jeu ne contient aucune scène")));
     Command(kIdMenuEditScene);   // nothing to edit: silent
     EXPECT_TRUE(guikit::Logged().empty());
 
     Command(kIdMenuAddScene);
-    EXPECT_EQ(Names(frame->game), std::vector<std::string>{"Nouvelle scène 1"});
+    EXPECT_EQ(Names(Probe().EditedGame()), std::vector<std::string>{"Nouvelle scène 1"});
     EXPECT_EQ(TreeLabels(), std::vector<std::string>{"Nouvelle scène 1"});
-    EXPECT_EQ(frame->noSceneText->GetLabel(), wxString());
+    EXPECT_EQ(Probe().NoSceneText()->GetLabel(), wxString());
 
-    frame->game.scenes[0].name = "Nouvelle scène 3";
-    frame->RefreshSceneTree();
+    Probe().EditedGame().scenes[0].name = "Nouvelle scène 3";
+    Probe().RefreshSceneTree();
     Command(kIdMenuAddScene);
     Command(kIdMenuAddScene);
-    EXPECT_EQ(Names(frame->game), (std::vector<std::string>{"Nouvelle scène 3", "Nouvelle scène 1", "Nouvelle scène 2"}));
+    EXPECT_EQ(Names(Probe().EditedGame()),
+              (std::vector<std::string>{"Nouvelle scène 3", "Nouvelle scène 1", "Nouvelle scène 2"}));
 }
 
 TEST_F(SceneListTest, EditingAChosenSceneSwitchesEveryEditor) {
@@ -104,27 +109,28 @@ TEST_F(SceneListTest, DeleteCutAndPasteKeepTheIndexOnTheCurrentScene) {
     Edit(2);   // C
     Choose(0);
     Command(kIdMenuDeleteScene);   // A goes: C is now at 1
-    EXPECT_EQ(Names(frame->game), (std::vector<std::string>{"B", "C", "D"}));
+    EXPECT_EQ(Names(Probe().EditedGame()), (std::vector<std::string>{"B", "C", "D"}));
     ExpectEditorsOn(1);
-    EXPECT_FALSE(frame->selectedItem.IsOk()) << "the list was rebuilt";
+    EXPECT_FALSE(Probe().SelectedItem().IsOk()) << "the list was rebuilt";
 
     Choose(0);
     Command(kIdMenuCopyScene);   // B
     Choose(1);
     Command(kIdMenuPasteScene);   // a copy of B before C
-    EXPECT_EQ(Names(frame->game), (std::vector<std::string>{"B", "Scene copiée 1", "C", "D"}));
+    EXPECT_EQ(Names(Probe().EditedGame()), (std::vector<std::string>{"B", "Scene copiée 1", "C", "D"}));
     ExpectEditorsOn(2);
-    EXPECT_EQ(frame->game.scenes[frame->sceneIndex].name, "C");
+    EXPECT_EQ(Probe().EditedGame().scenes[Probe().SceneIndex()].name, "C");
 
     Choose(3);
     Command(kIdMenuPasteScene);   // after C: the index stays
-    EXPECT_EQ(Names(frame->game), (std::vector<std::string>{"B", "Scene copiée 1", "C", "Scene copiée 2", "D"}));
+    EXPECT_EQ(Names(Probe().EditedGame()),
+              (std::vector<std::string>{"B", "Scene copiée 1", "C", "Scene copiée 2", "D"}));
     ExpectEditorsOn(2);
 
     Choose(2);
     Command(kIdMenuCutScene);   // the current scene itself: the next one becomes current
-    EXPECT_EQ(frame->sceneClipboard.name, "C");
-    EXPECT_EQ(Names(frame->game), (std::vector<std::string>{"B", "Scene copiée 1", "Scene copiée 2", "D"}));
+    EXPECT_EQ(Probe().SceneClipboard().name, "C");
+    EXPECT_EQ(Names(Probe().EditedGame()), (std::vector<std::string>{"B", "Scene copiée 1", "Scene copiée 2", "D"}));
     ExpectEditorsOn(2);
 
     Choose(3);
@@ -140,8 +146,8 @@ TEST_F(SceneListTest, DeletingTheOnlySceneShowsTheHelpText) {
     Edit(0);
     Choose(0);
     Command(kIdMenuDeleteScene);
-    EXPECT_TRUE(frame->game.scenes.empty());
-    EXPECT_FALSE(frame->noSceneText->GetLabel().empty());
+    EXPECT_TRUE(Probe().EditedGame().scenes.empty());
+    EXPECT_FALSE(Probe().NoSceneText()->GetLabel().empty());
     ExpectEditorsOn(0);
 }
 
@@ -163,16 +169,16 @@ TEST_F(SceneListTest, HelpTextShownAgainIsLaidOutAtOnce) {
         guikit::Pump();
         c.act();
         guikit::Pump();
-        ASSERT_TRUE(frame->game.scenes.empty());
-        const wxStaticText* hint = frame->noSceneText;
+        ASSERT_TRUE(Probe().EditedGame().scenes.empty());
+        const wxStaticText* hint = Probe().NoSceneText();
         ASSERT_EQ(hint->GetLabel(), ToWx("Le jeu ne contient aucune scène,\nil vous faut en ajouter une. Faites un\nclic "
                                          "droit sur \"Toutes les scènes\" et\nchoisissez \"Ajouter une scène\""));
         const wxRect shown = hint->GetRect();
         EXPECT_GE(shown.width, hint->GetBestSize().x);
         EXPECT_GE(shown.height, hint->GetBestSize().y);
-        EXPECT_TRUE(wxRect(frame->gamePage->GetClientSize()).Contains(shown));
-        for (const wxWindow* below : {static_cast<const wxWindow*>(frame->sceneListLine),
-                                      static_cast<const wxWindow*>(frame->editSceneButton)}) {
+        EXPECT_TRUE(wxRect(Probe().GamePage()->GetClientSize()).Contains(shown));
+        for (const wxWindow* below : {static_cast<const wxWindow*>(Probe().SceneListLine()),
+                                      static_cast<const wxWindow*>(Probe().EditSceneButton())}) {
             EXPECT_FALSE(shown.Intersects(below->GetRect())) << below->GetName();
             EXPECT_LE(shown.GetBottom(), below->GetRect().GetTop()) << below->GetName();
         }
@@ -185,8 +191,8 @@ TEST_F(SceneListTest, FirstSceneAddedShowsUnderAnExpandedRoot) {
     guikit::Pump();
     Command(kIdMenuAddScene);
     guikit::Pump();
-    EXPECT_TRUE(frame->sceneTree->IsExpanded(frame->sceneTree->GetRootItem()));
-    EXPECT_TRUE(frame->sceneTree->IsVisible(Item(0)));
+    EXPECT_TRUE(Probe().SceneTree()->IsExpanded(Probe().SceneTree()->GetRootItem()));
+    EXPECT_TRUE(Probe().SceneTree()->IsVisible(Item(0)));
     ExpectPageLaidOut();   // the emptied help text gave its room back
 }
 
@@ -212,7 +218,7 @@ TEST_F(SceneListTest, CommandsWithoutASceneAnswerOnTheStatusLine) {
         }
     }
     Command(kIdMenuPasteScene);   // silent
-    EXPECT_EQ(Names(frame->game), std::vector<std::string>{"A"});
+    EXPECT_EQ(Names(Probe().EditedGame()), std::vector<std::string>{"A"});
 }
 
 TEST_F(SceneListTest, TwoScenesOfOneNameStayApart) {
@@ -222,56 +228,56 @@ TEST_F(SceneListTest, TwoScenesOfOneNameStayApart) {
     MakeFrameWithCanvas(game);
     Choose(1);
     Command(kIdMenuCopyScene);
-    EXPECT_EQ(frame->sceneClipboard.windowTitle, "second");
+    EXPECT_EQ(Probe().SceneClipboard().windowTitle, "second");
     Edit(1);
     ExpectEditorsOn(1);
     Choose(1);
     Command(kIdMenuDeleteScene);
-    ASSERT_EQ(frame->game.scenes.size(), 1u);
-    EXPECT_EQ(frame->game.scenes[0].windowTitle, "premier");
+    ASSERT_EQ(Probe().EditedGame().scenes.size(), 1u);
+    EXPECT_EQ(Probe().EditedGame().scenes[0].windowTitle, "premier");
 }
 
 TEST_F(SceneListTest, RenameInPlace) {
     MakeFrame(GameWithScenes({"A", "B"}));
-    wxTreeCtrl* tree = frame->sceneTree;
+    wxTreeCtrl* tree = Probe().SceneTree();
 
     wxTreeEvent beginRoot(wxEVT_TREE_BEGIN_LABEL_EDIT, tree, tree->GetRootItem());
-    frame->OnSceneTreeBeginLabelEdit(beginRoot);
+    Probe().BeginRename(beginRoot);
     EXPECT_FALSE(beginRoot.IsAllowed()) << "the root keeps its label";
 
     wxTreeEvent begin(wxEVT_TREE_BEGIN_LABEL_EDIT, tree, Item(0));
-    frame->OnSceneTreeBeginLabelEdit(begin);
+    Probe().BeginRename(begin);
     EXPECT_TRUE(begin.IsAllowed());
-    EXPECT_EQ(frame->oldSceneName, "A");
+    EXPECT_EQ(Probe().NameBeforeRename(), "A");
 
     wxTreeEvent taken(wxEVT_TREE_END_LABEL_EDIT, tree, Item(0));
     taken.SetLabel(wxS("B"));
-    frame->OnSceneTreeEndLabelEdit(taken);
+    Probe().EndRename(taken);
     EXPECT_FALSE(taken.IsAllowed()) << "refused by veto, not by deleting the item under edit";
     EXPECT_TRUE(guikit::WasLogged("Impossible de renommer : une scène porte déjà ce nom !"));
-    EXPECT_EQ(Names(frame->game), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(Names(Probe().EditedGame()), (std::vector<std::string>{"A", "B"}));
     Choose(1);
-    ASSERT_TRUE(guikit::PumpUntil([&] { return !frame->selectedItem.IsOk(); })) << "rebuilt after the event";
+    ASSERT_TRUE(guikit::PumpUntil([&] { return !Probe().SelectedItem().IsOk(); })) << "rebuilt after the event";
     EXPECT_EQ(TreeLabels(), (std::vector<std::string>{"A", "B"}));
 
     for (const char* accepted : {"b", "A", "", "Scène à l'eau"}) {
         wxTreeEvent end(wxEVT_TREE_END_LABEL_EDIT, tree, Item(0));
         end.SetLabel(ToWx(accepted));
-        frame->OnSceneTreeEndLabelEdit(end);
+        Probe().EndRename(end);
         EXPECT_TRUE(end.IsAllowed()) << accepted;
-        EXPECT_EQ(frame->game.scenes[0].name, accepted);
+        EXPECT_EQ(Probe().EditedGame().scenes[0].name, accepted);
     }
 
     wxTreeEvent cancelled(wxEVT_TREE_END_LABEL_EDIT, tree, Item(1));
     cancelled.SetLabel(wxS("Z"));
     cancelled.SetEditCanceled(true);
-    frame->OnSceneTreeEndLabelEdit(cancelled);
-    EXPECT_EQ(frame->game.scenes[1].name, "B");
+    Probe().EndRename(cancelled);
+    EXPECT_EQ(Probe().EditedGame().scenes[1].name, "B");
 }
 
 TEST_F(SceneListTest, ContextMenuAndSceneProperties) {
     MakeFrame(GameWithScenes({"A"}));
-    wxTreeEvent menu(wxEVT_TREE_ITEM_MENU, frame->sceneTree, Item(0));
+    wxTreeEvent menu(wxEVT_TREE_ITEM_MENU, Probe().SceneTree(), Item(0));
     frame->ProcessWindowEvent(menu);
     EXPECT_EQ(frame->contextMenus, 1);
 

@@ -53,8 +53,8 @@ TEST_F(ShortcutsTest, CanvasPassesMenuShortcutsOnAndKeepsItsOwnKeys) {
         {"a letter in the test mode", false, 'Z', 0, true},
     };
     MakeFrame(GameWithScenes({"A"}));
-    frame->EnsureScenePage();
-    EditorScene& canvas = frame->Canvas();
+    Probe().EnsureScenePage();
+    EditorScene& canvas = Probe().Canvas();
     for (const Case& c : cases) {
         canvas.editing = c.editing;
         EXPECT_EQ(CanvasKeeps(canvas, c.code, c.modifiers), c.kept) << c.what;
@@ -95,8 +95,8 @@ void PressKey(wxWindow* frame, guint keyval, GdkModifierType state) {
 
 TEST_F(ShortcutsTest, KeyPressesThroughGtkReachTheMenusFromTheFocusedCanvas) {
     MakeFrame(GameWithScenes({"A"}));
-    frame->EnsureScenePage();
-    EditorScene& canvas = frame->Canvas();
+    Probe().EnsureScenePage();
+    EditorScene& canvas = Probe().Canvas();
     struct Case {
         const char* what;
         guint keyval;

@@ -87,16 +87,16 @@ TEST_F(StartupTest, ExampleChosenFromTheGuideOpensWithItsImagesLoaded) {
 
     // The frame built on the example shows it, pictures included, once its canvas is up.
     MakeFrame(start);
-    const GameIG& images = *frame->Canvas().previewGame;
+    const GameIG& images = *Probe().Canvas().previewGame;
     ASSERT_EQ(images.images.size(), 3u);
     for (const ImagePtr& image : images.images) {
         ASSERT_TRUE(image);
         EXPECT_EQ(image->pixels.getSize().x, 32u);
     }
     // Every placement names an object of the scene: all of them are live in the preview.
-    EXPECT_EQ(frame->Canvas().previewScene->objects.size(), frame->game.scenes[0].positions.size());
+    EXPECT_EQ(Probe().Canvas().previewScene->objects.size(), Probe().EditedGame().scenes[0].positions.size());
     // The labels wait for the first refresh, as for any game given to the frame.
-    EXPECT_EQ(frame->gameNameText->GetLabel(), wxS("Sans Nom"));
+    EXPECT_EQ(Probe().GameNameText()->GetLabel(), wxS("Sans Nom"));
 }
 
 TEST_F(StartupTest, ExampleDialogCancelledLeavesTheStartGameEmpty) {

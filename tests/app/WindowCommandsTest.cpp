@@ -28,21 +28,21 @@ using WindowCommandsTest = AppTest;
 
 TEST_F(WindowCommandsTest, BuiltWithEveryPictureAndTheSevenPanes) {
     MakeFrame();
-    frame->EnsureScenePage();
-    frame->EnsureAnalysisPage();
+    Probe().EnsureScenePage();
+    Probe().EnsureAnalysisPage();
     for (const guikit::LogRecord& r : guikit::Logged())
         EXPECT_EQ(r.text.find("Impossible de charger"), std::string::npos) << r.text;
-    wxAuiManager& aui = frame->auiManager;
+    wxAuiManager& aui = Probe().Panes();
     struct Pane {
         const char* name;
         wxWindow* window;
         int direction;
     };
     const Pane panes[] = {
-        {"TC", frame->commonToolBar, wxAUI_DOCK_TOP},     {"TE", frame->editorsToolBar, wxAUI_DOCK_TOP},
-        {"TT", frame->sceneTestToolBar, wxAUI_DOCK_TOP},  {"EBI", frame->imagesEditor, wxAUI_DOCK_LEFT},
-        {"EO", frame->objectsEditor, wxAUI_DOCK_RIGHT},   {"EP", frame->notebook, wxAUI_DOCK_CENTER},
-        {"EE", frame->eventsEditor, wxAUI_DOCK_BOTTOM},
+        {"TC", Probe().CommonToolBar(), wxAUI_DOCK_TOP},     {"TE", Probe().EditorsToolBar(), wxAUI_DOCK_TOP},
+        {"TT", Probe().SceneTestToolBar(), wxAUI_DOCK_TOP},  {"EBI", Probe().ImagesEditor(), wxAUI_DOCK_LEFT},
+        {"EO", Probe().ObjectsEditor(), wxAUI_DOCK_RIGHT},   {"EP", Probe().Notebook(), wxAUI_DOCK_CENTER},
+        {"EE", Probe().EventsEditor(), wxAUI_DOCK_BOTTOM},
     };
     EXPECT_EQ(aui.GetAllPanes().size(), std::size(panes));
     for (const Pane& p : panes) {
@@ -55,27 +55,27 @@ TEST_F(WindowCommandsTest, BuiltWithEveryPictureAndTheSevenPanes) {
     EXPECT_EQ(aui.GetPane(wxS("EP")).caption, wxS("Editeur principal"));
     EXPECT_FALSE(aui.GetPane(wxS("EP")).HasCloseButton());
     EXPECT_TRUE(aui.GetPane(wxS("TC")).IsToolbar());
-    EXPECT_EQ(frame->notebook->GetPageCount(), 3u);
-    EXPECT_EQ(frame->notebook->GetPageText(1), ToWx("Editeur de scènes"));
-    EXPECT_EQ(frame->notebook->GetPageImage(2), 2);
+    EXPECT_EQ(Probe().Notebook()->GetPageCount(), 3u);
+    EXPECT_EQ(Probe().Notebook()->GetPageText(1), ToWx("Editeur de scènes"));
+    EXPECT_EQ(Probe().Notebook()->GetPageImage(2), 2);
 }
 
 TEST_F(WindowCommandsTest, ClosedPaneComesBackWhereItWasDocked) {
     MakeFrame();
-    wxAuiManager& aui = frame->auiManager;
-    aui.GetPane(frame->objectsEditor).Hide();
+    wxAuiManager& aui = Probe().Panes();
+    aui.GetPane(Probe().ObjectsEditor()).Hide();
     aui.Update();
     Command(kIdMenuShowObjectsEditor);
-    EXPECT_TRUE(aui.GetPane(frame->objectsEditor).IsShown());
-    EXPECT_EQ(aui.GetPane(frame->objectsEditor).dock_direction, wxAUI_DOCK_RIGHT);
+    EXPECT_TRUE(aui.GetPane(Probe().ObjectsEditor()).IsShown());
+    EXPECT_EQ(aui.GetPane(Probe().ObjectsEditor()).dock_direction, wxAUI_DOCK_RIGHT);
     Command(kIdMenuShowObjectsEditor);   // already shown: stays shown
-    EXPECT_TRUE(aui.GetPane(frame->objectsEditor).IsShown());
+    EXPECT_TRUE(aui.GetPane(Probe().ObjectsEditor()).IsShown());
 
-    wxAuiPaneInfo& bar = aui.GetPane(frame->sceneTestToolBar);
+    wxAuiPaneInfo& bar = aui.GetPane(Probe().SceneTestToolBar());
     bar.Hide().Layer(0).CaptionVisible(true);
     aui.Update();
     Command(kIdMenuShowSceneTestToolBar);
-    wxAuiPaneInfo& back = aui.GetPane(frame->sceneTestToolBar);
+    wxAuiPaneInfo& back = aui.GetPane(Probe().SceneTestToolBar());
     EXPECT_TRUE(back.IsShown());
     EXPECT_TRUE(back.IsToolbar());
     EXPECT_TRUE(back.HasGripper());
@@ -89,7 +89,7 @@ TEST_F(WindowCommandsTest, ObjectsPaneShowsItsRootWhole) {
     for (const bool narrowSaved : {false, true}) {
         SCOPED_TRACE(narrowSaved ? "narrow layout restored" : "first start");
         if (narrowSaved) {
-            wxString layout = frame->auiManager.SavePerspective();
+            wxString layout = Probe().Panes().SavePerspective();
             // Every dock of the layout made 120 pixels wide.
             wxString narrowed;
             for (const wxString& part : wxSplit(layout, '|')) {
@@ -101,7 +101,7 @@ TEST_F(WindowCommandsTest, ObjectsPaneShowsItsRootWhole) {
         }
         MakeFrame();
         guikit::Pump();
-        wxTreeCtrl* tree = frame->objectsEditor->GetTree();
+        wxTreeCtrl* tree = Probe().ObjectsEditor()->GetTree();
         wxRect root;
         ASSERT_TRUE(tree->GetBoundingRect(tree->GetRootItem(), root, true));
         EXPECT_EQ(tree->GetItemText(tree->GetRootItem()), ToWx("Tous les objets de la scène"));
@@ -111,8 +111,8 @@ TEST_F(WindowCommandsTest, ObjectsPaneShowsItsRootWhole) {
 
 TEST_F(WindowCommandsTest, LayoutIsSavedOnCloseAndRestoredNextTime) {
     MakeFrame();
-    frame->auiManager.GetPane(frame->imagesEditor).Hide();
-    frame->auiManager.Update();
+    Probe().Panes().GetPane(Probe().ImagesEditor()).Hide();
+    Probe().Panes().Update();
     Command(kIdMenuSaveWorkspace);   // does nothing
     wxString layout;
     EXPECT_FALSE(wxConfigBase::Get()->Read(wxS("/Workspace/Actuel"), &layout));
@@ -122,12 +122,12 @@ TEST_F(WindowCommandsTest, LayoutIsSavedOnCloseAndRestoredNextTime) {
     ASSERT_TRUE(wxConfigBase::Get()->Read(wxS("/Workspace/Actuel"), &layout));
 
     MakeFrame();
-    EXPECT_FALSE(frame->auiManager.GetPane(frame->imagesEditor).IsShown());
-    EXPECT_TRUE(frame->auiManager.GetPane(frame->eventsEditor).IsShown());
+    EXPECT_FALSE(Probe().Panes().GetPane(Probe().ImagesEditor()).IsShown());
+    EXPECT_TRUE(Probe().Panes().GetPane(Probe().EventsEditor()).IsShown());
 }
 
 TEST_F(WindowCommandsTest, CaptionColoursFromTheSettings) {
-    auto colour = [&](int setting) { return frame->auiManager.GetArtProvider()->GetColour(setting); };
+    auto colour = [&](int setting) { return Probe().Panes().GetArtProvider()->GetColour(setting); };
     MakeFrame();
     const wxColour defaultActive = colour(wxAUI_DOCKART_ACTIVE_CAPTION_COLOUR);
 
@@ -178,10 +178,10 @@ TEST_F(WindowCommandsTest, HelpBookHasTheGettingStartedPageAtContext16) {
 
 TEST_F(WindowCommandsTest, RightClickOnTheCanvasPanelSaysMarche) {
     MakeFrame();
-    frame->EnsureScenePage();
+    Probe().EnsureScenePage();
     wxMouseEvent up(wxEVT_RIGHT_UP);
-    up.SetEventObject(frame->canvasPanel);
-    frame->canvasPanel->ProcessWindowEvent(up);
+    up.SetEventObject(Probe().CanvasPanel());
+    Probe().CanvasPanel()->ProcessWindowEvent(up);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0], "marche");
 }
@@ -191,11 +191,11 @@ TEST_F(WindowCommandsTest, MissingPicturesGetPlaceholdersOfTheRightSize) {
     ASSERT_TRUE(wxSetWorkingDirectory(ToWx(home)));   // no res/ here
     ClearResBitmapCache();
     MakeFrame();
-    frame->EnsureScenePage();
-    frame->EnsureAnalysisPage();
-    EXPECT_EQ(frame->notebookImages->GetImageCount(), 3);
-    EXPECT_EQ(frame->sceneTreeImages->GetImageCount(), 2);
-    EXPECT_EQ(frame->errorListImages->GetImageCount(), 3);
+    Probe().EnsureScenePage();
+    Probe().EnsureAnalysisPage();
+    EXPECT_EQ(Probe().NotebookImages()->GetImageCount(), 3);
+    EXPECT_EQ(Probe().SceneTreeImages()->GetImageCount(), 2);
+    EXPECT_EQ(Probe().ErrorListImages()->GetImageCount(), 3);
     EXPECT_TRUE(guikit::WasLogged("Impossible de charger l'image res/newicon24.png"));
     DestroyFrame();
     wxSetWorkingDirectory(stage);
@@ -212,19 +212,19 @@ TEST_F(WindowCommandsTest, MainPageShowsWholeWhenTheWindowOpens) {
     EXPECT_LE(frame->GetSize().y, screen.height);
     if (screen.width < 1100 || screen.height < 800)
         GTEST_SKIP() << "the screen is too small for the whole page; the test display is 1280 x 1024";
-    const wxSize page = frame->gamePage->GetSize();
-    const wxSize needed = frame->gamePage->GetSizer()->GetMinSize();
+    const wxSize page = Probe().GamePage()->GetSize();
+    const wxSize needed = Probe().GamePage()->GetSizer()->GetMinSize();
     EXPECT_GE(page.x, needed.x);
     EXPECT_GE(page.y, needed.y);
-    const wxRect button = frame->scenePropertiesButton->GetRect();
+    const wxRect button = Probe().ScenePropertiesButton()->GetRect();
     EXPECT_GT(button.height, 0);
     EXPECT_TRUE(wxRect(page).Contains(button)) << button.x << "," << button.y << " " << button.width << "x"
                                                 << button.height;
     // The scene page's hints stay within it too.
-    frame->EnsureScenePage();
-    frame->notebook->SetSelection(1);
+    Probe().EnsureScenePage();
+    Probe().Notebook()->SetSelection(1);
     guikit::Pump();
-    const wxRect hint = frame->editKeysText->GetRect();
-    EXPECT_GE(hint.width, frame->editKeysText->GetBestSize().x);
-    EXPECT_LE(hint.GetRight(), frame->scenePage->GetClientSize().x);
+    const wxRect hint = Probe().EditKeysText()->GetRect();
+    EXPECT_GE(hint.width, Probe().EditKeysText()->GetBestSize().x);
+    EXPECT_LE(hint.GetRight(), Probe().ScenePage()->GetClientSize().x);
 }
