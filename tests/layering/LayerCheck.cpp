@@ -1,8 +1,8 @@
 #include "LayerCheck.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -26,14 +26,34 @@ std::vector<std::pair<std::string, std::vector<std::string>>> Calls(const std::s
         clean += '\n';
     }
     std::vector<std::pair<std::string, std::vector<std::string>>> calls;
-    const std::regex call(R"(([A-Za-z_]\w*)\s*\(([^()]*)\))");
-    for (auto it = std::sregex_iterator(clean.begin(), clean.end(), call); it != std::sregex_iterator(); ++it) {
-        std::istringstream words((*it)[2].str());
+    for (std::size_t open = clean.find('('); open != std::string::npos; open = clean.find('(', open + 1)) {
+        const std::size_t close = clean.find(')', open);
+        if (close == std::string::npos) break;
+        std::size_t start = open;
+        while (start > 0 && (std::isalnum(static_cast<unsigned char>(clean[start - 1])) || clean[start - 1] == '_'))
+            --start;
+        std::istringstream words(clean.substr(open + 1, close - open - 1));
         std::vector<std::string> args;
         for (std::string w; words >> w;) args.push_back(w);
-        calls.emplace_back((*it)[1].str(), std::move(args));
+        calls.emplace_back(clean.substr(start, open - start), std::move(args));
+        open = close;
     }
     return calls;
+}
+
+// The bracket and the name of an #include line: '"' or '<', or 0 when the line is no include.
+char IncludeOf(const std::string& line, std::string& name) {
+    std::size_t i = line.find_first_not_of(" \t");
+    if (i == std::string::npos || line[i] != '#') return 0;
+    i = line.find_first_not_of(" \t", i + 1);
+    if (i == std::string::npos || line.compare(i, 7, "include") != 0) return 0;
+    i = line.find_first_not_of(" \t", i + 7);
+    if (i == std::string::npos || (line[i] != '"' && line[i] != '<')) return 0;
+    const char bracket = line[i];
+    const std::size_t end = line.find(bracket == '"' ? '"' : '>', i + 1);
+    if (end == std::string::npos) return 0;
+    name = line.substr(i + 1, end - i - 1);
+    return bracket;
 }
 
 bool Matches(const std::string& header, const std::string& pattern) {
@@ -120,16 +140,15 @@ private:
             m_found.push_back(file + ": is in no folder of cmake/Layers.cmake");
             return;
         }
-        static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
         std::istringstream lines(ReadFile(m_root / file));
         int number = 0;
         for (std::string line; std::getline(lines, line);) {
             ++number;
-            std::smatch m;
-            if (!std::regex_search(line, m, kInclude)) continue;
+            std::string include;
+            const char bracket = IncludeOf(line, include);
+            if (bracket == 0) continue;
             const std::string where = file + ":" + std::to_string(number) + ": ";
-            const bool quoted = m[1] == "\"";
-            const std::string include = m[2];
+            const bool quoted = bracket == '"';
             std::string target = quoted ? Resolve(file, include) : std::string();
             if (!quoted && std::binary_search(m_files.begin(), m_files.end(), include)) target = include;
             if (quoted && target.empty()) {
