@@ -16,9 +16,7 @@
 #include "editor/scene/EditorScene.h"
 #include "model/NeedReload.h"
 
-#ifdef ORVELLA_HAVE_BIG_PROJECT
 #include "BigProject.h"
-#endif
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -136,7 +134,6 @@ void BM_StartupCanvasOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupCanvasOnly)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 
-#ifdef ORVELLA_HAVE_BIG_PROJECT
 const Game& BigGame() {
     static const Game game = MakeBigProject();
     return game;
@@ -175,7 +172,6 @@ void BM_CopyWholeBigGame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CopyWholeBigGame)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
-#endif
 
 }  // namespace
 

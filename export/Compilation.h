@@ -17,5 +17,5 @@ private:
     void OnCompileClick(wxCommandEvent& event);
     void OnCloseClick(wxCommandEvent& event);
 
-    const Game* m_game;   // not owned; read only
+    [[maybe_unused]] const Game* m_game;   // not owned; read only, by the compile step still to come
 };

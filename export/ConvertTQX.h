@@ -19,7 +19,7 @@ private:
     void OnConvertClick(wxCommandEvent& event);
     void OnCloseClick(wxCommandEvent& event);
 
-    Game* m_game;   // not owned; the main frame's game outlives the dialog
+    [[maybe_unused]] Game* m_game;   // not owned, outlives the dialog; used once the conversion is built
     wxString m_file;
     wxStaticText* m_fileLabel = nullptr;
 };

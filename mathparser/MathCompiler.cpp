@@ -11,36 +11,6 @@ namespace {
 
 using MathArithmetic::E;
 
-MathInstruction BinaryRoutine(MathOperator op) {
-    switch (op) {
-        case MathOperator::Add: return InstrAdd;
-        case MathOperator::Subtract: return InstrSubtract;
-        case MathOperator::Multiply: return InstrMultiply;
-        case MathOperator::Divide: return InstrDivide;
-        case MathOperator::Power: return InstrPower;
-        case MathOperator::Root: return InstrRoot;
-        case MathOperator::PowerOfTen: return InstrPowerOfTen;
-        default: return nullptr;
-    }
-}
-
-MathInstruction UnaryRoutine(MathOperator op) {
-    switch (op) {
-        case MathOperator::Negate: return InstrNegate;
-        case MathOperator::SquareRoot: return InstrSqrt;
-        case MathOperator::Abs: return InstrAbs;
-        case MathOperator::Sin: return InstrSin;
-        case MathOperator::Cos: return InstrCos;
-        case MathOperator::Tan: return InstrTan;
-        case MathOperator::Ln: return InstrLn;
-        case MathOperator::Exp: return InstrExp;
-        case MathOperator::Acos: return InstrAcos;
-        case MathOperator::Asin: return InstrAsin;
-        case MathOperator::Atan: return InstrAtan;
-        default: return InstrError;
-    }
-}
-
 // atan of a list of two or more values is the two-argument arc tangent of its last two.
 bool IsAtan2(const MathExpression& node) {
     return node.op == MathOperator::Atan && node.right != nullptr && node.right->op == MathOperator::List &&
@@ -95,28 +65,15 @@ void MathCompiler::PushCall(Program& p, MathFunction* function) {
 
 // The value a node's routine gives for constant operands (b unused by one-operand nodes).
 double MathCompiler::Fold(MathOperator op, double a, double b) {
-    using namespace MathArithmetic;
-    switch (op) {
-        case MathOperator::Add: return Add(a, b);
-        case MathOperator::Subtract: return Subtract(a, b);
-        case MathOperator::Multiply: return Multiply(a, b);
-        case MathOperator::Divide: return Divide(a, b);
-        case MathOperator::Power: return Power(a, b);
-        case MathOperator::Root: return Root(a, b);
-        case MathOperator::PowerOfTen: return PowerOfTen(a, b);
-        case MathOperator::Negate: return Negate(a);
-        case MathOperator::SquareRoot: return Sqrt(a);
-        case MathOperator::Abs: return Abs(a);
-        case MathOperator::Sin: return Sin(a);
-        case MathOperator::Cos: return Cos(a);
-        case MathOperator::Tan: return Tan(a);
-        case MathOperator::Ln: return Ln(a);
-        case MathOperator::Exp: return Exp(a);
-        case MathOperator::Acos: return Acos(a);
-        case MathOperator::Asin: return Asin(a);
-        case MathOperator::Atan: return Atan(a);
-        default: return E;
+    const MathOperatorInfo& info = MathOperatorInfo::Of(op);
+    switch (info.kind) {
+        case MathOperatorKind::Infix: return info.binary(a, b);
+        case MathOperatorKind::Prefix: return info.unary(a);
+        case MathOperatorKind::Leaf:
+        case MathOperatorKind::List:
+        case MathOperatorKind::Call: return E;
     }
+    return E;
 }
 
 // First pass: marks every node whose value is fixed (no variable, no call, no list below it)
@@ -126,41 +83,38 @@ bool MathCompiler::FoldTree(MathExpression* node) {
         return true;
     }
     node->m_constant = false;
-    switch (node->op) {
-        case MathOperator::Error:
-            node->m_folded = E;
+    switch (MathOperatorInfo::Of(node->op).kind) {
+        case MathOperatorKind::Leaf:
+            if (node->op == MathOperator::Variable) {
+                node->m_folded = E;
+                node->m_constant = node->variableValue == nullptr;
+                return node->m_constant;
+            }
+            node->m_folded = node->op == MathOperator::Number ? node->value : E;
             node->m_constant = true;
             return true;
-        case MathOperator::Number:
-            node->m_folded = node->value;
-            node->m_constant = true;
-            return true;
-        case MathOperator::Variable:
-            node->m_folded = E;
-            node->m_constant = node->variableValue == nullptr;
-            return node->m_constant;
-        case MathOperator::List:
-        case MathOperator::UserFunction:
+        case MathOperatorKind::List:
+        case MathOperatorKind::Call:
             FoldTree(node->left);
             FoldTree(node->right);
             return false;
-        default:
-            break;
-    }
-    if (BinaryRoutine(node->op) != nullptr) {
-        const bool a = FoldTree(node->left);
-        const bool b = FoldTree(node->right);
-        if (a && b) {
-            node->m_folded = Fold(node->op, Folded(node->left), Folded(node->right));
-            node->m_constant = true;
+        case MathOperatorKind::Infix: {
+            const bool a = FoldTree(node->left);
+            const bool b = FoldTree(node->right);
+            if (a && b) {
+                node->m_folded = Fold(node->op, Folded(node->left), Folded(node->right));
+                node->m_constant = true;
+            }
+            return node->m_constant;
         }
-        return node->m_constant;
+        case MathOperatorKind::Prefix:
+            if (FoldTree(node->right) && !IsAtan2(*node)) {
+                node->m_folded = Fold(node->op, Folded(node->right), 0.0);
+                node->m_constant = true;
+            }
+            return node->m_constant;
     }
-    if (FoldTree(node->right) && !IsAtan2(*node)) {
-        node->m_folded = Fold(node->op, Folded(node->right), 0.0);
-        node->m_constant = true;
-    }
-    return node->m_constant;
+    return false;
 }
 
 double MathCompiler::Folded(const MathExpression* node) {
@@ -177,11 +131,13 @@ void MathCompiler::Emit(Program& p, const MathExpression* node) {
         PushConstant(p, node->m_folded);
         return;
     }
-    switch (node->op) {
-        case MathOperator::Variable:
+    const MathOperatorInfo& info = MathOperatorInfo::Of(node->op);
+    switch (info.kind) {
+        case MathOperatorKind::Leaf:
+            // Only a variable with a cell is left: the other leaves are fixed values.
             PushCell(p, node->variableValue);
             return;
-        case MathOperator::List:
+        case MathOperatorKind::List:
             // A missing side leaves no value, as CountValues says.
             if (node->left != nullptr) {
                 Emit(p, node->left);
@@ -190,21 +146,20 @@ void MathCompiler::Emit(Program& p, const MathExpression* node) {
                 Emit(p, node->right);
             }
             return;
-        case MathOperator::UserFunction:
+        case MathOperatorKind::Call:
             Emit(p, node->right);
             PushCall(p, node->function);
             return;
-        default:
-            break;
+        case MathOperatorKind::Infix:
+            Emit(p, node->left);
+            Emit(p, node->right);
+            p.code.push_back(info.routine);
+            return;
+        case MathOperatorKind::Prefix:
+            Emit(p, node->right);
+            p.code.push_back(IsAtan2(*node) ? InstrAtan2 : info.routine);
+            return;
     }
-    if (const MathInstruction routine = BinaryRoutine(node->op)) {
-        Emit(p, node->left);
-        Emit(p, node->right);
-        p.code.push_back(routine);
-        return;
-    }
-    Emit(p, node->right);
-    p.code.push_back(IsAtan2(*node) ? InstrAtan2 : UnaryRoutine(node->op));
 }
 
 void MathCompiler::Install(MathExpression& node, const Program& p, std::int32_t capacity, bool fuse) {
@@ -417,36 +372,26 @@ void MathCompiler::CompileFromChildren(MathExpression& node) {
         }
     }
     Program p;
-    switch (node.op) {
-        case MathOperator::Error:
-            PushConstant(p, E);
-            Install(node, p, 1, false);
-            return;
-        case MathOperator::Number:
-            PushConstant(p, node.value);
-            Install(node, p, 1, false);
-            return;
-        case MathOperator::Variable:
-            if (node.variableValue != nullptr) {
+    const MathOperatorInfo& info = MathOperatorInfo::Of(node.op);
+    switch (info.kind) {
+        case MathOperatorKind::Leaf:
+            if (node.op == MathOperator::Variable && node.variableValue != nullptr) {
                 PushCell(p, node.variableValue);
             } else {
-                PushConstant(p, E);
+                PushConstant(p, node.op == MathOperator::Number ? node.value : E);
             }
             Install(node, p, 1, false);
             return;
-        case MathOperator::List:
-            BuildBinaryCode(node, node.left, node.right, InstrNoOp);
+        case MathOperatorKind::List:
+        case MathOperatorKind::Infix:
+            BuildBinaryCode(node, node.left, node.right, info.routine);
             return;
-        case MathOperator::UserFunction:
+        case MathOperatorKind::Call:
             BuildCallCode(node, node.right, node.function);
             return;
-        default:
-            break;
-    }
-    if (const MathInstruction routine = BinaryRoutine(node.op)) {
-        BuildBinaryCode(node, node.left, node.right, routine);
-    } else {
-        BuildUnaryCode(node, node.right, IsAtan2(node) ? InstrAtan2 : UnaryRoutine(node.op));
+        case MathOperatorKind::Prefix:
+            BuildUnaryCode(node, node.right, IsAtan2(node) ? InstrAtan2 : info.routine);
+            return;
     }
 }
 

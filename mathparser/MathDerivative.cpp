@@ -131,7 +131,10 @@ MathExpression MathExpression::Derivative(const MathExpression& e, const MathVar
             return d(a * pow(N(10.0), b));
         case MathOperator::UserFunction:
             return CallDerivative(e, x);
-        default:
-            return MathTree::Error();
+        case MathOperator::Error:
+        case MathOperator::Number:
+        case MathOperator::Variable:
+            break;
     }
+    return MathTree::Error();
 }

@@ -198,22 +198,7 @@ void MathExpression::Destroy() {
 }
 
 bool MathExpression::IsUnary(MathOperator o) {
-    switch (o) {
-        case MathOperator::Negate:
-        case MathOperator::SquareRoot:
-        case MathOperator::Abs:
-        case MathOperator::Sin:
-        case MathOperator::Cos:
-        case MathOperator::Tan:
-        case MathOperator::Ln:
-        case MathOperator::Exp:
-        case MathOperator::Acos:
-        case MathOperator::Asin:
-        case MathOperator::Atan:
-            return true;
-        default:
-            return false;
-    }
+    return MathOperatorInfo::Of(o).kind == MathOperatorKind::Prefix;
 }
 
 std::int32_t MathExpression::CountValues(const MathExpression* node) {
@@ -234,18 +219,17 @@ bool MathExpression::operator==(const MathExpression& other) const {
     if (op != other.op) {
         return false;
     }
-    switch (op) {
-        case MathOperator::Variable:
-            if (variable == nullptr || other.variable == nullptr) {
-                return variable == other.variable;
-            }
-            return variable->value == other.variable->value && variable->name == other.variable->name;
-        case MathOperator::UserFunction:
-            return function == other.function;
-        case MathOperator::Number:
-            return value == other.value;
-        default:
-            break;
+    if (op == MathOperator::Variable) {
+        if (variable == nullptr || other.variable == nullptr) {
+            return variable == other.variable;
+        }
+        return variable->value == other.variable->value && variable->name == other.variable->name;
+    }
+    if (op == MathOperator::UserFunction) {
+        return function == other.function;
+    }
+    if (op == MathOperator::Number) {
+        return value == other.value;
     }
     if ((left == nullptr) != (other.left == nullptr) || (right == nullptr) != (other.right == nullptr)) {
         return false;
@@ -261,15 +245,14 @@ bool MathExpression::operator!=(const MathExpression& other) const {
     if (op != other.op) {
         return true;
     }
-    switch (op) {
-        case MathOperator::Variable:
-            return variable != other.variable;
-        case MathOperator::UserFunction:
-            return function != other.function;
-        case MathOperator::Number:
-            return value != other.value;
-        default:
-            break;
+    if (op == MathOperator::Variable) {
+        return variable != other.variable;
+    }
+    if (op == MathOperator::UserFunction) {
+        return function != other.function;
+    }
+    if (op == MathOperator::Number) {
+        return value != other.value;
     }
     if ((left == nullptr) != (other.left == nullptr) || (right == nullptr) != (other.right == nullptr)) {
         return true;

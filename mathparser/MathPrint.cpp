@@ -16,16 +16,28 @@ bool IsPrefix(const MathExpression* e) {
     return e != nullptr && MathExpression::IsUnary(e->op);
 }
 
-bool IsOneOf(const MathExpression* e, std::initializer_list<MathOperator> ops) {
+// How loosely an operand binds: only lists and infix operators can need parentheses for it.
+int Level(const MathExpression* e) {
     if (e == nullptr) {
+        return MathOperatorInfo::kTight + 1;
+    }
+    const MathOperatorInfo& info = MathOperatorInfo::Of(e->op);
+    const bool grouping = info.kind == MathOperatorKind::Infix || info.kind == MathOperatorKind::List;
+    return grouping ? info.level : MathOperatorInfo::kTight + 1;
+}
+
+// Whether the operand a of an infix operator, on its left or right, is printed in parentheses.
+bool Parenthesised(const MathOperatorInfo& parent, const MathExpression* a, bool onLeft) {
+    if (parent.level >= MathOperatorInfo::kTight) {
+        return !IsSimple(a);
+    }
+    if (IsPrefix(a) || Level(a) < parent.level) {
+        return true;
+    }
+    if (Level(a) != parent.level) {
         return false;
     }
-    for (MathOperator op : ops) {
-        if (e->op == op) {
-            return true;
-        }
-    }
-    return false;
+    return onLeft ? MathOperatorInfo::Of(a->op).groupedOnLeft : !parent.associative;
 }
 
 std::string Text(const MathExpression* e) {
@@ -34,22 +46,6 @@ std::string Text(const MathExpression* e) {
 
 std::string Wrap(const std::string& text, bool parenthesised) {
     return parenthesised ? "(" + text + ")" : text;
-}
-
-const char* FunctionName(MathOperator op) {
-    switch (op) {
-        case MathOperator::SquareRoot: return "sqrt";
-        case MathOperator::Abs: return "abs";
-        case MathOperator::Sin: return "sin";
-        case MathOperator::Cos: return "cos";
-        case MathOperator::Tan: return "tan";
-        case MathOperator::Ln: return "log";
-        case MathOperator::Exp: return "exp";
-        case MathOperator::Acos: return "acos";
-        case MathOperator::Asin: return "asin";
-        case MathOperator::Atan: return "atan";
-        default: return nullptr;
-    }
 }
 
 }  // namespace
@@ -80,46 +76,29 @@ std::string NumberToText(double x) {
 }
 
 std::string MathExpression::ToText(const MathExpression& e) {
-    using Op = MathOperator;
     const MathExpression* a = e.left;
     const MathExpression* b = e.right;
-    auto binary = [&](const char* symbol, bool leftParens, bool rightParens) {
-        return Wrap(Text(a), leftParens) + symbol + Wrap(Text(b), rightParens);
-    };
-    switch (e.op) {
-        case Op::List:
+    const MathOperatorInfo& info = MathOperatorInfo::Of(e.op);
+    switch (info.kind) {
+        case MathOperatorKind::List:
             return Text(a) + " , " + Text(b);
-        case Op::Add:
-            return binary("+", IsPrefix(a) || IsOneOf(a, {Op::List}), IsPrefix(b) || IsOneOf(b, {Op::List}));
-        case Op::Subtract:
-            return binary("-", IsPrefix(a) || IsOneOf(a, {Op::List}),
-                          IsPrefix(b) || IsOneOf(b, {Op::List, Op::Add, Op::Subtract}));
-        case Op::Multiply:
-            return binary("*", IsPrefix(a) || IsOneOf(a, {Op::List, Op::Add, Op::Subtract, Op::Divide}),
-                          IsPrefix(b) || IsOneOf(b, {Op::List, Op::Add, Op::Subtract}));
-        case Op::Divide:
-            return binary("/", IsPrefix(a) || IsOneOf(a, {Op::List, Op::Add, Op::Subtract, Op::Divide}),
-                          IsPrefix(b) || IsOneOf(b, {Op::List, Op::Add, Op::Subtract, Op::Multiply, Op::Divide}));
-        case Op::Power:
-            return binary("^", !IsSimple(a), !IsSimple(b));
-        case Op::Root:
-            return binary("#", !IsSimple(a), !IsSimple(b));
-        case Op::PowerOfTen:
-            return binary("E", !IsSimple(a), !IsSimple(b));
-        case Op::Negate:
-            return "-" + Wrap(Text(b), IsOneOf(b, {Op::Add, Op::Subtract, Op::List}));
-        case Op::UserFunction:
+        case MathOperatorKind::Infix:
+            return Wrap(Text(a), Parenthesised(info, a, true)) + info.symbol + Wrap(Text(b), Parenthesised(info, b, false));
+        case MathOperatorKind::Prefix:
+            if (info.name == nullptr) {
+                return info.symbol + Wrap(Text(b), Level(b) < info.level);
+            }
+            return std::string(info.name) + (IsSimple(b) || IsPrefix(b) ? " " + Text(b) : "(" + Text(b) + ")");
+        case MathOperatorKind::Call:
             return (e.function != nullptr ? e.function->name : std::string()) + "(" + Text(b) + ")";
-        case Op::Number:
-            return NumberToText(e.value);
-        case Op::Variable:
-            return e.variable != nullptr ? e.variable->name : std::string("Error");
-        default:
-            break;
-    }
-    if (const char* name = FunctionName(e.op)) {
-        const bool bare = IsSimple(b) || IsPrefix(b);
-        return std::string(name) + (bare ? " " + Text(b) : "(" + Text(b) + ")");
+        case MathOperatorKind::Leaf:
+            if (e.op == MathOperator::Number) {
+                return NumberToText(e.value);
+            }
+            if (e.op == MathOperator::Variable && e.variable != nullptr) {
+                return e.variable->name;
+            }
+            return "Error";
     }
     return "Error";
 }

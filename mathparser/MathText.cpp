@@ -181,18 +181,11 @@ int MatchingOpen(const std::string& text, int position) {
 }
 
 int FindOperator(const std::string& text, MathOperator op) {
-    char symbol;
-    switch (op) {
-        case MathOperator::List: symbol = ','; break;
-        case MathOperator::Add: symbol = '+'; break;
-        case MathOperator::Subtract: symbol = '-'; break;
-        case MathOperator::Multiply: symbol = '*'; break;
-        case MathOperator::Divide: symbol = '/'; break;
-        case MathOperator::Power: symbol = '^'; break;
-        case MathOperator::Root: symbol = '#'; break;
-        case MathOperator::PowerOfTen: symbol = 'E'; break;
-        default: return -1;
+    const MathOperatorInfo& info = MathOperatorInfo::Of(op);
+    if (info.kind != MathOperatorKind::Infix && info.kind != MathOperatorKind::List) {
+        return -1;
     }
+    const char symbol = info.symbol;
     int i = static_cast<int>(text.size()) - 1;
     while (i >= 0) {
         const char c = text[i];

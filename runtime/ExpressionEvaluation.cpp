@@ -53,7 +53,7 @@ SubstitutedValue Variable(const ListVariable& variables, const std::string& name
 
 SubstitutedValue ObjectValue(const Object* object, int property, const std::string& inner) {
     if (object == nullptr) return SubstitutedValue();
-    switch (property) {
+    switch (static_cast<Property>(property)) {
         case kX: return Real(object->x);
         case kY: return Real(object->y);
         case kDirection: return Integer(object->direction);
@@ -64,13 +64,14 @@ SubstitutedValue ObjectValue(const Object* object, int property, const std::stri
         case kForceY: return Real(object->TotalForceY());
         case kAngle: return Real(object->TotalForceAngle());
         case kLength: return Real(object->TotalForceLength());
-        default: return Variable(object->variables, inner);
+        case kObjectVariable: break;
     }
+    return Variable(object->variables, inner);
 }
 
 SubstitutedValue SpecialValue(SceneIG& scene, int special, const std::string& name, const std::string& argument) {
     const DataScene& data = scene.data;
-    switch (special) {
+    switch (static_cast<Special>(special)) {
         case kRandom: {
             // A bound of 0 or less used to reach a division by bound + 1.
             const int bound = ToInt(argument);
@@ -83,8 +84,9 @@ SubstitutedValue SpecialValue(SceneIG& scene, int special, const std::string& na
         case kViewX: return Integer(data.viewLeft);
         case kViewY: return Integer(data.viewTop);
         case kFrameTime: return Real(data.frameTime);
-        default: return Variable(scene.variables, name);
+        case kSceneVariable: break;
     }
+    return Variable(scene.variables, name);
 }
 
 std::string Written(const SubstitutedValue& value) {

@@ -14,12 +14,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
+// Outside the anonymous namespace: wxIMPLEMENT_APP_NO_MAIN declares wxGetApp() returning it.
 class TestApp : public wxApp {
 public:
     bool OnInit() override { return true; }
 };
+
+namespace {
 
 std::vector<guikit::LogRecord> g_captured;
 

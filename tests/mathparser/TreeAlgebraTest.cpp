@@ -4,6 +4,7 @@
 
 #include "MathTestSupport.h"
 #include "mathparser/MathFunction.h"
+#include "mathparser/MathTree.h"
 #include "mathparser/MathVariable.h"
 
 using namespace mathtest;
@@ -94,6 +95,134 @@ TEST_F(TreeAlgebra, Printing) {
     EXPECT_EQ(Text(MakeList(N(1), N(2))), "1 , 2");
     EXPECT_EQ(Text(N(kPi)), "pi");
     EXPECT_EQ(Text(N(0.5)), "0.5");
+}
+
+// Each infix operator over each kind of operand, on either side, and the two prefix forms over each:
+// where the printer puts parentheses follows the operator table (level, associativity, grouping).
+TEST_F(TreeAlgebra, PrintingParenthesesFollowEachOperator) {
+    using Op = MathOperator;
+    auto node = [this](Op op) {
+        const bool prefix = op == Op::Negate || op == Op::Sin;
+        return prefix ? MathTree::Make(op, nullptr, &x) : MathTree::Make(op, &x, &y);
+    };
+    struct Infix {
+        Op parent;
+        Op child;
+        const char* childOnLeft;
+        const char* childOnRight;
+    };
+    const Infix infix[] = {
+        {Op::List, Op::List, "x , y , z", "z , x , y"},
+        {Op::Add, Op::List, "(x , y)+z", "z+(x , y)"},
+        {Op::Subtract, Op::List, "(x , y)-z", "z-(x , y)"},
+        {Op::Multiply, Op::List, "(x , y)*z", "z*(x , y)"},
+        {Op::Divide, Op::List, "(x , y)/z", "z/(x , y)"},
+        {Op::Power, Op::List, "(x , y)^z", "z^(x , y)"},
+        {Op::Root, Op::List, "(x , y)#z", "z#(x , y)"},
+        {Op::PowerOfTen, Op::List, "(x , y)Ez", "zE(x , y)"},
+        {Op::List, Op::Add, "x+y , z", "z , x+y"},
+        {Op::Add, Op::Add, "x+y+z", "z+x+y"},
+        {Op::Subtract, Op::Add, "x+y-z", "z-(x+y)"},
+        {Op::Multiply, Op::Add, "(x+y)*z", "z*(x+y)"},
+        {Op::Divide, Op::Add, "(x+y)/z", "z/(x+y)"},
+        {Op::Power, Op::Add, "(x+y)^z", "z^(x+y)"},
+        {Op::Root, Op::Add, "(x+y)#z", "z#(x+y)"},
+        {Op::PowerOfTen, Op::Add, "(x+y)Ez", "zE(x+y)"},
+        {Op::List, Op::Subtract, "x-y , z", "z , x-y"},
+        {Op::Add, Op::Subtract, "x-y+z", "z+x-y"},
+        {Op::Subtract, Op::Subtract, "x-y-z", "z-(x-y)"},
+        {Op::Multiply, Op::Subtract, "(x-y)*z", "z*(x-y)"},
+        {Op::Divide, Op::Subtract, "(x-y)/z", "z/(x-y)"},
+        {Op::Power, Op::Subtract, "(x-y)^z", "z^(x-y)"},
+        {Op::Root, Op::Subtract, "(x-y)#z", "z#(x-y)"},
+        {Op::PowerOfTen, Op::Subtract, "(x-y)Ez", "zE(x-y)"},
+        {Op::List, Op::Multiply, "x*y , z", "z , x*y"},
+        {Op::Add, Op::Multiply, "x*y+z", "z+x*y"},
+        {Op::Subtract, Op::Multiply, "x*y-z", "z-x*y"},
+        {Op::Multiply, Op::Multiply, "x*y*z", "z*x*y"},
+        {Op::Divide, Op::Multiply, "x*y/z", "z/(x*y)"},
+        {Op::Power, Op::Multiply, "(x*y)^z", "z^(x*y)"},
+        {Op::Root, Op::Multiply, "(x*y)#z", "z#(x*y)"},
+        {Op::PowerOfTen, Op::Multiply, "(x*y)Ez", "zE(x*y)"},
+        {Op::List, Op::Divide, "x/y , z", "z , x/y"},
+        {Op::Add, Op::Divide, "x/y+z", "z+x/y"},
+        {Op::Subtract, Op::Divide, "x/y-z", "z-x/y"},
+        {Op::Multiply, Op::Divide, "(x/y)*z", "z*x/y"},
+        {Op::Divide, Op::Divide, "(x/y)/z", "z/(x/y)"},
+        {Op::Power, Op::Divide, "(x/y)^z", "z^(x/y)"},
+        {Op::Root, Op::Divide, "(x/y)#z", "z#(x/y)"},
+        {Op::PowerOfTen, Op::Divide, "(x/y)Ez", "zE(x/y)"},
+        {Op::List, Op::Power, "x^y , z", "z , x^y"},
+        {Op::Add, Op::Power, "x^y+z", "z+x^y"},
+        {Op::Subtract, Op::Power, "x^y-z", "z-x^y"},
+        {Op::Multiply, Op::Power, "x^y*z", "z*x^y"},
+        {Op::Divide, Op::Power, "x^y/z", "z/x^y"},
+        {Op::Power, Op::Power, "(x^y)^z", "z^(x^y)"},
+        {Op::Root, Op::Power, "(x^y)#z", "z#(x^y)"},
+        {Op::PowerOfTen, Op::Power, "(x^y)Ez", "zE(x^y)"},
+        {Op::List, Op::Root, "x#y , z", "z , x#y"},
+        {Op::Add, Op::Root, "x#y+z", "z+x#y"},
+        {Op::Subtract, Op::Root, "x#y-z", "z-x#y"},
+        {Op::Multiply, Op::Root, "x#y*z", "z*x#y"},
+        {Op::Divide, Op::Root, "x#y/z", "z/x#y"},
+        {Op::Power, Op::Root, "(x#y)^z", "z^(x#y)"},
+        {Op::Root, Op::Root, "(x#y)#z", "z#(x#y)"},
+        {Op::PowerOfTen, Op::Root, "(x#y)Ez", "zE(x#y)"},
+        {Op::List, Op::PowerOfTen, "xEy , z", "z , xEy"},
+        {Op::Add, Op::PowerOfTen, "xEy+z", "z+xEy"},
+        {Op::Subtract, Op::PowerOfTen, "xEy-z", "z-xEy"},
+        {Op::Multiply, Op::PowerOfTen, "xEy*z", "z*xEy"},
+        {Op::Divide, Op::PowerOfTen, "xEy/z", "z/xEy"},
+        {Op::Power, Op::PowerOfTen, "(xEy)^z", "z^(xEy)"},
+        {Op::Root, Op::PowerOfTen, "(xEy)#z", "z#(xEy)"},
+        {Op::PowerOfTen, Op::PowerOfTen, "(xEy)Ez", "zE(xEy)"},
+        {Op::List, Op::Negate, "-x , z", "z , -x"},
+        {Op::Add, Op::Negate, "(-x)+z", "z+(-x)"},
+        {Op::Subtract, Op::Negate, "(-x)-z", "z-(-x)"},
+        {Op::Multiply, Op::Negate, "(-x)*z", "z*(-x)"},
+        {Op::Divide, Op::Negate, "(-x)/z", "z/(-x)"},
+        {Op::Power, Op::Negate, "(-x)^z", "z^(-x)"},
+        {Op::Root, Op::Negate, "(-x)#z", "z#(-x)"},
+        {Op::PowerOfTen, Op::Negate, "(-x)Ez", "zE(-x)"},
+        {Op::List, Op::Sin, "sin x , z", "z , sin x"},
+        {Op::Add, Op::Sin, "(sin x)+z", "z+(sin x)"},
+        {Op::Subtract, Op::Sin, "(sin x)-z", "z-(sin x)"},
+        {Op::Multiply, Op::Sin, "(sin x)*z", "z*(sin x)"},
+        {Op::Divide, Op::Sin, "(sin x)/z", "z/(sin x)"},
+        {Op::Power, Op::Sin, "(sin x)^z", "z^(sin x)"},
+        {Op::Root, Op::Sin, "(sin x)#z", "z#(sin x)"},
+        {Op::PowerOfTen, Op::Sin, "(sin x)Ez", "zE(sin x)"},
+    };
+    for (const Infix& row : infix) {
+        SCOPED_TRACE(testing::Message() << "parent " << static_cast<int>(row.parent) << ", child "
+                                        << static_cast<int>(row.child));
+        const MathExpression child = node(row.child);
+        EXPECT_EQ(Text(MathTree::Make(row.parent, &child, &z)), row.childOnLeft);
+        EXPECT_EQ(Text(MathTree::Make(row.parent, &z, &child)), row.childOnRight);
+    }
+    struct Prefix {
+        Op child;
+        const char* negated;
+        const char* sine;
+    };
+    const Prefix prefix[] = {
+        {Op::List, "-(x , y)", "sin(x , y)"},
+        {Op::Add, "-(x+y)", "sin(x+y)"},
+        {Op::Subtract, "-(x-y)", "sin(x-y)"},
+        {Op::Multiply, "-x*y", "sin(x*y)"},
+        {Op::Divide, "-x/y", "sin(x/y)"},
+        {Op::Power, "-x^y", "sin(x^y)"},
+        {Op::Root, "-x#y", "sin(x#y)"},
+        {Op::PowerOfTen, "-xEy", "sin(xEy)"},
+        {Op::Negate, "--x", "sin -x"},
+        {Op::Sin, "-sin x", "sin sin x"},
+    };
+    for (const Prefix& row : prefix) {
+        SCOPED_TRACE(testing::Message() << "child " << static_cast<int>(row.child));
+        const MathExpression child = node(row.child);
+        EXPECT_EQ(Text(MathTree::Make(Op::Negate, nullptr, &child)), row.negated);
+        EXPECT_EQ(Text(MathTree::Make(Op::Sin, nullptr, &child)), row.sine);
+    }
 }
 
 // "%.16G" wrote 1E+20, which the parser splits at the '+'.

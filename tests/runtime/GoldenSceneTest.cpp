@@ -3,9 +3,7 @@
 #include "RuntimeTestKit.h"
 
 #include "runtime/RoutineRegistry.h"
-#ifdef ORVELLA_HAVE_EVENT_ROUTINES
 #include "runtime/events/EventRoutinesInstall.h"
-#endif
 
 #include <gtest/gtest.h>
 
@@ -29,11 +27,7 @@ std::vector<std::string> Cases() {
 
 class GoldenScene : public ::testing::TestWithParam<std::string> {
 protected:
-    static void SetUpTestSuite() {
-#ifdef ORVELLA_HAVE_EVENT_ROUTINES
-        InstallEventRoutines(Routines());
-#endif
-    }
+    static void SetUpTestSuite() { InstallEventRoutines(Routines()); }
 };
 
 // ORVELLA_UPDATE_GOLDEN=1 writes the state of each case as its expected.txt instead of comparing.

@@ -1,7 +1,7 @@
-#include "catalogue/ImagesActions.h"
+#include "catalogue/images/ImagesActions.h"
 
 #include "catalogue/EventIconTable.h"
-#include "catalogue/ImagesIconList.h"
+#include "catalogue/images/ImagesIconList.h"
 #include "model/MemTrace.h"
 #include "selftest/TestMacros.h"
 

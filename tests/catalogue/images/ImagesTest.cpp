@@ -1,8 +1,8 @@
 #include "GuiTestKit.h"
 
 #include "catalogue/CatalogueReporter.h"
-#include "catalogue/ImagesActions.h"
-#include "catalogue/ImagesConditions.h"
+#include "catalogue/images/ImagesActions.h"
+#include "catalogue/images/ImagesConditions.h"
 #include "model/MemTrace.h"
 #include "selftest/Test.h"
 #include "selftest/TestList.h"

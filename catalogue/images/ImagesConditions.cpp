@@ -1,7 +1,7 @@
-#include "catalogue/ImagesConditions.h"
+#include "catalogue/images/ImagesConditions.h"
 
 #include "catalogue/EventIconTable.h"
-#include "catalogue/ImagesIconList.h"
+#include "catalogue/images/ImagesIconList.h"
 #include "model/MemTrace.h"
 #include "selftest/TestMacros.h"
 

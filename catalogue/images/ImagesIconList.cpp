@@ -1,4 +1,4 @@
-#include "catalogue/ImagesIconList.h"
+#include "catalogue/images/ImagesIconList.h"
 
 #include "catalogue/CatalogueReporter.h"
 
