@@ -79,12 +79,10 @@ void ChoixObjet::RefreshObjectsTree() {
 void ChoixObjet::OnTreeSelectionChanged(wxTreeEvent& event) { m_selectedItem = event.GetItem(); }
 
 void ChoixObjet::OnChooseClick(wxCommandEvent&) {
-    if (!m_selectedItem.IsOk())
+    // The root is told apart by identity: an object may bear the root's label.
+    if (!m_selectedItem.IsOk() || m_selectedItem == m_objectsTree->GetRootItem())
         return;
-    const wxString text = m_objectsTree->GetItemText(m_selectedItem);
-    if (text == TR("Tous les objets de la scène"))
-        return;
-    objectChosen = ToModel(text);
+    objectChosen = ToModel(m_objectsTree->GetItemText(m_selectedItem));
     Finish(1);
 }
 

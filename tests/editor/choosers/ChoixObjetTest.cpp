@@ -62,7 +62,7 @@ TEST(ChoixObjet, ListsTheObjectsInOrderWithDuplicates) {
 
 TEST(ChoixObjet, ChooseNeedsASelectedObjectOtherThanTheRoot) {
     GUIKIT_REQUIRE_DISPLAY();
-    Scene scene = SceneWith({"Héros", "Tous les objets de la scène", "Mur"});
+    Scene scene = SceneWith({"Héros", "Mur"});
     ChoixObjet dialog(nullptr, &scene);
     auto* tree = Find<wxTreeCtrl>(&dialog, "ID_TREECTRL1");
     dialog.SetReturnCode(kStillOpen);
@@ -73,15 +73,30 @@ TEST(ChoixObjet, ChooseNeedsASelectedObjectOtherThanTheRoot) {
     Select(tree, tree->GetRootItem());
     Click(&dialog, "ID_BUTTON1");
     EXPECT_EQ(dialog.GetReturnCode(), kStillOpen);
-    Select(tree, Child(tree, 1));   // bears the root's text
-    Click(&dialog, "ID_BUTTON1");
-    EXPECT_EQ(dialog.GetReturnCode(), kStillOpen);
     EXPECT_TRUE(dialog.objectChosen.empty());
 
-    Select(tree, Child(tree, 2));
+    Select(tree, Child(tree, 1));
     Click(&dialog, "ID_BUTTON1");
     EXPECT_EQ(dialog.GetReturnCode(), 1);
     EXPECT_EQ(dialog.objectChosen, "Mur");
+}
+
+// The root is the tree's first item, not a label: an object that bears the root's label is an
+// object like any other.
+TEST(ChoixObjet, AnObjectNamedLikeTheRootCanBeChosen) {
+    GUIKIT_REQUIRE_DISPLAY();
+    Scene scene = SceneWith({"Héros", "Tous les objets de la scène"});
+    ChoixObjet dialog(nullptr, &scene);
+    auto* tree = Find<wxTreeCtrl>(&dialog, "ID_TREECTRL1");
+    dialog.SetReturnCode(kStillOpen);
+    Select(tree, tree->GetRootItem());
+    Click(&dialog, "ID_BUTTON1");
+    EXPECT_EQ(dialog.GetReturnCode(), kStillOpen);
+
+    Select(tree, Child(tree, 1));
+    Click(&dialog, "ID_BUTTON1");
+    EXPECT_EQ(dialog.GetReturnCode(), 1);
+    EXPECT_EQ(dialog.objectChosen, "Tous les objets de la scène");
 }
 
 TEST(ChoixObjet, EmptySceneAndCancel) {
