@@ -1,0 +1,103 @@
+// Parameter editor benchmarks, run under Xvfb from any folder (they move to the stage folder):
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_parameter_editors
+// Each builds one dialog on the stack, as a chooser's parameter row does, and destroys it; the
+// pending events the building leaves are handled within the timing. Goal: at most 50 ms each.
+
+#include "editor/choosers/ChoixBouton.h"
+#include "editor/choosers/ChoixObjet.h"
+#include "editor/choosers/EditTexte.h"
+#include "model/Scene.h"
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+class BenchApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
+void Pump() {
+    wxYield();
+    wxTheApp->ProcessIdle();
+}
+
+void BM_ChoixObjet(benchmark::State& state) {
+    Scene scene;
+    for (int i = 0; i < state.range(0); ++i) {
+        Object object;
+        object.name = "Objet " + std::to_string(i);
+        scene.objects.push_back(object);
+    }
+    for (auto _ : state) {
+        {
+            ChoixObjet dialog(nullptr, &scene);
+            benchmark::DoNotOptimize(dialog.objectChosen);
+        }
+        Pump();
+    }
+}
+BENCHMARK(BM_ChoixObjet)->Name("BuildDestroy/ChoixObjet/objects")->Arg(0)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void BM_ChoixBouton(benchmark::State& state) {
+    for (auto _ : state) {
+        {
+            ChoixBouton dialog(nullptr, "Middle");
+            benchmark::DoNotOptimize(dialog.mouseButton);
+        }
+        Pump();
+    }
+}
+BENCHMARK(BM_ChoixBouton)->Name("BuildDestroy/ChoixBouton")->Unit(benchmark::kMillisecond);
+
+void BM_EditTexte(benchmark::State& state) {
+    std::string text;
+    while (text.size() < 2000)
+        text += "Une ligne de texte accentué, été comme hiver.\n";
+    for (auto _ : state) {
+        {
+            EditTexte dialog(nullptr, text);
+            benchmark::DoNotOptimize(dialog.text);
+        }
+        Pump();
+    }
+}
+BENCHMARK(BM_EditTexte)->Name("BuildDestroy/EditTexte/2000chars")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(BenchApp);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (!std::getenv("DISPLAY")) {
+        std::fprintf(stderr, "bench_parameter_editors: needs an X display; run it under xvfb-run\n");
+        return 1;
+    }
+    // The object chooser's icon is read from the stage folder.
+    if (chdir(ORVELLA_STAGE_DIR) != 0)
+        return 1;
+    setenv("GDK_BACKEND", "x11", 1);
+    if (!wxEntryStart(argc, argv))
+        return 2;
+    wxTheApp->CallOnInit();
+    wxLog::EnableLogging(false);
+    {
+        wxEventLoop loop;
+        wxEventLoopActivator activate(&loop);
+        benchmark::RunSpecifiedBenchmarks();
+    }
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    benchmark::Shutdown();
+    return 0;
+}
