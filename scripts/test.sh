@@ -49,7 +49,7 @@ XVFB_PID=""
 start_xvfb() {
   local dir=$1
   rm -f "$dir/xvfb.num"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/xvfb.num" 2>"$dir/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$dir/xvfb.num" 2>"$dir/xvfb.log" &
   XVFB_PID=$!
   local n=0
   until [ -s "$dir/xvfb.num" ]; do
