@@ -3,6 +3,7 @@
 #include "BigProject.h"
 
 #include "model/OpenSaveGame.h"
+#include "model/ProjectFileReader.h"
 
 #include <benchmark/benchmark.h>
 #include <tinyxml2.h>
@@ -14,6 +15,8 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <malloc.h>
 #include <map>
 #include <string>
@@ -59,6 +62,18 @@ void BM_OpenBareTinyxml2(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(g_project)));
 }
 BENCHMARK(BM_OpenBareTinyxml2)->Apply(Timed);
+
+// The attribute pre-scan alone, on the file already in memory: the part of opening that bare
+// tinyxml2 does not pay.
+void BM_AttributePreScan(benchmark::State& state) {
+    std::ifstream in(g_project, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (auto _ : state)
+        if (ProjectFileReader::MostAttributesOnOneElement(bytes) > ProjectFileReader::kMostAttributes)
+            state.SkipWithError("refused");
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_AttributePreScan)->Apply(Timed);
 
 // The safe save: print to memory, write a temporary file, fsync, rename, fsync the folder.
 void BM_SaveWithOpenSaveGame(benchmark::State& state) {

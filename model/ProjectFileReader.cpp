@@ -11,6 +11,8 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -20,6 +22,9 @@
 #include <sys/stat.h>
 #include <tuple>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -552,36 +557,169 @@ private:
     std::string m_scratch;
 };
 
-// Counts the attributes of each start tag, fed the file in pieces, one state per byte. It follows
-// the parser's view of the markup: attributes are in start tags only, and a quoted value, a
-// comment, a CDATA section, a declaration or a DOCTYPE may hold any "=" or ">".
+// Counts the attributes of each start tag, fed the file in pieces. It follows the parser's view of
+// the markup: attributes are in start tags only, and a quoted value, a comment, a CDATA section, a
+// declaration or a DOCTYPE may hold any "=" or ">".
+//
+// `Step` takes one byte in any state. The bulk of a file (text, start and end tags, quoted values)
+// goes through `FeedBlocks` instead, which finds the few bytes that matter there sixteen at a time
+// and steps through them by table look-ups: marks come every few bytes in no steady pattern, and a
+// mispredicted branch on the state at each one cost more than all the rest.
 class AttributeCounter {
 public:
-    void Feed(const char* p, size_t size) {
-        const char* const end = p + size;
+    void Feed(const char* data, size_t size) {
+        const auto* p = reinterpret_cast<const unsigned char*>(data);
+        const auto* const end = p + size;
         while (p < end) {
-            // Text and quoted values make up most of a file: jump over them.
-            if (m_state == kText || m_state == kQuoted) {
-                const char wanted = m_state == kText ? '<' : m_quote;
-                p = static_cast<const char*>(std::memchr(p, wanted, static_cast<size_t>(end - p)));
-                if (!p) return;
-                m_state = m_state == kText ? kOpen : kTag;
-                ++p;
-                continue;
-            }
-            if (m_state == kTag) {
-                while (p < end && !IsTagMark(*p)) ++p;
-                if (p == end) return;
-            }
-            Step(*p++);
+            if (m_state < kOpen && end - p > kBlock)
+                p = FeedBlocks(p, end);
+            else
+                Step(static_cast<char>(*p++));
         }
     }
     size_t Most() const { return m_most; }
 
 private:
-    static bool IsTagMark(char c) { return c == '"' || c == '\'' || c == '=' || c == '>' || c == '<'; }
+    // The bulk states come first; `FeedBlocks` hands any other over to `Step` through kOpen.
+    enum State {
+        kText,
+        kTag,
+        kDoubleQuoted,
+        kSingleQuoted,
+        kSkip,
+        kOpen,
+        kBang,
+        kBangDash,
+        kComment,
+        kCdataName,
+        kCdata,
+        kDeclaration
+    };
 
-    enum State { kText, kOpen, kBang, kBangDash, kComment, kCdataName, kCdata, kDeclaration, kSkip, kTag, kQuoted };
+    // The marks of the bulk states. A "<" is told by the byte after it.
+    enum Mark { kStartTag, kEndTag, kOtherMarkup, kClose, kDoubleQuote, kSingleQuote, kEquals, kMarkCount };
+
+    struct Move {
+        State next;
+        bool count = false;   // one more attribute in this tag
+        bool reset = false;   // a new tag starts
+    };
+
+    // What `Step` does on the same bytes, from the bulk states.
+    static constexpr Move MoveOn(State state, Mark mark) {
+        switch (state) {
+        case kText:
+            if (mark == kStartTag) return {kTag, false, true};
+            if (mark == kEndTag) return {kSkip};
+            if (mark == kOtherMarkup) return {kOpen};
+            return {kText};
+        case kTag:
+            if (mark == kStartTag) return {kTag, false, true};
+            if (mark == kEndTag) return {kSkip};
+            if (mark == kOtherMarkup) return {kOpen};
+            if (mark == kClose) return {kText};
+            if (mark == kDoubleQuote) return {kDoubleQuoted};
+            if (mark == kSingleQuote) return {kSingleQuoted};
+            return {kTag, mark == kEquals};
+        case kDoubleQuoted:
+            return {mark == kDoubleQuote ? kTag : kDoubleQuoted};
+        case kSingleQuoted:
+            return {mark == kSingleQuote ? kTag : kSingleQuoted};
+        case kSkip:
+            return {mark == kClose ? kText : kSkip};
+        case kOpen:
+        case kBang:
+        case kBangDash:
+        case kComment:
+        case kCdataName:
+        case kCdata:
+        case kDeclaration:
+            break;
+        }
+        return {kOpen};
+    }
+
+    // For each mark, the moves from the bulk states and kOpen packed a byte each, so that the next
+    // state is found by a shift: the byte holds the next state times 8, then the two flags.
+    static constexpr unsigned kCountFlag = 0x40, kResetFlag = 0x80;
+    static constexpr uint64_t PackedMoves(Mark mark) {
+        uint64_t row = 0;
+        for (int s = kText; s <= kOpen; ++s) {
+            const Move m = MoveOn(static_cast<State>(s), mark);
+            const uint64_t byte = unsigned{m.next} * 8 | (m.count ? kCountFlag : 0) | (m.reset ? kResetFlag : 0);
+            row |= byte << (s * 8);
+        }
+        return row;
+    }
+
+    struct Tables {
+        uint64_t moves[kMarkCount] {};
+        bool isMark[256] {};
+        uint8_t markOf[256] {};      // the marks but "<"
+        uint8_t afterOpen[256] {};   // "<", by the byte that follows it
+    };
+    static constexpr Tables MakeTables() {
+        Tables t;
+        for (int m = 0; m < kMarkCount; ++m) t.moves[m] = PackedMoves(static_cast<Mark>(m));
+        for (const char c : {'<', '>', '"', '\'', '='}) t.isMark[static_cast<unsigned char>(c)] = true;
+        t.markOf[static_cast<unsigned char>('>')] = kClose;
+        t.markOf[static_cast<unsigned char>('"')] = kDoubleQuote;
+        t.markOf[static_cast<unsigned char>('\'')] = kSingleQuote;
+        t.markOf[static_cast<unsigned char>('=')] = kEquals;
+        for (uint8_t& m : t.afterOpen) m = kStartTag;
+        t.afterOpen[static_cast<unsigned char>('/')] = kEndTag;
+        t.afterOpen[static_cast<unsigned char>('!')] = kOtherMarkup;
+        t.afterOpen[static_cast<unsigned char>('?')] = kOtherMarkup;
+        return t;
+    }
+
+    static constexpr int kBlock = 64;
+
+    // One bit for each byte of the block that is a mark, the first byte lowest.
+    static uint64_t MarksIn(const unsigned char* p, [[maybe_unused]] const Tables& tables) {
+        uint64_t marks = 0;
+#if defined(__SSE2__)
+        const __m128i lt = _mm_set1_epi8('<'), gt = _mm_set1_epi8('>'), dq = _mm_set1_epi8('"'),
+                      sq = _mm_set1_epi8('\''), eq = _mm_set1_epi8('=');
+        for (int i = 0; i < kBlock; i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, lt), _mm_cmpeq_epi8(v, gt)),
+                                             _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, dq), _mm_cmpeq_epi8(v, sq)),
+                                                          _mm_cmpeq_epi8(v, eq)));
+            marks |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(hit))} << i;
+        }
+#else
+        for (int i = 0; i < kBlock; ++i) marks |= uint64_t{tables.isMark[p[i]]} << i;
+#endif
+        return marks;
+    }
+
+    // Whole blocks while the state stays a bulk one, each with a byte after it to tell what a "<"
+    // at its end opens. Returns where it stopped.
+    const unsigned char* FeedBlocks(const unsigned char* p, const unsigned char* end) {
+        static constexpr Tables kTables = MakeTables();
+        unsigned shift = m_state * 8;
+        size_t count = m_count;
+        size_t most = m_most;
+        const auto stopAt = [&](const unsigned char* at) {
+            m_state = static_cast<State>(shift / 8);
+            m_count = count;
+            m_most = most;
+            return at;
+        };
+        for (; end - p > kBlock; p += kBlock) {
+            for (uint64_t marks = MarksIn(p, kTables); marks; marks &= marks - 1) {
+                const int i = __builtin_ctzll(marks);
+                const unsigned mark = p[i] == '<' ? kTables.afterOpen[p[i + 1]] : kTables.markOf[p[i]];
+                const unsigned move = static_cast<unsigned>(kTables.moves[mark] >> shift) & 0xFF;
+                shift = move & 0x3F;
+                count = ((move & kResetFlag) ? 0 : count) + ((move & kCountFlag) ? 1 : 0);
+                most = std::max(most, count);
+                if (shift == kOpen * 8) return stopAt(p + i + 1);
+            }
+        }
+        return stopAt(p);
+    }
 
     void Step(char c) {
         static const char kCdataOpen[] = "[CDATA[";
@@ -644,9 +782,10 @@ private:
             if (c == '>') m_state = kText;
             break;
         case kTag:
-            if (c == '"' || c == '\'') {
-                m_quote = c;
-                m_state = kQuoted;
+            if (c == '"') {
+                m_state = kDoubleQuoted;
+            } else if (c == '\'') {
+                m_state = kSingleQuoted;
             } else if (c == '=') {
                 if (++m_count > m_most) m_most = m_count;
             } else if (c == '>') {
@@ -655,8 +794,11 @@ private:
                 m_state = kOpen;
             }
             break;
-        case kQuoted:
-            if (c == m_quote) m_state = kTag;
+        case kDoubleQuoted:
+            if (c == '"') m_state = kTag;
+            break;
+        case kSingleQuoted:
+            if (c == '\'') m_state = kTag;
             break;
         }
     }
@@ -665,7 +807,6 @@ private:
     size_t m_run = 0;
     size_t m_count = 0;
     size_t m_most = 0;
-    char m_quote = 0;
 };
 
 // Finishes a load: a document must parse and hold an element to be a project.
@@ -739,8 +880,10 @@ bool ProjectFileReader::ReadFile(const std::string& path, Game& game, std::strin
     return ReadDocument(doc, error, game, errorText);
 }
 
-size_t ProjectFileReader::MostAttributesOnOneElement(std::string_view bytes) {
+size_t ProjectFileReader::MostAttributesOnOneElement(std::string_view bytes, size_t pieceSize) {
     AttributeCounter counter;
-    counter.Feed(bytes.data(), bytes.size());
+    pieceSize = std::max<size_t>(pieceSize, 1);
+    for (size_t at = 0; at < bytes.size(); at += pieceSize)
+        counter.Feed(bytes.data() + at, std::min(pieceSize, bytes.size() - at));
     return counter.Most();
 }

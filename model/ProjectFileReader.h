@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,7 @@ public:
     // The format's elements carry at most six attributes; one with more than this is refused
     // before parsing.
     static constexpr size_t kMostAttributes = 64;
-    // The largest number of attributes on one start tag of the markup, in one linear pass.
-    static size_t MostAttributesOnOneElement(std::string_view bytes);
+    // The largest number of attributes on one start tag of the markup, in one linear pass. The
+    // bytes may be taken in pieces of `pieceSize`, as a file is read; the answer is the same.
+    static size_t MostAttributesOnOneElement(std::string_view bytes, size_t pieceSize = SIZE_MAX);
 };
