@@ -9,6 +9,7 @@
 // project current in turn from the scene list (panels refreshed, preview reloaded); one copy of the
 // whole game is reported beside it, since the switch must not copy the game more than once.
 
+#include "GuiBenchMain.h"
 #include "BareFrame.h"
 #include "app/EditorStartup.h"
 #include "app/FrameIds.h"
@@ -39,11 +40,6 @@
 #include <vector>
 
 namespace {
-
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
 
 // Shows the frame and pumps until it receives its first idle event.
 void ShowUntilIdle(wxFrame* frame) {
@@ -175,33 +171,20 @@ BENCHMARK(BM_CopyWholeBigGame)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRe
 
 }  // namespace
 
-wxIMPLEMENT_APP_NO_MAIN(BenchApp);
+wxIMPLEMENT_APP_NO_MAIN(GuiBenchApp);
 
+// The frame opens res/ by relative path; its settings go to a throw-away store.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (!std::getenv("DISPLAY")) {
-        std::fprintf(stderr, "bench_app: needs an X display; run it under xvfb-run\n");
-        return 1;
-    }
-    // The frame opens res/ by relative path; its settings go to a throw-away store.
-    if (chdir(ORVELLA_STAGE_DIR) != 0) return 1;
-    setenv("GDK_BACKEND", "x11", 1);
-    if (!wxEntryStart(argc, argv)) return 2;
-    wxTheApp->CallOnInit();
-    RegisterFileHandlers();
-    wxLog::EnableLogging(false);
     const std::string settings = std::filesystem::temp_directory_path() / "orvella-bench-app.cfg";
-    wxConfigBase::Set(new wxFileConfig(wxS("Orvella"), wxS("Tallowick"), wxString::FromUTF8(settings), wxString(),
-                                       wxCONFIG_USE_LOCAL_FILE));
-    {
-        wxEventLoop loop;
-        wxEventLoopActivator activate(&loop);
-        benchmark::RunSpecifiedBenchmarks();
-    }
-    delete wxConfigBase::Set(nullptr);
-    std::remove(settings.c_str());
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    benchmark::Shutdown();
-    return 0;
+    return RunGuiBenchmarks(
+        argc, argv, "bench_app", ORVELLA_STAGE_DIR,
+        [&settings] {
+            RegisterFileHandlers();
+            wxConfigBase::Set(new wxFileConfig(wxS("Orvella"), wxS("Tallowick"), wxString::FromUTF8(settings),
+                                               wxString(), wxCONFIG_USE_LOCAL_FILE));
+        },
+        [&settings] {
+            delete wxConfigBase::Set(nullptr);
+            std::remove(settings.c_str());
+        });
 }

@@ -3,6 +3,7 @@
 // Each builds one dialog on the stack, as a chooser's parameter row does, and destroys it; the
 // pending events the building leaves are handled within the timing. Goal: at most 50 ms each.
 
+#include "GuiBenchMain.h"
 #include "editor/choosers/ChoixBouton.h"
 #include "editor/choosers/ChoixObjet.h"
 #include "editor/choosers/EditTexte.h"
@@ -20,11 +21,6 @@
 #include <string>
 
 namespace {
-
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
 
 void Pump() {
     wxYield();
@@ -75,29 +71,9 @@ BENCHMARK(BM_EditTexte)->Name("BuildDestroy/EditTexte/2000chars")->Unit(benchmar
 
 }  // namespace
 
-wxIMPLEMENT_APP_NO_MAIN(BenchApp);
+wxIMPLEMENT_APP_NO_MAIN(GuiBenchApp);
 
+// The object chooser's icon is read from the stage folder.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (!std::getenv("DISPLAY")) {
-        std::fprintf(stderr, "bench_parameter_editors: needs an X display; run it under xvfb-run\n");
-        return 1;
-    }
-    // The object chooser's icon is read from the stage folder.
-    if (chdir(ORVELLA_STAGE_DIR) != 0)
-        return 1;
-    setenv("GDK_BACKEND", "x11", 1);
-    if (!wxEntryStart(argc, argv))
-        return 2;
-    wxTheApp->CallOnInit();
-    wxLog::EnableLogging(false);
-    {
-        wxEventLoop loop;
-        wxEventLoopActivator activate(&loop);
-        benchmark::RunSpecifiedBenchmarks();
-    }
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    benchmark::Shutdown();
-    return 0;
+    return RunGuiBenchmarks(argc, argv, "bench_parameter_editors", ORVELLA_STAGE_DIR);
 }

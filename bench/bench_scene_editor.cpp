@@ -7,6 +7,7 @@
 // page: the CPU the process takes over 10 s while the canvas's notebook page is not shown, beside
 // the same 10 s with it shown.
 
+#include "GuiBenchMain.h"
 #include "editor/scene/EditorScene.h"
 #include "model/Game.h"
 #include "model/NeedReload.h"
@@ -41,11 +42,6 @@
 #include <vector>
 
 namespace {
-
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
 
 using Clock = std::chrono::steady_clock;
 
@@ -306,29 +302,9 @@ BENCHMARK(BM_PageCpu)->Name("Page10s/hidden_0_shown_1")->Arg(0)->Arg(1)->Iterati
 
 }  // namespace
 
-wxIMPLEMENT_APP_NO_MAIN(BenchApp);
+wxIMPLEMENT_APP_NO_MAIN(GuiBenchApp);
 
+// The scene loader reads the default picture from the current folder.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (!std::getenv("DISPLAY")) {
-        std::fprintf(stderr, "bench_scene_editor: needs an X display; run it under xvfb-run\n");
-        return 1;
-    }
-    // The scene loader reads the default picture from the current folder.
-    if (chdir(ORVELLA_STAGE_DIR) != 0)
-        return 1;
-    setenv("GDK_BACKEND", "x11", 1);
-    if (!wxEntryStart(argc, argv))
-        return 2;
-    wxTheApp->CallOnInit();
-    wxLog::EnableLogging(false);
-    {
-        wxEventLoop loop;
-        wxEventLoopActivator activate(&loop);
-        benchmark::RunSpecifiedBenchmarks();
-    }
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    benchmark::Shutdown();
-    return 0;
+    return RunGuiBenchmarks(argc, argv, "bench_scene_editor", ORVELLA_STAGE_DIR);
 }

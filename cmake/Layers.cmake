@@ -29,6 +29,8 @@ orvella_header_set(wxbase
   wx/filename.h wx/intl.h wx/log.h wx/stdpaths.h wx/strconv.h wx/string.h wx/textfile.h wx/tokenzr.h
   wx/translation.h wx/uilocale.h wx/utils.h wx/wfstream.h)
 orvella_header_set(tinyxml2 tinyxml2.h)
+# Processor vector instructions, for scanning large files.
+orvella_header_set(simd emmintrin.h)
 orvella_header_set(sfml_system SFML/System.hpp SFML/System/*)
 # Pictures and colours held in memory and on the graphics card, without a window.
 orvella_header_set(sfml_image SFML/Graphics/Color.hpp SFML/Graphics/Image.hpp SFML/Graphics/Rect.hpp
@@ -36,7 +38,7 @@ orvella_header_set(sfml_image SFML/Graphics/Color.hpp SFML/Graphics/Image.hpp SF
 orvella_header_set(sfml_all SFML/*)
 
 orvella_layer(selftest TARGET selftest HEADLESS HEADERS std)
-orvella_layer(model TARGET model HEADLESS USES selftest HEADERS std posix wxbase tinyxml2 sfml_system sfml_image)
+orvella_layer(model TARGET model HEADLESS USES selftest HEADERS std posix wxbase tinyxml2 simd sfml_system sfml_image)
 orvella_layer(mathparser TARGET mathparser HEADLESS HEADERS std)
 orvella_layer(runtime TARGET runtime HEADLESS USES model mathparser HEADERS std posix wxbase sfml_all)
 orvella_layer(runtime/events TARGET runtime_events HEADLESS USES runtime HEADERS std wxbase sfml_all)

@@ -2,6 +2,7 @@
 // list and the canvas rebuilt at the game's window size.
 
 #include "AppTestSupport.h"
+#include "tests/runtime/FakeAudio.h"
 #include "GuiTestKit.h"
 #include "ModalHook.h"
 #include "app/FrameIds.h"
@@ -59,31 +60,7 @@ protected:
     bool m_tick;
 };
 
-// Players that change status only when told; the statuses outlive the players that the scene frees.
-class FakeAudio : public AudioBackend {
-public:
-    using Status = AudioPlayer::Status;
-    class Player : public AudioPlayer {
-    public:
-        explicit Player(std::shared_ptr<Status> status) : m_status(std::move(status)) {}
-        void Play() override { *m_status = Status::Playing; }
-        void Pause() override { *m_status = Status::Paused; }
-        void Stop() override { *m_status = Status::Stopped; }
-        Status GetStatus() const override { return *m_status; }
-
-    private:
-        std::shared_ptr<Status> m_status;
-    };
-    std::unique_ptr<AudioPlayer> LoadSound(const std::string&) override { return Make(); }
-    std::unique_ptr<AudioPlayer> OpenMusic(const std::string&) override { return Make(); }
-    std::vector<std::shared_ptr<Status>> statuses;
-
-private:
-    std::unique_ptr<AudioPlayer> Make() {
-        statuses.push_back(std::make_shared<Status>(Status::Stopped));
-        return std::make_unique<Player>(statuses.back());
-    }
-};
+using kit::FakeAudio;
 
 Event AtSceneStart(const char* action, std::vector<std::string> parameters) {
     Event event;

@@ -91,10 +91,4 @@ Object MakeObject(const std::string& name, const std::vector<ImagePtr>& frames, 
     return object;
 }
 
-std::unique_ptr<AudioPlayer> FakeAudio::Make(const std::string& file) {
-    opened.push_back(file);
-    if (failing.count(file) != 0) return nullptr;
-    return std::make_unique<Player>();
-}
-
 }  // namespace kit

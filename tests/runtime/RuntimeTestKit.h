@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FakeAudio.h"
+
 #include "model/ImageAsset.h"
 #include "model/Object.h"
 #include "runtime/AudioBackend.h"
@@ -50,26 +52,5 @@ std::string WritePicture(const std::filesystem::path& folder, const std::string&
 Object MakeObject(const std::string& name, const std::vector<ImagePtr>& frames, bool typeNormal = true,
                   float frameTime = 1000.0f, bool loop = true, unsigned extraSlots = 0);
 
-// An audio backend whose players change status only when told. Files named in `failing` do not load.
-class FakeAudio : public AudioBackend {
-public:
-    class Player : public AudioPlayer {
-    public:
-        void Play() override { status = Status::Playing; }
-        void Pause() override { status = Status::Paused; }
-        void Stop() override { status = Status::Stopped; }
-        Status GetStatus() const override { return status; }
-        Status status = Status::Stopped;
-    };
-
-    std::unique_ptr<AudioPlayer> LoadSound(const std::string& file) override { return Make(file); }
-    std::unique_ptr<AudioPlayer> OpenMusic(const std::string& file) override { return Make(file); }
-
-    std::set<std::string> failing;
-    std::vector<std::string> opened;
-
-private:
-    std::unique_ptr<AudioPlayer> Make(const std::string& file);
-};
 
 }  // namespace kit

@@ -4,6 +4,7 @@
 #include "runtime/AudioPlayer.h"
 #include "runtime/SceneWindow.h"
 #include "tests/editor/common/EditorTestHelpers.h"
+#include "tests/runtime/FakeAudio.h"
 
 #include <wx/cursor.h>
 
@@ -14,32 +15,7 @@ namespace {
 
 using Canvas = scenefix::Canvas;
 
-// Players that change status only when told. The scene frees a stopped sound: the statuses
-// outlive the players, so a test still sees which were stopped.
-class FakeAudio : public AudioBackend {
-public:
-    using Status = AudioPlayer::Status;
-    class Player : public AudioPlayer {
-    public:
-        explicit Player(std::shared_ptr<Status> status) : m_status(std::move(status)) {}
-        void Play() override { *m_status = Status::Playing; }
-        void Pause() override { *m_status = Status::Paused; }
-        void Stop() override { *m_status = Status::Stopped; }
-        Status GetStatus() const override { return *m_status; }
-
-    private:
-        std::shared_ptr<Status> m_status;
-    };
-    std::unique_ptr<AudioPlayer> LoadSound(const std::string&) override { return Make(); }
-    std::unique_ptr<AudioPlayer> OpenMusic(const std::string&) override { return Make(); }
-    std::vector<std::shared_ptr<Status>> statuses;
-
-private:
-    std::unique_ptr<AudioPlayer> Make() {
-        statuses.push_back(std::make_shared<Status>(Status::Stopped));
-        return std::make_unique<Player>(statuses.back());
-    }
-};
+using kit::FakeAudio;
 
 }  // namespace
 
