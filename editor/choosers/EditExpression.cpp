@@ -219,7 +219,7 @@ EditExpression::EditExpression(wxWindow* parent, std::string initial)
 
     // The text event copies the text back into `expression` and colours it.
     expression = std::move(initial);
-    expressionEdit->SetValue(ToWx(expression));
+    ReplaceText(ToWx(expression));
     FillCatalogueTrees();
     WidenTreeToItems(propertiesTree);
     WidenTreeToItems(specialValuesTree);
@@ -261,8 +261,30 @@ void EditExpression::WidenTreeToItems(wxTreeCtrl* tree) {
 }
 
 void EditExpression::OnExpressionTextChanged(wxCommandEvent&) {
-    expression = ToModel(expressionEdit->GetValue());
-    ColourExpression();
+    const wxString text = expressionEdit->GetValue();
+    if (m_replacingText) {
+        expression = ToModel(text);
+        ColourExpression();
+        return;
+    }
+    // Typing: the characters away from the change keep their colours (the field moves them with
+    // the text), so only the changed stretch and its neighbours are coloured again. Recolouring a
+    // long expression whole at each keystroke would lag behind the typing.
+    const wxString before = ToWx(expression);
+    expression = ToModel(text);
+    const size_t shorter = std::min(before.length(), text.length());
+    size_t prefix = 0;
+    while (prefix < shorter && before[prefix] == text[prefix])
+        ++prefix;
+    size_t suffix = 0;
+    while (suffix < shorter - prefix && before[before.length() - 1 - suffix] == text[text.length() - 1 - suffix])
+        ++suffix;
+    // A character's colour depends on the two characters on either side of it: tokens are at
+    // most three characters long.
+    const size_t reach = 2;
+    const size_t from = prefix > reach ? prefix - reach : 0;
+    const size_t to = std::min(text.length(), text.length() - suffix + reach);
+    ColourRange(text, static_cast<long>(from), static_cast<long>(to));
 }
 
 void EditExpression::OnOkClick(wxCommandEvent&) { Finish(1); }
@@ -311,8 +333,14 @@ void EditExpression::OnAddSpecialValueClick(wxCommandEvent&) {
 
 void EditExpression::ShowAppended(const wxString& text) {
     expression += ToModel(text);
-    expressionEdit->SetValue(ToWx(expression));
-    ColourExpression();
+    ReplaceText(ToWx(expression));   // its text event colours the whole text
+}
+
+void EditExpression::ReplaceText(const wxString& text) {
+    // Setting the value drops every colour of the field, so its text event colours all anew.
+    m_replacingText = true;
+    expressionEdit->SetValue(text);
+    m_replacingText = false;
 }
 
 std::vector<std::pair<long, long>> EditExpression::HighlightRanges(const wxString& text) {
@@ -341,14 +369,21 @@ std::vector<std::pair<long, long>> EditExpression::HighlightRanges(const wxStrin
 }
 
 void EditExpression::ColourExpression() {
+    const wxString text = expressionEdit->GetValue();
+    ColourRange(text, 0, static_cast<long>(text.length()));
+}
+
+void EditExpression::ColourRange(const wxString& text, long from, long to) {
     // Positions come from the field's own text: byte offsets of the UTF-8 `expression` would run
     // past the end after an accented letter.
-    const wxString text = expressionEdit->GetValue();
+    if (from >= to)
+        return;
     wxTextAttr base;
     base.SetTextColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
-    expressionEdit->SetStyle(0, static_cast<long>(text.length()), base);
+    expressionEdit->SetStyle(from, to, base);
     wxTextAttr token;
     token.SetTextColour(kHighlight);
-    for (const auto& [from, to] : HighlightRanges(text))
-        expressionEdit->SetStyle(from, to, token);
+    for (const auto& [first, last] : HighlightRanges(text))
+        if (first < to && last > from)
+            expressionEdit->SetStyle(std::max(first, from), std::min(last, to), token);
 }

@@ -40,14 +40,21 @@ private:
     void OnAddPropertyClick(wxCommandEvent& event);
     void OnAddSpecialValueClick(wxCommandEvent& event);
 
-    // Appends to `expression`, puts it into the field (whose text event copies it back and colours
-    // it) and colours it once more.
+    // Appends to `expression` and puts it into the field, whose text event copies it back and
+    // colours it.
     void ShowAppended(const wxString& text);
+    // Sets the field's text with its text event, which then colours the whole text.
+    void ReplaceText(const wxString& text);
     void ColourExpression();
+    // Colours [from, to) of the field, whose text is `text`.
+    void ColourRange(const wxString& text, long from, long to);
 
     wxTextCtrl* expressionEdit = nullptr;
     wxTreeCtrl* propertiesTree = nullptr;
     wxTreeCtrl* specialValuesTree = nullptr;
     wxTreeItemId selectedProperty;       // last item selected or activated; "Ajouter" reads it
     wxTreeItemId selectedSpecialValue;
+    // True while the program replaces the field's text. Otherwise the field changes by typing
+    // only, and `expression` still holds its text from before the change when its event comes.
+    bool m_replacingText = false;
 };

@@ -369,6 +369,47 @@ TEST(EditExpression, RecoloursAfterEveryChange) {
     EXPECT_EQ(ColourMask(e.Field()), "..^^.");
 }
 
+// Typing recolours only around the change; the result must be the colouring of the whole new text.
+TEST(EditExpression, TypingAnywhereColoursAsAWholeRecolouring) {
+    GUIKIT_REQUIRE_DISPLAY();
+    const auto expectedMask = [](const wxString& text) {
+        std::string mask(text.length(), '.');
+        for (const auto& [from, to] : EditExpression::HighlightRanges(text))
+            for (long i = from; i < to; ++i)
+                mask[static_cast<size_t>(i)] = '^';
+        return mask;
+    };
+    Editor e("");
+    wxTextCtrl* field = e.Field();
+    // Each edit as the user makes it: delete [from, to), then type `typed` there.
+    const auto edit = [&](const wxString& start, long from, long to, const wxString& typed) {
+        field->Remove(0, field->GetLastPosition());
+        field->WriteText(start);
+        if (to > from)
+            field->Remove(from, to);
+        if (!typed.empty()) {
+            field->SetInsertionPoint(from);
+            field->WriteText(typed);
+        }
+        const wxString now = field->GetValue();
+        EXPECT_EQ(e.dialog.expression, now.utf8_string());
+        EXPECT_EQ(ColourMask(field), expectedMask(now))
+            << "from " << start.utf8_string() << ", [" << from << ", " << to << ") typed " << typed.utf8_string();
+    };
+    for (const char* text : {"VAL(OBJ(é[x]))", "é)(VALOBJ", "xVAyOBz(", "VVAALL"}) {
+        const wxString start = wxString::FromUTF8(text);
+        const long length = static_cast<long>(start.length());
+        for (long at = 0; at <= length; ++at) {
+            for (const char* typed : {"L", "V", "J", "(", "é", "OBJ", "A)"})
+                edit(start, at, at, wxString::FromUTF8(typed));
+            for (long removed = 1; removed <= 2 && at + removed <= length; ++removed) {
+                edit(start, at, at + removed, wxString());
+                edit(start, at, at + removed, wxS("L"));
+            }
+        }
+    }
+}
+
 TEST(EditExpression, HighlightRangesCountCharactersAndMergeNeighbours) {
     const struct {
         const char* text;
