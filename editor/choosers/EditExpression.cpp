@@ -14,6 +14,7 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
+#include <wx/strconv.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
@@ -217,9 +218,13 @@ EditExpression::EditExpression(wxWindow* parent, std::string initial)
     specialValuesTree->Bind(wxEVT_TREE_SEL_CHANGED, &EditExpression::OnSpecialValuesTreeSelectionChanged, this);
     addSpecialValueButton->Bind(wxEVT_BUTTON, &EditExpression::OnAddSpecialValueClick, this);
 
-    // The text event copies the text back into `expression` and colours it.
+    // The text event copies the text back into `expression` and colours it. Bytes that are not
+    // UTF-8 are read as Latin-1 rather than shown as an empty text that "Ok" would write back.
     expression = std::move(initial);
-    ReplaceText(ToWx(expression));
+    wxString shown = ToWx(expression);
+    if (shown.empty() && !expression.empty())
+        shown = wxString(expression.data(), wxConvISO8859_1, expression.size());
+    ReplaceText(shown);
     FillCatalogueTrees();
     WidenTreeToItems(propertiesTree);
     WidenTreeToItems(specialValuesTree);

@@ -179,6 +179,14 @@ TEST(EditExpression, OkAcceptsAnyTextAndTheCloseBoxDoesNot) {
     }
 }
 
+// A text that is not UTF-8 (bytes of an older encoding) is shown letter for letter, not emptied.
+TEST(EditExpression, TextThatIsNotUtf8IsKept) {
+    GUIKIT_REQUIRE_DISPLAY();
+    Editor e("OBJ(\xC9lan[x])+\xE9");
+    EXPECT_EQ(e.Text(), "OBJ(Élan[x])+é");
+    EXPECT_EQ(ColourMask(e.Field()), "^^^^.......^..");
+}
+
 // Every button appends its text at the end, wherever the caret is, and adds nothing around it.
 TEST(EditExpression, OperatorButtonsAppendTheirTextAtTheEnd) {
     GUIKIT_REQUIRE_DISPLAY();
