@@ -1,23 +1,15 @@
-// Parameter editor benchmarks, run under Xvfb from any folder (they move to the stage folder):
-//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_parameter_editors
+// Parameter editor cases of bench_choosers (its main is in bench_choosers.cpp).
 // Each builds one dialog on the stack, as a chooser's parameter row does, and destroys it; the
 // pending events the building leaves are handled within the timing. Goal: at most 50 ms each.
 
-#include "GuiBenchMain.h"
 #include "editor/choosers/ChoixBouton.h"
 #include "editor/choosers/ChoixObjet.h"
 #include "editor/choosers/EditTexte.h"
 #include "model/Scene.h"
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 #include <wx/app.h>
-#include <wx/evtloop.h>
-#include <wx/init.h>
-#include <wx/log.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -70,10 +62,3 @@ void BM_EditTexte(benchmark::State& state) {
 BENCHMARK(BM_EditTexte)->Name("BuildDestroy/EditTexte/2000chars")->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-wxIMPLEMENT_APP_NO_MAIN(GuiBenchApp);
-
-// The object chooser's icon is read from the stage folder.
-int main(int argc, char** argv) {
-    return RunGuiBenchmarks(argc, argv, "bench_parameter_editors", ORVELLA_STAGE_DIR);
-}

@@ -486,6 +486,42 @@ bool WriteExamplePictures(const std::string& dir) {
     return ok;
 }
 
+// ---- expression editor ------------------------------------------------------------------------
+
+// The radical sign of the root buttons, drawn in ink on a transparent ground like a button label.
+Shape Radical(float x0) {
+    return Union({Line(x0, 9.5f, x0 + 2, 8.6f, 1.3f), Line(x0 + 2, 8.6f, x0 + 4.6f, 13.6f, 1.6f),
+                  Line(x0 + 4.6f, 13.6f, x0 + 7.6f, 2.6f, 1.3f), Line(x0 + 7.6f, 2.6f, 15, 2.6f, 1.3f)});
+}
+
+bool WriteExpressionPictures(const std::string& res) {
+    const Colour blue = Rgb(58, 110, 190);
+    bool ok = true;
+    {   // the window icon: an expression between parentheses
+        Picture p(16);
+        Tile(p, blue);
+        p.Fill(Union({Arc(9.6f, 8, 6, 1.6f, 140, 220), Arc(6.4f, 8, 6, 1.6f, 320, 40), Plus(8, 8, 2.2f, 1.5f)}),
+               kWhite);
+        ok &= WritePng(p, res + "/expressionicon.png");
+    }
+    {   // square root of x
+        Picture p(16);
+        p.Fill(Radical(1), kInk);
+        p.Fill(Cross(12, 8.8f, 1.8f, 1.2f), blue);
+        ok &= WritePng(p, res + "/sqrt.png");
+    }
+    {   // n-th root: the index n above the radical's tick
+        Picture p(16);
+        p.Fill(Radical(1.5f), kInk);
+        p.Fill(Union({Line(1.2f, 3.4f, 1.2f, 6.6f, 0.9f), Arc(2.6f, 4.6f, 1.4f, 0.9f, 180, 360),
+                      Line(4, 4.6f, 4, 6.6f, 0.9f)}),
+               blue);
+        p.Fill(Cross(12.3f, 8.8f, 1.8f, 1.2f), blue);
+        ok &= WritePng(p, res + "/nth root.png");
+    }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -502,6 +538,7 @@ int main(int argc, char** argv) {
         ok &= WritePng(p, res + "/" + icon.name);
     }
     ok &= WriteIco(ProgramIcon(16), res + "/icon16.ico");
+    ok &= WriteExpressionPictures(res);
     if (argc > 2) ok &= WriteExamplePictures(argv[2]);
     return ok ? 0 : 1;
 }
