@@ -5,6 +5,7 @@
 #include "catalogue/CatalogueFiles.h"
 #include "catalogue/TranslateAction.h"
 #include "catalogue/images/ImagesActions.h"
+#include "editor/choosers/ChooserTree.h"
 #include "editor/choosers/ParamEditorLaunch.h"
 #include "editor/common/ResBitmap.h"
 #include "editor/common/TextConvert.h"
@@ -200,8 +201,6 @@ ChoixAction::ChoixAction(wxWindow* parent, Scene* scene_, std::vector<std::strin
     outer->Add(buttons, wxSizerFlags(1).Align(wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL));
 
     SetSizer(outer);
-    outer->SetSizeHints(this);
-    Centre(wxBOTH);
 
     actionTree->Bind(wxEVT_TREE_SEL_CHANGED, &ChoixAction::OnTreeSelectionChanged, this);
     helpButton->Bind(wxEVT_BUTTON, &ChoixAction::OnHelpClick, this);
@@ -239,6 +238,9 @@ ChoixAction::ChoixAction(wxWindow* parent, Scene* scene_, std::vector<std::strin
     localRadio->SetValue(true);
     objectsConcerned = std::move(objectsConcerned_);
     FillActionTree();
+    WidenTreeToLabels(actionTree);
+    GetSizer()->SetSizeHints(this);
+    Centre(wxBOTH);
 }
 
 ChoixAction::~ChoixAction() = default;

@@ -5,6 +5,7 @@
 #include "catalogue/CatalogueFiles.h"
 #include "catalogue/TranslateCondition.h"
 #include "catalogue/images/ImagesConditions.h"
+#include "editor/choosers/ChooserTree.h"
 #include "editor/choosers/ParamEditorLaunch.h"
 #include "editor/common/ResBitmap.h"
 #include "editor/common/TextConvert.h"
@@ -205,8 +206,6 @@ ChoixCondition::ChoixCondition(wxWindow* parent, Scene* scene_, std::vector<std:
     outer->Add(buttons, wxSizerFlags(1).Align(wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL));
 
     SetSizer(outer);
-    outer->SetSizeHints(this);
-    Centre(wxBOTH);
 
     conditionTree->Bind(wxEVT_TREE_SEL_CHANGED, &ChoixCondition::OnTreeSelectionChanged, this);
     cancelButton->Bind(wxEVT_BUTTON, &ChoixCondition::OnCancelClick, this);
@@ -237,6 +236,9 @@ ChoixCondition::ChoixCondition(wxWindow* parent, Scene* scene_, std::vector<std:
     localRadio->SetValue(true);
     objectsConcerned = std::move(objectsConcerned_);
     FillConditionTree();
+    WidenTreeToLabels(conditionTree);
+    GetSizer()->SetSizeHints(this);
+    Centre(wxBOTH);
 }
 
 ChoixCondition::~ChoixCondition() { memTrace.DelObj(this); }

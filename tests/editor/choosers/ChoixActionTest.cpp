@@ -66,6 +66,10 @@ TEST_F(ChoixActionTest, TreeShowsTheCategoryPictures) {
     };
     for (const Case& c : kCases)
         EXPECT_EQ(tree->GetItemImage(ItemNamed(tree, c.label)), c.image) << c.label;
+
+    // The longest entry shows whole once its category is open.
+    const wxString longest = wxString::FromUTF8("Centrer la caméra sur un objet dans une limite");
+    EXPECT_GT(tree->GetSize().x, tree->GetTextExtent(longest).x + 3 * static_cast<int>(tree->GetIndent()) + 16);
 }
 
 TEST_F(ChoixActionTest, MissingTreePictureKeepsTheLaterIndices) {
