@@ -1,29 +1,12 @@
 #include "editor/choosers/ParamEditorLaunch.h"
 
-#include "editor/choosers/ChoixBouton.h"
-#include "editor/choosers/EditExpression.h"
-#include "editor/choosers/EditTexte.h"
+// FIXME: the editors of the "Expression", "Editer le texte" and "Choisir le bouton" rows are being
+// written beside these choosers. When EditExpression, EditTexte and ChoixBouton are in this
+// library, each function builds its editor on the stack with (parent, current), runs ShowModal
+// and, when it returns 1, copies EditExpression::expression, EditTexte::text or
+// ChoixBouton::mouseButton into `result` and returns true. Until then these rows' buttons open
+// nothing and the row is typed by hand.
 
-bool LaunchExpressionEditor(wxWindow* parent, const std::string& current, std::string& result) {
-    EditExpression editor(parent, current);
-    if (editor.ShowModal() != 1)
-        return false;
-    result = editor.expression;
-    return true;
-}
-
-bool LaunchTextEditor(wxWindow* parent, const std::string& current, std::string& result) {
-    EditTexte editor(parent, current);
-    if (editor.ShowModal() != 1)
-        return false;
-    result = editor.text;
-    return true;
-}
-
-bool LaunchMouseButtonChooser(wxWindow* parent, const std::string& current, std::string& result) {
-    ChoixBouton chooser(parent, current);
-    if (chooser.ShowModal() != 1)
-        return false;
-    result = chooser.mouseButton;
-    return true;
-}
+bool LaunchExpressionEditor(wxWindow*, const std::string&, std::string&) { return false; }
+bool LaunchTextEditor(wxWindow*, const std::string&, std::string&) { return false; }
+bool LaunchMouseButtonChooser(wxWindow*, const std::string&, std::string&) { return false; }
