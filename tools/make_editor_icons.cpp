@@ -332,6 +332,10 @@ std::vector<IconDrawing> EditorIcons() {
                     kWhite);
          }},
         {"helpicon.png", 16, blue, white(Question())},
+        // condition and action choosers: a condition is a test (a tick), an action a step forward
+        {"conditionicon.png", 16, purple, white(Union({Line(3.5f, 8.5f, 6.8f, 11.8f, 2.2f),
+                                                      Line(6.8f, 11.8f, 12.8f, 4.8f, 2.2f)}))},
+        {"actionicon.png", 16, green, white(ArrowRight(8, 8, 5))},
         // scene context menu
         {"editpropicon.png", 16, orange, [](Picture& p) {
              p.Fill(Union({Line(3, 4, 9, 4, 1.3f), Line(3, 7, 8, 7, 1.3f), Line(3, 10, 6.5f, 10, 1.3f)}), kWhite);

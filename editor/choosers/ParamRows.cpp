@@ -1,0 +1,65 @@
+#include "editor/choosers/ParamRows.h"
+
+#include "editor/common/TextConvert.h"
+
+#include <wx/log.h>
+
+#include <algorithm>
+
+namespace ParamRows {
+
+ParamEditorKind EditorFor(const wxString& caption, bool conditionDialog) {
+    if (caption == TR("Choisir l'objet"))
+        return ParamEditorKind::Object;
+    if (caption == TR("Expression"))
+        return ParamEditorKind::Expression;
+    if (conditionDialog && caption == TR("Choisir le bouton"))
+        return ParamEditorKind::MouseButton;
+    if (!conditionDialog && caption == TR("Editer le texte"))
+        return ParamEditorKind::Text;
+    return ParamEditorKind::None;
+}
+
+int RowOfName(const wxString& name) {
+    const std::string text = ToModel(name);
+    size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value >= kRowCount)
+            return -1;   // stops long digit runs before they overflow
+    }
+    if (negative && value != 0)
+        return -1;
+    return static_cast<int>(value);
+}
+
+bool ScopeIsLocal(const std::vector<int>& objectParameters, const std::vector<std::string>& rowTexts,
+                  const std::vector<std::string>& concerned) {
+    for (int index : objectParameters) {
+        if (index < 0 || index >= kRowCount || index >= static_cast<int>(rowTexts.size()))
+            continue;
+        if (std::find(concerned.begin(), concerned.end(), rowTexts[index]) == concerned.end())
+            return false;
+    }
+    return true;
+}
+
+int RowsForCount(int count, const char* perParameterWarning) {
+    const int extra = count - kRowCount;
+    const int warned = std::min(std::max(extra, 0), kRowCount);
+    for (int i = 0; i < warned; ++i)
+        wxLogWarning(wxS("%s"), TR(perParameterWarning));
+    if (extra > warned)
+        wxLogWarning(TR("%d autres paramètres en trop n'ont pas été signalés un par un : seuls les huit premiers "
+                        "paramètres sont affichés."),
+                     extra - warned);
+    return std::clamp(count, 0, kRowCount);
+}
+
+}  // namespace ParamRows

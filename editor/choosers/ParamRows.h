@@ -1,0 +1,36 @@
+#pragma once
+
+// What the two choosers' parameter rows share: which editor a row's button opens, which row a
+// button names, the automatic scope and the warnings about too many parameters.
+
+#include <wx/string.h>
+
+#include <string>
+#include <vector>
+
+// The editor a parameter button opens, from its caption.
+enum class ParamEditorKind { None, Object, Expression, Text, MouseButton };
+
+namespace ParamRows {
+
+constexpr int kRowCount = 8;
+
+// The kind of editor for `caption`: "Choisir l'objet", "Expression", then "Choisir le bouton"
+// (condition dialog) or "Editer le texte" (action dialog); any other caption opens none.
+ParamEditorKind EditorFor(const wxString& caption, bool conditionDialog);
+
+// The row a button's window name gives: its leading decimal digits with an optional sign, 0 when
+// it has none; -1 when the number names no row.
+int RowOfName(const wxString& name);
+
+// True when every object parameter's text is one of `concerned` (exact comparison). Indices
+// that name no row are skipped: the data file may list more than the rows hold.
+bool ScopeIsLocal(const std::vector<int>& objectParameters, const std::vector<std::string>& rowTexts,
+                  const std::vector<std::string>& concerned);
+
+// The number of rows a parameter count fills (0 to 8). For a count above eight, logs
+// `perParameterWarning` for each extra parameter up to eight of them, then one summary for the
+// rest, so a damaged count cannot flood the log.
+int RowsForCount(int count, const char* perParameterWarning);
+
+}  // namespace ParamRows

@@ -1,0 +1,57 @@
+#pragma once
+
+// Fixture of the chooser tests: each test runs in a fresh folder holding the staged data files and
+// a link to the staged pictures, with the catalogue's cache, its once-only reports, the picture
+// cache and the captured log reset, so a test may rewrite "reference.dat" or "portee.dat".
+
+#include "GuiTestKit.h"
+#include "ModalHook.h"
+
+#include "tests/model/ScopedTempFolder.h"
+
+#include <gtest/gtest.h>
+#include <wx/treectrl.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class ChooserFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Replaces the element of `code` in the data file `file` ("reference.dat", "portee.dat") with
+    // `element`, written as a new file so the catalogue reads it again.
+    static void ReplaceElement(const std::string& file, const std::string& code, const std::string& element);
+    // Makes res/ a folder of links to the staged pictures, without the ones listed.
+    void LinkPicturesExcept(const std::vector<std::string>& missing);
+
+    std::string m_stage;
+
+private:
+    std::optional<ScopedTempFolder> m_temp;
+};
+
+// Every item of the tree, depth first, the root first.
+std::vector<wxTreeItemId> AllItems(wxTreeCtrl* tree);
+// The item of the tree with this exact text; not ok when there is none.
+wxTreeItemId ItemNamed(wxTreeCtrl* tree, const std::string& text);
+
+// Runs `act` on a dialog shown modally; ShowModal returns the code it ended with.
+template <class D>
+class Handle : public wxExpectModalBase<D, Handle<D>> {
+public:
+    explicit Handle(std::function<void(D*)> act) : m_act(std::move(act)) {}
+
+protected:
+    int OnInvoked(D* dialog) const override {
+        dialog->SetReturnCode(-4242);
+        m_act(dialog);
+        return dialog->GetReturnCode();
+    }
+
+private:
+    std::function<void(D*)> m_act;
+};
