@@ -6,7 +6,6 @@
 #include "catalogue/TranslateAction.h"
 #include "catalogue/images/ImagesActions.h"
 #include "editor/choosers/ChooserTree.h"
-#include "editor/choosers/ParamEditorLaunch.h"
 #include "editor/common/ResBitmap.h"
 #include "editor/common/TextConvert.h"
 #include "model/Scene.h"
@@ -280,20 +279,10 @@ void ChoixAction::ShowCode() {
     const std::string iconPath = icons.GetIconPath(actionCode, false);
     codeIcon->SetBitmap(iconPath.empty() ? wxBitmap() : LoadResBitmap(iconPath, wxSize(24, 24)));
 
-    const int shown = ParamRows::RowsForCount(translator.GetNbParam(), kTooManyParameters);
-    for (int i = 0; i < ParamRows::kRowCount; ++i) {
-        paramButtons[i]->Hide();
-        paramLabels[i]->Hide();
-        paramEdits[i]->Hide();
-    }
-    for (int i = 0; i < shown; ++i) {
-        const wxString caption = ToWx(translator.GetParamButtonText(i));
-        paramButtons[i]->SetLabel(caption);
-        paramButtons[i]->Show(!caption.empty());
-        paramLabels[i]->SetLabel(ToWx(translator.GetParamLabel(i)) + wxS(" :"));
-        paramLabels[i]->Show();
-        paramEdits[i]->Show();
-    }
+    ParamRows::Show(
+        Rows(), ParamRows::RowsForCount(translator.GetNbParam(), kTooManyParameters),
+        [&translator](int i) { return translator.GetParamLabel(i); },
+        [&translator](int i) { return translator.GetParamButtonText(i); });
 }
 
 void ChoixAction::RefreshFromAction() {
@@ -306,48 +295,18 @@ void ChoixAction::RefreshFromAction() {
     Fit();
 }
 
-std::vector<std::string> ChoixAction::RowTexts() const {
-    std::vector<std::string> texts;
-    for (wxTextCtrl* edit : paramEdits)
-        texts.push_back(ToModel(edit->GetValue()));
-    return texts;
-}
+ParamRows::Controls ChoixAction::Rows() const { return {paramLabels, paramEdits, paramButtons}; }
 
 void ChoixAction::OnParamButtonClick(wxCommandEvent& event) {
-    // The sender, not the focus: GTK buttons need not take the focus.
-    auto* button = wxDynamicCast(event.GetEventObject(), wxWindow);
-    if (!button)
-        return;
-    const int row = ParamRows::RowOfName(button->GetName());
-    if (row < 0)
-        return;
-    const std::string current = ToModel(paramEdits[row]->GetValue());
-    std::string result;
-    bool accepted = false;
-    switch (ParamRows::EditorFor(paramButtons[row]->GetLabel(), false)) {
-    case ParamEditorKind::Object:
-        accepted = LaunchObjectChooser(this, scene, result);
-        break;
-    case ParamEditorKind::Expression:
-        accepted = LaunchExpressionEditor(this, current, result);
-        break;
-    case ParamEditorKind::Text:
-        accepted = LaunchTextEditor(this, current, result);
-        break;
-    case ParamEditorKind::MouseButton:
-    case ParamEditorKind::None:
-        break;
-    }
-    if (accepted)
-        paramEdits[row]->SetValue(ToWx(result));
+    ParamRows::EditRowOfButton(this, scene, Rows(), event, false);
 }
 
 void ChoixAction::OnParamTextChanged(wxCommandEvent&) {
     if (!autoScopeCheck->GetValue())
         return;
     const AnalysActions analyser(Event(), -1);
-    const bool isLocal =
-        ParamRows::ScopeIsLocal(analyser.GetObjectParameters(actionCode), RowTexts(), objectsConcerned);
+    const bool isLocal = ParamRows::ScopeIsLocal(analyser.GetObjectParameters(actionCode), ParamRows::Texts(Rows()),
+                                                 objectsConcerned);
     (isLocal ? localRadio : globalRadio)->SetValue(true);
 }
 
@@ -359,10 +318,7 @@ void ChoixAction::OnOkClick(wxCommandEvent&) {
     if (!keepPreset) {
         parameters.clear();
         const TranslateAction translator(actionCode, parameters, local, false);
-        const int rows = std::min(std::max(translator.GetNbParam(), 0), ParamRows::kRowCount);
-        for (int i = 0; i < rows; ++i)
-            if (paramEdits[i]->IsShown())
-                parameters.push_back(ToModel(paramEdits[i]->GetValue()));
+        parameters = ParamRows::ShownTexts(Rows(), translator.GetNbParam());
     }
     local = localRadio->GetValue();
     Finish(0);

@@ -71,7 +71,7 @@ public:
 private:
     // Title, description, icon and rows of the current code; leaves texts and scope alone.
     void ShowCode();
-    std::vector<std::string> RowTexts() const;
+    ParamRows::Controls Rows() const;
 
     // The code RefreshFromCondition last showed: "Ok" keeps the preset parameters while the user
     // has not chosen another code and the catalogue does not know this one.

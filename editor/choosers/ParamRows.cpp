@@ -1,8 +1,12 @@
 #include "editor/choosers/ParamRows.h"
 
+#include "editor/choosers/ParamEditorLaunch.h"
 #include "editor/common/TextConvert.h"
 
+#include <wx/button.h>
 #include <wx/log.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include <algorithm>
 
@@ -60,6 +64,69 @@ int RowsForCount(int count, const char* perParameterWarning) {
                         "paramètres sont affichés."),
                      extra - warned);
     return std::clamp(count, 0, kRowCount);
+}
+
+void Show(const Controls& rows, int shown, const std::function<std::string(int)>& label,
+          const std::function<std::string(int)>& caption) {
+    for (int i = 0; i < kRowCount; ++i) {
+        rows.buttons[i]->Hide();
+        rows.labels[i]->Hide();
+        rows.edits[i]->Hide();
+    }
+    for (int i = 0; i < shown; ++i) {
+        const wxString text = ToWx(caption(i));
+        rows.buttons[i]->SetLabel(text);
+        rows.buttons[i]->Show(!text.empty());
+        rows.labels[i]->SetLabel(ToWx(label(i)) + wxS(" :"));
+        rows.labels[i]->Show();
+        rows.edits[i]->Show();
+    }
+}
+
+std::vector<std::string> Texts(const Controls& rows) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < kRowCount; ++i)
+        texts.push_back(ToModel(rows.edits[i]->GetValue()));
+    return texts;
+}
+
+std::vector<std::string> ShownTexts(const Controls& rows, int count) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < std::clamp(count, 0, kRowCount); ++i)
+        if (rows.edits[i]->IsShown())
+            texts.push_back(ToModel(rows.edits[i]->GetValue()));
+    return texts;
+}
+
+void EditRowOfButton(wxWindow* parent, Scene* scene, const Controls& rows, const wxCommandEvent& event,
+                     bool conditionDialog) {
+    auto* button = wxDynamicCast(event.GetEventObject(), wxWindow);
+    if (!button)
+        return;
+    const int row = RowOfName(button->GetName());
+    if (row < 0)
+        return;
+    const std::string current = ToModel(rows.edits[row]->GetValue());
+    std::string result;
+    bool accepted = false;
+    switch (EditorFor(rows.buttons[row]->GetLabel(), conditionDialog)) {
+    case ParamEditorKind::Object:
+        accepted = LaunchObjectChooser(parent, scene, result);
+        break;
+    case ParamEditorKind::Expression:
+        accepted = LaunchExpressionEditor(parent, current, result);
+        break;
+    case ParamEditorKind::Text:
+        accepted = LaunchTextEditor(parent, current, result);
+        break;
+    case ParamEditorKind::MouseButton:
+        accepted = LaunchMouseButtonChooser(parent, current, result);
+        break;
+    case ParamEditorKind::None:
+        break;
+    }
+    if (accepted)
+        rows.edits[row]->SetValue(ToWx(result));
 }
 
 }  // namespace ParamRows

@@ -5,8 +5,16 @@
 
 #include <wx/string.h>
 
+#include <functional>
 #include <string>
 #include <vector>
+
+class Scene;
+class wxButton;
+class wxCommandEvent;
+class wxStaticText;
+class wxTextCtrl;
+class wxWindow;
 
 // The editor a parameter button opens, from its caption.
 enum class ParamEditorKind { None, Object, Expression, Text, MouseButton };
@@ -32,5 +40,29 @@ bool ScopeIsLocal(const std::vector<int>& objectParameters, const std::vector<st
 // `perParameterWarning` for each extra parameter up to eight of them, then one summary for the
 // rest, so a damaged count cannot flood the log.
 int RowsForCount(int count, const char* perParameterWarning);
+
+// The controls of the eight rows, as a chooser holds them.
+struct Controls {
+    wxStaticText* const* labels;
+    wxTextCtrl* const* edits;
+    wxButton* const* buttons;
+};
+
+// Shows the first `shown` rows with their labels (followed by " :") and the button captions (a
+// button only where its caption is not empty); hides the others.
+void Show(const Controls& rows, int shown, const std::function<std::string(int)>& label,
+          const std::function<std::string(int)>& caption);
+
+// The texts of every row.
+std::vector<std::string> Texts(const Controls& rows);
+
+// The texts of the shown rows among the first `count`: the parameters "Ok" gives back.
+std::vector<std::string> ShownTexts(const Controls& rows, int count);
+
+// Opens over `parent` the editor of the row whose button sent `event` (the sender, not the focus:
+// GTK buttons need not take it, and the text fields carry the same names as the buttons); an
+// accepted result goes into that row.
+void EditRowOfButton(wxWindow* parent, Scene* scene, const Controls& rows, const wxCommandEvent& event,
+                     bool conditionDialog);
 
 }  // namespace ParamRows
