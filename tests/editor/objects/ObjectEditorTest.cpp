@@ -426,6 +426,8 @@ TEST_F(ObjectEditor, ImageBankWindowWorksOnTheSameGame) {
                       EXPECT_EQ(tree->GetItemText(tree->GetRootItem()).utf8_string(), "Toutes les images");
                       EXPECT_EQ(tree->GetChildrenCount(tree->GetRootItem(), false), 2u);
                       EXPECT_GE(bank->GetMinSize().x, bank->imagesPanel->GetMinSize().x);
+                      EXPECT_GE(bank->GetClientSize().x, bank->FromDIP(454));
+                      EXPECT_GE(bank->GetClientSize().y, bank->FromDIP(347));
                       game.imageNames[0] = "sol";   // renamed meanwhile
                       bank->SetReturnCode(wxID_CANCEL);
                   }));
