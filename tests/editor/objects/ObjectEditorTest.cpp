@@ -368,6 +368,13 @@ TEST_F(ObjectEditor, StripPicturesComeFromTheImageBank) {
     dialog->RefreshImageStrip();
     EXPECT_EQ(Picture(dialog.get(), "BITMAP_0").GetSize(), wxSize(3, 3));
     std::filesystem::remove(file);
+
+    // An image whose file is gone leaves its slot without a picture, and says so in French.
+    guikit::ClearLog();
+    dialog->RefreshImageStrip();
+    EXPECT_FALSE(Picture(dialog.get(), "BITMAP_0").IsOk());
+    EXPECT_TRUE(Find(dialog.get(), "BITMAP_0")->IsShown());
+    EXPECT_TRUE(guikit::WasLogged("Impossible de charger l'image " + file.string()));
 }
 
 TEST_F(ObjectEditor, ApplyEditsTheSlotOfTheButtonPressed) {
