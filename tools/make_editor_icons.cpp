@@ -526,6 +526,48 @@ bool WriteExpressionPictures(const std::string& res) {
     return ok;
 }
 
+
+// The object editor's pictures: the compass between the direction toggles, and the image strip's
+// adding slot and unknown-image slot (drawn at the slot's size, shown unscaled).
+bool WriteObjectEditorPictures(const std::string& res) {
+    const Colour green = Rgb(60, 150, 80), red = Rgb(195, 60, 55), grey = Rgb(120, 120, 128);
+    bool ok = true;
+    {   // eight ticks around a ring, the one pointing right (direction 0) longer and red
+        Picture p(25);
+        p.Fill(Arc(8, 8, 4.6f, 1, 0, 360), kInk);
+        std::vector<Shape> ticks;
+        for (int d = 1; d < 8; ++d)
+            ticks.push_back(Rotated(Line(12.2f, 8, 14.6f, 8, 1.1f), d * 45.f));
+        p.Fill(Union(ticks), kInk);
+        p.Fill(Union({Line(9.5f, 8, 15.2f, 8, 1.4f), Polygon({15.8f, 8, 13.2f, 6.4f, 13.2f, 9.6f})}), red);
+        p.Fill(Circle(8, 8, 1.2f), kInk);
+        ok &= WritePng(p, res + "/direction.png");
+    }
+    {   // a dashed frame with a plus: where a new image goes
+        Picture p(96);
+        std::vector<Shape> dashes;
+        for (float t = 1.5f; t < 14; t += 2.2f) {
+            dashes.push_back(Line(t, 1.5f, t + 1.2f, 1.5f, 0.5f));
+            dashes.push_back(Line(t, 14.5f, t + 1.2f, 14.5f, 0.5f));
+            dashes.push_back(Line(1.5f, t, 1.5f, t + 1.2f, 0.5f));
+            dashes.push_back(Line(14.5f, t, 14.5f, t + 1.2f, 0.5f));
+        }
+        p.Fill(Union(dashes), grey);
+        p.Fill(Circle(8, 8, 4.2f), green);
+        p.Fill(Plus(8, 8, 2.4f, 1.2f), kWhite);
+        ok &= WritePng(p, res + "/addimage.png");
+    }
+    {   // a picture crossed out in red: a name no image of the bank bears
+        Picture p(96);
+        p.Fill(RoundRect(2, 3, 14, 13, 0.8f), grey);
+        p.Fill(RoundRect(2.7f, 3.7f, 13.3f, 12.3f, 0.5f), kWhite);
+        p.Fill(Polygon({3.5f, 11.5f, 7, 6.5f, 9.5f, 9.5f, 11, 8, 12.5f, 11.5f}), Rgb(170, 175, 180));
+        p.Fill(Cross(8, 8, 4, 1.3f), red);
+        ok &= WritePng(p, res + "/errorimage.png");
+    }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -543,6 +585,7 @@ int main(int argc, char** argv) {
     }
     ok &= WriteIco(ProgramIcon(16), res + "/icon16.ico");
     ok &= WriteExpressionPictures(res);
+    ok &= WriteObjectEditorPictures(res);
     if (argc > 2) ok &= WriteExamplePictures(argv[2]);
     return ok ? 0 : 1;
 }
