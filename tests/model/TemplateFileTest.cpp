@@ -222,3 +222,34 @@ TEST(TemplateBlanks, EveryOccurrenceIsFilledInOnePass) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped file: read without a warning, each template named, described, and asking for
+// exactly the blanks its events use.
+TEST_F(TemplateFileTest, ShippedTemplatesAreCompleteAndPromptForEveryBlank) {
+    const std::vector<TemplateEvents> list = ReadTemplateFile(ORVELLA_STAGE_DIR "/template.txt");
+    EXPECT_TRUE(log.Warnings().empty()) << log.Warnings().front();
+    EXPECT_GE(list.size(), 5u);
+    EXPECT_LE(list.size(), 8u);
+    for (const TemplateEvents& t : list) {
+        SCOPED_TRACE(t.name);
+        EXPECT_FALSE(t.name.empty());
+        EXPECT_FALSE(t.description.empty());
+        EXPECT_FALSE(t.events.empty());
+        std::string all;
+        for (const Event& e : t.events) {
+            ExpectParallel(e);
+            for (const auto& params : e.conditionParameters)
+                for (const std::string& p : params) all += p + "\n";
+            for (const auto& params : e.actionParameters)
+                for (const std::string& p : params) all += p + "\n";
+        }
+        for (int n = 1; n <= 8; ++n) {
+            const bool used = all.find("_PARAM" + std::to_string(n) + "_") != std::string::npos;
+            EXPECT_EQ(used, !TemplatePrompt(t, n).empty()) << "blank " << n;
+        }
+    }
+}
+
+}  // namespace
