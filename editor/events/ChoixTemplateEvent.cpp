@@ -13,6 +13,8 @@
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
+#include <algorithm>
+
 namespace {
 
 // Window names of the prompt labels, row by row (the design numbered rows 4 and 5 the other way).
@@ -44,6 +46,7 @@ ChoixTemplateEvent::ChoixTemplateEvent(wxWindow* parent, const std::string& temp
         this, wxID_ANY,
         TR("Les modèles d'évènements permettent d'ajouter rapidement un \nou plusieurs évènements, et de les adapter à votre scène."),
         wxDefaultPosition, wxDefaultSize, 0, wxS("ID_STATICTEXT2"));
+    m_explanationWidth = explanation->GetBestSize().x;
     auto* line = new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxSize(10, -1), wxLI_HORIZONTAL,
                                   wxS("ID_STATICLINE1"));
     m_description = new wxStaticText(this, wxID_ANY, TR("Selectionnez un modèle dans la liste"), wxDefaultPosition,
@@ -55,6 +58,7 @@ ChoixTemplateEvent::ChoixTemplateEvent(wxWindow* parent, const std::string& temp
                                         wxDefaultPosition, wxDefaultSize, 0, wxString::FromUTF8(kPromptNames[n]));
         m_answers[n] = new wxTextCtrl(this, wxID_ANY, TR("Text"), wxDefaultPosition, wxDefaultSize, 0,
                                       wxDefaultValidator, wxString::Format(wxS("ID_TEXTCTRL%d"), n + 1));
+        m_answers[n]->SetMinSize(wxSize(FromDIP(160), -1));
         rows->Add(m_prompts[n], wxSizerFlags().Left().CentreVertical().Border(wxALL, 5));
         rows->Add(m_answers[n], wxSizerFlags().Expand().CentreVertical().Border(wxALL, 5));
         m_prompts[n]->Hide();
@@ -106,8 +110,14 @@ void ChoixTemplateEvent::LoadTemplates(const std::string& templateFile) { templa
 void ChoixTemplateEvent::RefreshTree() {
     m_tree->DeleteAllItems();
     const wxTreeItemId root = m_tree->AddRoot(TR("Tous les modèles"));
-    for (std::size_t i = 0; i < templates.size(); ++i)
-        m_tree->AppendItem(root, ToWx(templates[i].name), -1, -1, new TemplateItem(static_cast<int>(i)));
+    // The design's width cut the names of the templates: the tree grows to the longest one.
+    int widest = m_tree->GetTextExtent(m_tree->GetItemText(root)).x;
+    for (std::size_t i = 0; i < templates.size(); ++i) {
+        const wxTreeItemId item = m_tree->AppendItem(root, ToWx(templates[i].name), -1, -1, new TemplateItem(static_cast<int>(i)));
+        widest = std::max(widest, m_tree->GetTextExtent(m_tree->GetItemText(item)).x);
+    }
+    const int width = widest + 2 * static_cast<int>(m_tree->GetIndent()) + FromDIP(40);
+    m_tree->SetMinSize(wxSize(std::max(FromDIP(162), width), FromDIP(230)));
     selectedItem = wxTreeItemId();
 }
 
@@ -123,7 +133,9 @@ void ChoixTemplateEvent::OnTreeSelectionChanged(wxTreeEvent& event) {
     const int index = TemplateIndexOf(selectedItem);
     if (index >= 0) {
         const TemplateEvents& shown = templates[static_cast<std::size_t>(index)];
+        // A long description is wrapped at the width of the explanation above it.
         m_description->SetLabel(ToWx(shown.description));
+        m_description->Wrap(std::max(m_explanationWidth, FromDIP(360)));
         for (int n = 0; n < kBlanks; ++n) {
             const std::string& prompt = TemplatePrompt(shown, n + 1);
             const bool used = !prompt.empty();

@@ -40,6 +40,7 @@ private:
     wxTreeItemId selectedItem;
     wxTreeCtrl* m_tree = nullptr;
     wxStaticText* m_description = nullptr;
+    int m_explanationWidth = 0;
     std::array<wxStaticText*, kBlanks> m_prompts{};
     std::array<wxTextCtrl*, kBlanks> m_answers{};
 };
