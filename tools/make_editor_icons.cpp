@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -568,6 +569,28 @@ bool WriteObjectEditorPictures(const std::string& res) {
     return ok;
 }
 
+// ---- event templates --------------------------------------------------------------------------
+
+// Two sheets of events, the front one with a dashed blank to fill in.
+void TemplateGlyph(Picture& p) {
+    p.Fill(RoundRect(5.2f, 2.6f, 13.4f, 12.2f, 1), Rgb(255, 255, 255, 0.55f));
+    p.Fill(RoundRect(2.6f, 4.6f, 10.8f, 14.2f, 1), kWhite);
+    p.Fill(Union({Rect(4, 6.6f, 9.4f, 7.6f), Rect(4, 11.6f, 8, 12.6f)}), kInk);
+    p.Fill(Union({Rect(4, 9.1f, 5.2f, 10.1f), Rect(6.1f, 9.1f, 7.3f, 10.1f), Rect(8.2f, 9.1f, 9.4f, 10.1f)}),
+           Rgb(225, 140, 40));
+}
+
+bool WriteTemplatePictures(const std::string& res) {
+    bool ok = true;
+    for (const auto& [name, size] : {std::pair<const char*, int>{"template.png", 48}, {"templateicon.png", 16}}) {
+        Picture p(size);
+        Tile(p, Rgb(125, 80, 170));
+        TemplateGlyph(p);
+        ok &= WritePng(p, res + "/" + name);
+    }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -586,6 +609,7 @@ int main(int argc, char** argv) {
     ok &= WriteIco(ProgramIcon(16), res + "/icon16.ico");
     ok &= WriteExpressionPictures(res);
     ok &= WriteObjectEditorPictures(res);
+    ok &= WriteTemplatePictures(res);
     if (argc > 2) ok &= WriteExamplePictures(argv[2]);
     return ok ? 0 : 1;
 }

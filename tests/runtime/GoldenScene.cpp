@@ -4,6 +4,7 @@
 
 #include "model/NumberText.h"
 #include "model/OpenSaveGame.h"
+#include "model/TemplateFile.h"
 #include "runtime/GameIG.h"
 #include "runtime/InputState.h"
 #include "runtime/Loading.h"
@@ -17,6 +18,8 @@
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/View.hpp>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -32,6 +35,12 @@ struct Step {
     std::vector<std::string> words;
 };
 
+// A shipped event template appended to the loaded scene's events, filled with the answers.
+struct TemplateUse {
+    std::string name;
+    std::array<std::string, 8> answers;
+};
+
 struct Script {
     int scene = 0;
     int frames = 1;
@@ -40,12 +49,33 @@ struct Script {
     sf::Vector2u window{800, 600};
     bool showImages = false;
     std::vector<Step> steps;
+    std::vector<TemplateUse> templates;
 };
 
 std::vector<std::string> Words(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> words;
     for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+// Words, where "a quoted text" is one word without its quotes.
+std::vector<std::string> QuotedWords(const std::string& line) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] == ' ' || line[i] == '\t') {
+            ++i;
+        } else if (line[i] == '"') {
+            const std::size_t end = line.find('"', i + 1);
+            words.push_back(line.substr(i + 1, end == std::string::npos ? std::string::npos : end - i - 1));
+            i = end == std::string::npos ? line.size() : end + 1;
+        } else {
+            const std::size_t end = line.find_first_of(" \t", i);
+            words.push_back(line.substr(i, end == std::string::npos ? std::string::npos : end - i));
+            i = end == std::string::npos ? line.size() : end;
+        }
+    }
     return words;
 }
 
@@ -80,6 +110,12 @@ bool ReadScript(const std::filesystem::path& file, Script& script, std::string& 
             script.window = {static_cast<unsigned>(ToInt(w[1])), static_cast<unsigned>(ToInt(w[2]))};
         } else if (w[0] == "images" && w.size() == 1) {
             script.showImages = true;
+        } else if (w[0] == "template" && w.size() >= 2) {
+            const std::vector<std::string> q = QuotedWords(line);
+            TemplateUse use;
+            use.name = q[1];
+            for (std::size_t a = 2; a < q.size() && a - 2 < use.answers.size(); ++a) use.answers[a - 2] = q[a];
+            script.templates.push_back(use);
         } else if (w[0] == "at" && w.size() >= 3) {
             script.steps.push_back({ToInt(w[1]), std::vector<std::string>(w.begin() + 2, w.end())});
         } else {
@@ -213,6 +249,18 @@ std::string PlayGoldenCase(const std::filesystem::path& caseFolder) {
     Game game;
     OpenSaveGame reader((source / "game.jov").string(), Game());
     if (!reader.OpenFromFile(game)) return "error: game.jov does not load";
+    if (!script.templates.empty()) {
+        if (script.scene < 0 || static_cast<std::size_t>(script.scene) >= game.scenes.size()) return "error: no scene for the templates";
+        const std::vector<TemplateEvents> shipped = ReadTemplateFile(ORVELLA_STAGE_DIR "/template.txt");
+        for (const TemplateUse& use : script.templates) {
+            auto found = std::find_if(shipped.begin(), shipped.end(), [&use](const TemplateEvents& t) { return t.name == use.name; });
+            if (found == shipped.end()) return "error: no template named " + use.name;
+            TemplateEvents filled = *found;
+            FillTemplateBlanks(filled, use.answers);
+            std::vector<Event>& events = game.scenes[static_cast<std::size_t>(script.scene)].events;
+            events.insert(events.end(), filled.events.begin(), filled.events.end());
+        }
+    }
 
     GameIG gameIG;
     if (!LoadImages(game, gameIG)) return "error: LoadImages failed";

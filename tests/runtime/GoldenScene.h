@@ -16,6 +16,9 @@
 //   seed <n>                 random generator seed (1)
 //   window <width> <height>  scene window size (800 600)
 //   images                   each frame line also lists the current image of every live object
+//   template "<name>" <answer1> ... <answer8>   appends to the scene's events the shipped event
+//                            template of that name (the staged "template.txt"), its blanks filled
+//                            with the answers ("quoted" for an answer with blanks), before loading
 //   at <frame> key <name> down|up          Space, Return, Escape, Left, Right, Up, Down, A..Z
 //   at <frame> button <Left|Right|Middle> down|up
 //   at <frame> mouse <x> <y>               window pixels

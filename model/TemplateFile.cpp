@@ -1,0 +1,154 @@
+#include "TemplateFile.h"
+
+#include <tinyxml2.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/string.h>
+
+#include <cstring>
+
+namespace {
+
+void Warn(const std::string& utf8) {
+    wxLogWarning(wxS("%s"), wxGetTranslation(wxString::FromUTF8(utf8)));
+}
+
+std::string PromptWarning(int n) {
+    const std::string rank = n == 1 ? "1er" : std::to_string(n) + "eme";
+    return "Les informations concernant le " + rank + " paramètre d'un template manquent.";
+}
+
+// A condition or an action: its "Type" gives the code and the local flag, the elements after it
+// the parameters. False when there is no code to read (the caller warns and skips it).
+bool ReadCall(const tinyxml2::XMLElement& call, std::string& code, bool& local, std::vector<std::string>& params) {
+    const tinyxml2::XMLElement* type = call.FirstChildElement("Type");
+    if (type == nullptr || type->Attribute("value") == nullptr) return false;
+    code = type->Attribute("value");
+    const char* loc = type->Attribute("loc");
+    local = loc == nullptr || std::strcmp(loc, "false") != 0;
+    params.clear();
+    for (const tinyxml2::XMLElement* p = type->NextSiblingElement(); p != nullptr; p = p->NextSiblingElement()) {
+        const char* value = p->Attribute("value");
+        params.emplace_back(value != nullptr ? value : "");
+    }
+    return true;
+}
+
+Event ReadEvent(const tinyxml2::XMLElement& element) {
+    Event event;
+    const tinyxml2::XMLElement* type = element.FirstChildElement("Type");
+    if (type != nullptr && type->Attribute("value") != nullptr)
+        event.type = type->Attribute("value");
+    else
+        Warn("Les informations concernant le type d'un évènement manquent.");
+
+    std::string code;
+    bool local = true;
+    std::vector<std::string> params;
+    if (const tinyxml2::XMLElement* conditions = element.FirstChildElement("Conditions")) {
+        for (const tinyxml2::XMLElement* c = conditions->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
+            if (!ReadCall(*c, code, local, params)) {
+                Warn("Aucune informations sur les paramètres d'une condition d'un évènement");
+                continue;
+            }
+            event.conditionCodes.push_back(code);
+            event.conditionLocal.push_back(local);
+            event.conditionInverse.push_back(false);
+            event.conditionParameters.push_back(params);
+        }
+    } else {
+        Warn("Aucune informations sur les conditions d'un évènement");
+    }
+    if (const tinyxml2::XMLElement* actions = element.FirstChildElement("Actions")) {
+        for (const tinyxml2::XMLElement* a = actions->FirstChildElement(); a != nullptr; a = a->NextSiblingElement()) {
+            if (!ReadCall(*a, code, local, params)) {
+                Warn("Aucune informations sur les paramètres d'une action d'un évènement");
+                continue;
+            }
+            event.actionCodes.push_back(code);
+            event.actionLocal.push_back(local);
+            event.actionParameters.push_back(params);
+        }
+    } else {
+        Warn("Aucune informations sur les actions d'un évènement");
+    }
+    return event;
+}
+
+TemplateEvents ReadTemplate(const tinyxml2::XMLElement& element) {
+    TemplateEvents templ;
+    auto readText = [&element](const char* attribute, std::string& into, const std::string& warning) {
+        const char* value = element.Attribute(attribute);
+        if (value != nullptr)
+            into = value;
+        else
+            Warn(warning);
+    };
+    readText("nom", templ.name, "Les informations concernant le nom d'un template manquent.");
+    readText("desc", templ.description, "Les informations concernant la description d'un template manquent.");
+    for (int n = 1; n <= 8; ++n)
+        readText(("param" + std::to_string(n)).c_str(), TemplatePrompt(templ, n), PromptWarning(n));
+
+    const tinyxml2::XMLElement* events = element.FirstChildElement("Events");
+    if (events == nullptr) {
+        Warn("Les évènements du template manquent.");
+        return templ;
+    }
+    for (const tinyxml2::XMLElement* e = events->FirstChildElement(); e != nullptr; e = e->NextSiblingElement())
+        templ.events.push_back(ReadEvent(*e));
+    return templ;
+}
+
+// One pass: the answers are copied, never searched again.
+std::string Filled(const std::string& text, const std::array<std::string, 8>& answers) {
+    static constexpr char kHead[] = "_PARAM";
+    static constexpr std::size_t kHeadLength = sizeof kHead - 1;
+    static constexpr std::size_t kBlankLength = kHeadLength + 2;
+    if (text.find(kHead) == std::string::npos) return text;
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text.size() - i >= kBlankLength && text.compare(i, kHeadLength, kHead) == 0 &&
+            text[i + kHeadLength] >= '1' && text[i + kHeadLength] <= '8' && text[i + kHeadLength + 1] == '_') {
+            out += answers[static_cast<std::size_t>(text[i + kHeadLength] - '1')];
+            i += kBlankLength;
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<TemplateEvents> ReadTemplateFile(const std::string& path) {
+    std::vector<TemplateEvents> templates;
+    tinyxml2::XMLDocument doc;
+    if (doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) {
+        const char* why = doc.ErrorStr();
+        Warn(std::string("Erreur lors du chargement : ") + (why != nullptr ? why : ""));
+    }
+    for (const tinyxml2::XMLElement* t = doc.FirstChildElement("Template"); t != nullptr; t = t->NextSiblingElement())
+        templates.push_back(ReadTemplate(*t));
+    return templates;
+}
+
+std::string& TemplatePrompt(TemplateEvents& templ, int n) {
+    std::string* const prompts[] = {&templ.param1, &templ.param2, &templ.param3, &templ.param4,
+                                    &templ.param5, &templ.param6, &templ.param7, &templ.param8};
+    return *prompts[n < 1 ? 0 : n > 8 ? 7 : n - 1];
+}
+
+const std::string& TemplatePrompt(const TemplateEvents& templ, int n) {
+    return TemplatePrompt(const_cast<TemplateEvents&>(templ), n);
+}
+
+void FillTemplateBlanks(TemplateEvents& templ, const std::array<std::string, 8>& answers) {
+    for (Event& event : templ.events) {
+        for (std::vector<std::string>& params : event.conditionParameters)
+            for (std::string& p : params) p = Filled(p, answers);
+        for (std::vector<std::string>& params : event.actionParameters)
+            for (std::string& p : params) p = Filled(p, answers);
+    }
+}
