@@ -62,6 +62,7 @@ void ChoixDossier::RefreshFoldersTree() {
         for (const Dossier& folder : *m_folders)
             m_tree->AppendItem(root, ToWx(folder.name));
     m_tree->ExpandAll();
+    m_tree->Unselect();   // the generic tree selects a new root by itself, without an event
 }
 
 void ChoixDossier::RecordItem(const wxTreeItemId& item) {

@@ -55,6 +55,7 @@ EditorImages::EditorImages(wxWindow* parent, Game* game_, needReload* reload_)
     BuildLayout();
     // Collapsed and unselected until the owner asks for the first rebuild.
     m_tree->AddRoot(TR("Toutes les images"));
+    m_tree->Unselect();   // the generic tree selects a new root by itself, without an event
     EnableFolderCommands(false);
 }
 
@@ -141,6 +142,7 @@ void EditorImages::RefreshImagesTree() {
     EnableFolderCommands(index >= 0);
 
     const wxTreeItemId root = m_tree->AddRoot(index >= 0 ? ToWx(folderShown) : TR("Toutes les images"));
+    m_tree->Unselect();
     if (!game)
         return;
     const std::vector<std::string>& names = index >= 0 ? game->imageFolders[index].imageNames : game->imageNames;
