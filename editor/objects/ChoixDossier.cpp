@@ -1,6 +1,7 @@
 #include "editor/objects/ChoixDossier.h"
 
 #include "editor/common/DialogService.h"
+#include "editor/common/FitContent.h"
 #include "editor/common/ResBitmap.h"
 #include "editor/common/TextConvert.h"
 #include "model/Dossier.h"
@@ -38,6 +39,8 @@ ChoixDossier::ChoixDossier(wxWindow* parent, std::vector<Dossier>* folders)
     buttons->Add(all, wxSizerFlags().Centre().Border(wxALL, FromDIP(5)));
     buttons->Add(choose, wxSizerFlags().Centre().Border(wxALL, FromDIP(5)));
     grid->Add(buttons, wxSizerFlags().Centre().Border(wxALL, FromDIP(5)));
+    grid->AddGrowableCol(0);
+    grid->SetMinSize(wxSize(TitleWidth(this), -1));   // the title is longer than the tree is wide
     SetSizer(grid);
 
     AppendWithPicture(m_menu, kIdAdd, "Ajouter un dossier", "res/addicon.png");

@@ -1,6 +1,7 @@
 // The folder chooser: its tree, the name it records, its two folder commands and its results.
 
 #include "editor/objects/ChoixDossier.h"
+#include "editor/common/FitContent.h"
 #include "model/Dossier.h"
 #include "tests/editor/common/EditorTestHelpers.h"
 #include "tests/editor/scene/DialogDriving.h"
@@ -86,6 +87,7 @@ TEST_F(FolderChooser, ShowsEveryFolderUnderAnExpandedRoot) {
     EXPECT_TRUE(tree->IsExpanded(tree->GetRootItem()));
     EXPECT_FALSE(tree->HasFlag(wxTR_EDIT_LABELS));
     EXPECT_EQ(chooser.GetTitle().utf8_string(), "Choisissez un dossier à afficher");
+    EXPECT_GE(chooser.GetSize().x, TitleWidth(&chooser));   // the title shows whole
     EXPECT_EQ(edtest::Label(&chooser, "ID_BUTTON1"), "Toutes les images");
     EXPECT_EQ(edtest::Label(&chooser, "ID_BUTTON2"), "Choisir");
     EXPECT_TRUE(chooser.chosenFolder.empty());
