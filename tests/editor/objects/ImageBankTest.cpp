@@ -5,6 +5,10 @@
 #include "editor/objects/EditorImages.h"
 #include "model/Game.h"
 #include "model/NeedReload.h"
+#include "selftest/Test.h"
+#include "selftest/TestList.h"
+#include "selftest/TestResult.h"
+#include "selftest/TestText.h"
 #include "tests/editor/common/EditorTestHelpers.h"
 #include "tests/editor/scene/DialogDriving.h"
 
@@ -19,6 +23,7 @@
 #include <wx/treectrl.h>
 
 #include <functional>
+#include <typeinfo>
 
 using dialogdriving::Handle;
 using edtest::Click;
@@ -530,4 +535,19 @@ TEST_F(ImageBank, ImagesChangedFlagByCommand) {
         EXPECT_FALSE(flags.objects);
         EXPECT_FALSE(flags.events);
     }
+}
+
+TEST(ImageBankSelfTest, DialoguesTestIsRegisteredAndRunsClean) {
+    ::Test* found = nullptr;
+    for (::Test* test = TestList::Instance().Head(); test; test = test->GetNext())
+        if (std::string(typeid(*test).name()).find("EditorImagesDialoguesTest") != std::string::npos)
+            found = test;
+    ASSERT_NE(found, nullptr);
+    EXPECT_TRUE(found->GetName() == TestText("DialoguesTest"));
+    struct Counting : TestResult {
+        void ReportFailure(const TestFailure&) override { ++failures; }
+        int failures = 0;
+    } result;
+    found->Run(result);
+    EXPECT_EQ(result.failures, 0);
 }
