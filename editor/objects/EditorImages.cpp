@@ -181,6 +181,7 @@ void EditorImages::ShowPreview(const std::string& file) {
     }
     m_preview->SetBitmap(loaded ? wxBitmap(image) : wxNullBitmap);
     m_preview->Show();
+    Layout();   // the control sizes itself to the picture; the pane keeps its place for it
     if (!loaded)
         LogStatus(TR("Impossible de charger l'image ") + ToWx(file));
 }

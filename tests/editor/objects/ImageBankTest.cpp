@@ -235,6 +235,17 @@ TEST_F(ImageBank, SelectionAndRightClickPreviewTheFirstImageOfThatName) {
     EXPECT_EQ(panel->GetCurrentItem(), Child(tree, 0));
     EXPECT_EQ(panel->GetPreview()->GetBitmap().GetSize(), wxSize(3, 2));
 
+    // The preview keeps its place in the panel whatever the picture's size.
+    frame->SetClientSize(300, 500);
+    frame->Layout();
+    const wxRect place = panel->GetPreview()->GetRect();
+    game.imageFiles[0] = Picture("grand.png", 1200, 900);
+    RightClick(Child(tree, 0));
+    EXPECT_EQ(panel->GetPreview()->GetBitmap().GetSize(), wxSize(1200, 900));
+    EXPECT_EQ(panel->GetPreview()->GetRect(), place);
+    RightClick(Child(tree, 1));
+    EXPECT_EQ(panel->GetPreview()->GetRect(), place);
+
     // A file that cannot be read: no picture, a French line, the panel still usable.
     RightClick(Child(tree, 2));
     EXPECT_FALSE(panel->GetPreview()->GetBitmap().IsOk());
