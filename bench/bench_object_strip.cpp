@@ -1,6 +1,5 @@
-// Object editor strip case of bench_objects (the program's main is in bench_objects.cpp; built on
-// its own, ORVELLA_STRIP_BENCH_MAIN gives it one). One refresh of the strip of a shown object
-// editor, on an animation of 8 directions of 64 images each, every image a real picture file read
+// Object editor strip case of bench_objects (the program's main is in bench_objects.cpp). One
+// refresh of the strip of a shown object editor, on an animation of 8 directions of 64 images each, every image a real picture file read
 // again at each refresh; the direction changes at every refresh, and the repaint is timed too.
 // Goal: at most 50 ms.
 
@@ -67,14 +66,3 @@ void BM_StripRefresh(benchmark::State& state) {
 BENCHMARK(BM_StripRefresh)->Name("ObjectEditor/StripRefresh/8dirs/images")->Arg(64)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-#ifdef ORVELLA_STRIP_BENCH_MAIN
-#include "GuiBenchMain.h"
-
-// Outside the anonymous namespace: wxIMPLEMENT_APP_NO_MAIN declares wxGetApp() returning it.
-wxIMPLEMENT_APP_NO_MAIN(GuiBenchApp);
-
-int main(int argc, char** argv) {
-    return RunGuiBenchmarks(argc, argv, "bench_object_strip", ORVELLA_STAGE_DIR, [] { wxInitAllImageHandlers(); });
-}
-#endif

@@ -408,6 +408,19 @@ std::vector<IconDrawing> EditorIcons() {
     return icons;
 }
 
+// The image bank's pictures: the folder button, the search button and "remove from folder".
+std::vector<IconDrawing> ImageBankIcons() {
+    const Colour gold = Rgb(205, 165, 40), teal = Rgb(40, 140, 150), red = Rgb(195, 60, 55);
+    return {
+        {"dossier.png", 16, gold, [](Picture& p) {
+             p.Fill(Folder(), kWhite);
+             p.Fill(Rect(3.2f, 7, 12.8f, 7.9f), Rgb(205, 165, 40));
+         }},
+        {"searchicon.png", 16, teal, [](Picture& p) { p.Fill(Magnifier(), kWhite); }},
+        {"remove.png", 16, red, [](Picture& p) { p.Fill(RoundRect(3, 6.8f, 13, 9.2f, 0.8f), kWhite); }},
+    };
+}
+
 // The program's own icon: a ring on a blue tile.
 Picture ProgramIcon(int size) {
     Picture p(size);
@@ -600,7 +613,9 @@ int main(int argc, char** argv) {
     }
     const std::string res = argv[1];
     bool ok = true;
-    for (const IconDrawing& icon : EditorIcons()) {
+    std::vector<IconDrawing> icons = EditorIcons();
+    for (IconDrawing& icon : ImageBankIcons()) icons.push_back(std::move(icon));
+    for (const IconDrawing& icon : icons) {
         Picture p(icon.size);
         Tile(p, icon.tile);
         icon.glyph(p);
