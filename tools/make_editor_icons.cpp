@@ -336,6 +336,8 @@ std::vector<IconDrawing> EditorIcons() {
         {"conditionicon.png", 16, purple, white(Union({Line(3.5f, 8.5f, 6.8f, 11.8f, 2.2f),
                                                       Line(6.8f, 11.8f, 12.8f, 4.8f, 2.2f)}))},
         {"actionicon.png", 16, green, white(ArrowRight(8, 8, 5))},
+        // condition and action list menus: removing one entry of the list (a minus on red)
+        {"remove.png", 16, red, white(Line(3.8f, 8, 12.2f, 8, 2.6f))},
         // scene context menu
         {"editpropicon.png", 16, orange, [](Picture& p) {
              p.Fill(Union({Line(3, 4, 9, 4, 1.3f), Line(3, 7, 8, 7, 1.3f), Line(3, 10, 6.5f, 10, 1.3f)}), kWhite);
