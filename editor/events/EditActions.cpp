@@ -6,6 +6,7 @@
 #include "editor/choosers/ChoixAction.h"
 #include "editor/common/ResBitmap.h"
 #include "editor/common/TextConvert.h"
+#include "editor/events/EventListView.h"
 #include "model/MemTrace.h"
 #include "model/Scene.h"
 #include "selftest/TestMacros.h"
@@ -63,7 +64,8 @@ EditActions::EditActions(wxWindow* parent, Event event_, Scene* scene_)
 
     auto* frame = new wxStaticBoxSizer(wxHORIZONTAL, this, TR("Actions à executer"));
     actionList = new wxListCtrl(frame->GetStaticBox(), wxID_ANY, wxDefaultPosition, FromDIP(wxSize(442, 131)),
-                                wxLC_LIST, wxDefaultValidator, wxS("ID_LISTCTRL1"));
+                                eventlistview::ListStyle(), wxDefaultValidator, wxS("ID_LISTCTRL1"));
+    eventlistview::SetUp(actionList);
     frame->Add(actionList, wxSizerFlags(1).Expand().Border(wxALL, 5));
     column->Add(frame, wxSizerFlags(1).Expand().Border(wxALL, 5));
 
@@ -145,6 +147,7 @@ void EditActions::RefreshActionsList() {
         actionList->InsertItem(0, wxString::FromUTF8("Clic droit pour ajouter une action"), 0);
     if (damaged)
         PadDamagedLists();
+    eventlistview::FitRows(actionList, this);
 
     // A selection that no longer names a row is dropped, so no command acts on a row the user
     // never chose; one that still does is shown.

@@ -6,6 +6,7 @@
 #include "editor/choosers/ChoixCondition.h"
 #include "editor/common/ResBitmap.h"
 #include "editor/common/TextConvert.h"
+#include "editor/events/EventListView.h"
 #include "model/MemTrace.h"
 #include "model/Scene.h"
 #include "selftest/TestMacros.h"
@@ -81,7 +82,8 @@ EditConditions::EditConditions(wxWindow* parent, Event event_, Scene* scene_)
 
     auto* frame = new wxStaticBoxSizer(wxHORIZONTAL, this, TR("Conditions à remplir"));
     conditionList = new wxListCtrl(frame->GetStaticBox(), wxID_ANY, wxDefaultPosition, FromDIP(wxSize(442, 131)),
-                                   wxLC_LIST | wxLC_ALIGN_LEFT, wxDefaultValidator, wxS("ID_LISTCTRL1"));
+                                   eventlistview::ListStyle(), wxDefaultValidator, wxS("ID_LISTCTRL1"));
+    eventlistview::SetUp(conditionList);
     frame->Add(conditionList, wxSizerFlags(1).Expand().Border(wxALL, 5));
     column->Add(frame, wxSizerFlags(1).Expand().Border(wxALL, 5));
 
@@ -162,6 +164,7 @@ void EditConditions::RefreshConditionsList() {
         conditionList->InsertItem(0, TR("Clic droit pour ajouter une condition"), 0);
     if (damaged)
         PadDamagedLists();
+    eventlistview::FitRows(conditionList, this);
 
     // A selection that no longer names a row is dropped, so no command acts on a row the user
     // never chose; one that still does is shown.

@@ -88,6 +88,11 @@ TEST_F(EditActionsTest, RowsAreSentencesWithMarkersAndIcons) {
     EXPECT_EQ(rows[1], "Supprimer l'objet Mur");
     EXPECT_GE(icons.GetIconIndex("Delete"), 0);
     EXPECT_EQ(eventlists::RowIcon(dialog.actionList, 2), -1);
+    EXPECT_TRUE(eventlists::RowsShowWhole(dialog.actionList));
+
+    // A long sentence widens the dialog so that it shows whole.
+    EditActions wide(nullptr, Deletes({"Astéroïde géant de la ceinture extérieure du système solaire"}), nullptr);
+    EXPECT_TRUE(eventlists::RowsShowWhole(wide.actionList));
 }
 
 TEST_F(EditActionsTest, RightClickPopsUpTheContextMenu) {

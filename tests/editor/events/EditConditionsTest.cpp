@@ -132,6 +132,14 @@ TEST_F(EditConditionsTest, RowsAreSentencesWithMarkersAndIcons) {
     EXPECT_NE(rows[1].find(" (Contraire) "), std::string::npos);
     EXPECT_GE(icons.GetIconIndex("KeyPressed"), 0);
     EXPECT_EQ(eventlists::RowIcon(dialog.conditionList, 2), -1);
+    EXPECT_TRUE(eventlists::RowsShowWhole(dialog.conditionList));
+
+    // A long sentence widens the dialog so that it shows whole.
+    Event longer;
+    AddCondition(longer, "Collision", {"Vaisseau du joueur principal", "Astéroïde géant de la ceinture extérieure"},
+                 false, true);
+    EditConditions wide(nullptr, longer, nullptr);
+    EXPECT_TRUE(eventlists::RowsShowWhole(wide.conditionList));
 }
 
 TEST_F(EditConditionsTest, SelectingARowWritesItsIndex) {

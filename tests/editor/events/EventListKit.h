@@ -56,6 +56,15 @@ inline std::vector<std::string> MenuLabels(wxMenu& menu, int* pictured) {
     return labels;
 }
 
+// True when every row's icon and sentence fit in the list's width.
+inline bool RowsShowWhole(wxListCtrl* list) {
+    for (long i = 0; i < list->GetItemCount(); ++i)
+        if (list->GetTextExtent(list->GetItemText(i)).x + 16 > list->GetClientSize().x ||
+            list->GetTextExtent(list->GetItemText(i)).x + 16 > list->GetColumnWidth(0))
+            return false;
+    return true;
+}
+
 inline int CountLogged(const std::string& text) {
     int n = 0;
     for (const auto& record : guikit::Logged())
