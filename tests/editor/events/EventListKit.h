@@ -1,0 +1,89 @@
+#pragma once
+
+// Drives the condition and action list dialogs as the user would: selecting a row, choosing a
+// command of the context menu, and recording the menu that a right click pops up.
+
+#include "tests/editor/choosers/ChooserFixture.h"
+
+#include <gtest/gtest.h>
+#include <wx/listctrl.h>
+#include <wx/menu.h>
+
+#include <string>
+#include <vector>
+
+namespace eventlists {
+
+// Selects the row alone, as a click on it does; the list reports the selection to the dialog.
+inline void SelectRow(wxListCtrl* list, long row) {
+    for (long i = 0; i < list->GetItemCount(); ++i)
+        list->SetItemState(i, 0, wxLIST_STATE_SELECTED);
+    list->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                       wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+}
+
+// Chooses the context menu's command: the dialog receives what the popped-up menu sends.
+inline void Command(wxWindow* dialog, wxWindowID id) {
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(dialog);
+    dialog->ProcessWindowEvent(event);
+}
+
+inline std::vector<std::string> Rows(wxListCtrl* list) {
+    std::vector<std::string> rows;
+    for (long i = 0; i < list->GetItemCount(); ++i)
+        rows.push_back(list->GetItemText(i).utf8_string());
+    return rows;
+}
+
+inline int RowIcon(wxListCtrl* list, long row) {
+    wxListItem item;
+    item.SetId(row);
+    item.SetMask(wxLIST_MASK_IMAGE);
+    list->GetItem(item);
+    return item.GetImage();
+}
+
+// Labels of the menu's items in order, "-" for a separator; `pictured` counts those with an icon.
+inline std::vector<std::string> MenuLabels(wxMenu& menu, int* pictured) {
+    std::vector<std::string> labels;
+    *pictured = 0;
+    for (wxMenuItem* item : menu.GetMenuItems()) {
+        labels.push_back(item->IsSeparator() ? std::string("-") : item->GetItemLabel().utf8_string());
+        if (!item->IsSeparator() && item->GetBitmap().IsOk())
+            ++*pictured;
+    }
+    return labels;
+}
+
+// True when every row's icon and sentence fit in the list's width.
+inline bool RowsShowWhole(wxListCtrl* list) {
+    for (long i = 0; i < list->GetItemCount(); ++i)
+        if (list->GetTextExtent(list->GetItemText(i)).x + 16 > list->GetClientSize().x ||
+            list->GetTextExtent(list->GetItemText(i)).x + 16 > list->GetColumnWidth(0))
+            return false;
+    return true;
+}
+
+inline int CountLogged(const std::string& text) {
+    int n = 0;
+    for (const auto& record : guikit::Logged())
+        n += record.text == text;
+    return n;
+}
+
+// A dialog whose context menu is recorded instead of shown, so a right click can be tested.
+template <class D>
+class MenuRecorder : public D {
+public:
+    using D::D;
+    wxMenu* popped = nullptr;
+
+protected:
+    bool DoPopupMenu(wxMenu* menu, int, int) override {
+        popped = menu;
+        return true;
+    }
+};
+
+}  // namespace eventlists
