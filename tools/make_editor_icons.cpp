@@ -403,6 +403,13 @@ std::vector<IconDrawing> EditorIcons() {
     return icons;
 }
 
+// The scene objects panel's pictures.
+std::vector<IconDrawing> ObjectsPanelIcons() {
+    return {
+        {"searchicon.png", 16, Rgb(58, 110, 190), [](Picture& p) { p.Fill(Magnifier(), kWhite); }},
+    };
+}
+
 // The program's own icon: a ring on a blue tile.
 Picture ProgramIcon(int size) {
     Picture p(size);
@@ -532,6 +539,12 @@ int main(int argc, char** argv) {
     const std::string res = argv[1];
     bool ok = true;
     for (const IconDrawing& icon : EditorIcons()) {
+        Picture p(icon.size);
+        Tile(p, icon.tile);
+        icon.glyph(p);
+        ok &= WritePng(p, res + "/" + icon.name);
+    }
+    for (const IconDrawing& icon : ObjectsPanelIcons()) {
         Picture p(icon.size);
         Tile(p, icon.tile);
         icon.glyph(p);
