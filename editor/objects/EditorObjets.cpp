@@ -10,9 +10,8 @@
 #include "model/StringTools.h"
 #include "runtime/Picking.h"
 
-#if __has_include("editor/objects/EditorObjet.h")
+#ifdef ORVELLA_HAVE_OBJECT_EDITOR
 #include "editor/objects/EditorObjet.h"
-#define ORVELLA_HAVE_OBJECT_EDITOR 1
 #endif
 
 #include <wx/bmpbuttn.h>

@@ -6,9 +6,8 @@
 #include "GuiTestKit.h"
 #include "ModalHook.h"
 
-#if __has_include("editor/objects/EditorObjet.h")
+#ifdef ORVELLA_HAVE_OBJECT_EDITOR
 #include "editor/objects/EditorObjet.h"
-#define HAVE_OBJECT_EDITOR 1
 #endif
 
 #include <gtest/gtest.h>
@@ -374,14 +373,11 @@ TEST_F(ObjectsPanel, PropertiesWithoutAnObjectWarns) {
     EXPECT_FALSE(flags.objects);
 }
 
-#ifdef HAVE_OBJECT_EDITOR
+#ifdef ORVELLA_HAVE_OBJECT_EDITOR
 namespace {
 
 // Presses "Ajouter une animation" in the object editor, then closes it.
-class AddAnimationAndClose : public wxExpectModal<EditorObjet> {
-public:
-    AddAnimationAndClose() : wxExpectModal<EditorObjet>(wxID_CANCEL) {}
-
+class AddAnimationAndClose : public wxExpectModalBase<EditorObjet, AddAnimationAndClose> {
 protected:
     int OnInvoked(EditorObjet* dialog) const override {
         std::function<wxWindow*(wxWindow*)> find = [&](wxWindow* w) -> wxWindow* {
@@ -419,7 +415,7 @@ TEST_F(ObjectsPanel, PropertiesOpensTheObjectEditorOnThatObjectAndSetsTheFlag) {
     // Closing without a change still sets the flag; an object named like the root is found.
     flags.objects = false;
     RightClick(Child(kRoot));
-    wxTEST_DIALOG(Command(panel->PropertiesId()), wxExpectModal<EditorObjet>(wxID_CANCEL));
+    wxTEST_DIALOG(Command(panel->PropertiesId()), wxExpectDismissableModal<EditorObjet>(wxID_CANCEL));
     EXPECT_TRUE(flags.objects);
     EXPECT_EQ(Children(tree), (std::vector<std::string>{"A", kRoot, "A"}));   // no rebuild
 }
