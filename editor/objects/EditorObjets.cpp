@@ -10,10 +10,6 @@
 #include "model/StringTools.h"
 #include "runtime/Picking.h"
 
-#ifdef ORVELLA_HAVE_OBJECT_EDITOR
-#include "editor/objects/EditorObjet.h"
-#endif
-
 #include <wx/bmpbuttn.h>
 #include <wx/log.h>
 #include <wx/settings.h>
@@ -265,14 +261,12 @@ void EditorObjets::OnEditProperties(wxCommandEvent&) {
 }
 
 void EditorObjets::OpenObjectEditor(Object& object) {
-#ifdef ORVELLA_HAVE_OBJECT_EDITOR
-    EditorObjet dialog(this, game, &object, reload);
-    dialog.ShowModal();
-#else
-    // FIXME: the object editor is being written beside this panel; this branch goes once it is in.
+    // FIXME: the object editor is being written beside this panel. Once it is in, this body becomes
+    //     EditorObjet dialog(this, game, &object, reload);
+    //     dialog.ShowModal();
+    // with #include "editor/objects/EditorObjet.h" above.
     (void)object;
-    wxLogError(wxS("%s"), TR("L'éditeur d'objet n'est pas disponible."));
-#endif
+    wxLogError(wxS("%s"), TR("L'éditeur d'objet n'est pas encore disponible."));
 }
 
 void EditorObjets::OnSearch(wxCommandEvent&) {

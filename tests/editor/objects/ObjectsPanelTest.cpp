@@ -6,10 +6,6 @@
 #include "GuiTestKit.h"
 #include "ModalHook.h"
 
-#ifdef ORVELLA_HAVE_OBJECT_EDITOR
-#include "editor/objects/EditorObjet.h"
-#endif
-
 #include <gtest/gtest.h>
 #include <wx/bmpbuttn.h>
 #include <wx/frame.h>
@@ -377,9 +373,10 @@ TEST_F(ObjectsPanel, PropertiesWithoutAnObjectWarns) {
 namespace {
 
 // Presses "Ajouter une animation" in the object editor, then closes it.
-class AddAnimationAndClose : public wxExpectModalBase<EditorObjet, AddAnimationAndClose> {
+class AddAnimationAndClose : public wxExpectModalBase<wxDialog, AddAnimationAndClose> {
 protected:
-    int OnInvoked(EditorObjet* dialog) const override {
+    int OnInvoked(wxDialog* dialog) const override {
+        EXPECT_EQ(dialog->GetTitle().utf8_string(), "Editer l'objet");
         std::function<wxWindow*(wxWindow*)> find = [&](wxWindow* w) -> wxWindow* {
             if (dynamic_cast<wxButton*>(w) && w->GetLabel() == wxString::FromUTF8("Ajouter une animation"))
                 return w;
@@ -415,12 +412,12 @@ TEST_F(ObjectsPanel, PropertiesOpensTheObjectEditorOnThatObjectAndSetsTheFlag) {
     // Closing without a change still sets the flag; an object named like the root is found.
     flags.objects = false;
     RightClick(Child(kRoot));
-    wxTEST_DIALOG(Command(panel->PropertiesId()), wxExpectDismissableModal<EditorObjet>(wxID_CANCEL));
+    wxTEST_DIALOG(Command(panel->PropertiesId()), wxExpectDismissableModal<wxDialog>(wxID_CANCEL));
     EXPECT_TRUE(flags.objects);
     EXPECT_EQ(Children(tree), (std::vector<std::string>{"A", kRoot, "A"}));   // no rebuild
 }
 #else
 TEST_F(ObjectsPanel, PropertiesOpensTheObjectEditorOnThatObjectAndSetsTheFlag) {
-    GTEST_SKIP() << "the object editor is not in this tree yet";
+    GTEST_SKIP() << "the object editor is not in this tree yet";   // see EditorObjets::OpenObjectEditor
 }
 #endif
