@@ -2,19 +2,51 @@
 // through the objects pane, placed on a scene with the canvas, and drawn there.
 #include "AppTestSupport.h"
 #include "GuiTestKit.h"
+#include "ModalHook.h"
 #include "app/FrameIds.h"
+#include "editor/objects/EditorImages.h"
+#include "editor/objects/EditorObjet.h"
 #include "editor/objects/EditorObjets.h"
 #include "editor/scene/EditorScene.h"
 #include "model/NeedReload.h"
 
 #include <SFML/Graphics/Image.hpp>
+#include <functional>
 #include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/menu.h>
 #include <wx/notebook.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
 
 namespace {
 
+// Runs `act` on a dialog shown modally, which then ends with cancel.
+template <class D>
+class Handle : public wxExpectModalBase<D, Handle<D>> {
+public:
+    explicit Handle(std::function<void(D*)> act) : m_act(std::move(act)) {}
+
+protected:
+    int OnInvoked(D* dialog) const override {
+        m_act(dialog);
+        return wxID_CANCEL;
+    }
+
+private:
+    std::function<void(D*)> m_act;
+};
+
 class WholeRoadTest : public AppTest {
 protected:
+    void ImageBankCommand(const char* label) {
+        EditorImages* bank = Probe().ImagesEditor();
+        const int id = bank->GetContextMenu().FindItem(wxString::FromUTF8(label));
+        ASSERT_NE(id, wxNOT_FOUND) << label;
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(bank);
+        bank->ProcessWindowEvent(event);
+    }
     void PaneCommand(int id) {
         EditorObjets* pane = Probe().ObjectsEditor();
         wxCommandEvent event(wxEVT_MENU, id);
@@ -55,20 +87,43 @@ TEST_F(WholeRoadTest, NewGameToAnObjectDrawnOnTheScenePage) {
     Command(kIdMenuAddScene);
     ASSERT_EQ(game.scenes.size(), 1u);
 
-    // FIXME: through the image bank's add command (two files in one choice) once it is merged.
+    // Two pictures through the image bank's "Ajouter une image", each named after its file.
     const sf::Color red(200, 30, 30), green(30, 160, 60);
-    game.imageFiles = {Picture("rouge.png", red), Picture("vert.png", green)};
-    game.imageNames = {"rouge", "vert"};
-    Probe().Canvas().reload->images = true;
+    for (const auto& [name, colour] : {std::pair<const char*, sf::Color>{"rouge.png", red}, {"vert.png", green}}) {
+        dialogs.files.push_back(wxString::FromUTF8(Picture(name, colour)));
+        ImageBankCommand("Ajouter une image");
+    }
+    ASSERT_EQ(game.imageNames, (std::vector<std::string>{"rouge.png", "vert.png"}));
+    EXPECT_TRUE(Probe().Canvas().reload->images);
 
+    // An object through the objects pane, and its first animation through the object editor: one
+    // animation added, both pictures typed into the strip's adding slot.
     PaneCommand(Probe().ObjectsEditor()->AddId());
     ASSERT_EQ(game.scenes[0].objects.size(), 1u);
-    // FIXME: through the object editor's image strip once it is merged.
-    Animation animation(8);
-    animation.imageNames = {"rouge;vert;"};
-    animation.frameTimes = {1};
-    animation.loop = {false};
-    game.scenes[0].objects[0].animations = {animation};
+    wxTreeCtrl* objects = Probe().ObjectsEditor()->GetTree();
+    objects->Expand(objects->GetRootItem());
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId item = objects->GetFirstChild(objects->GetRootItem(), cookie);
+    ASSERT_TRUE(item.IsOk());
+    wxTreeEvent rightClick(wxEVT_TREE_ITEM_RIGHT_CLICK, objects, item);
+    objects->ProcessWindowEvent(rightClick);
+    auto press = [](wxWindow* top, const char* name) {
+        auto* button = dynamic_cast<wxButton*>(wxWindow::FindWindowByName(wxString::FromUTF8(name), top));
+        ASSERT_NE(button, nullptr) << name;
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        button->ProcessWindowEvent(click);
+    };
+    wxTEST_DIALOG(PaneCommand(Probe().ObjectsEditor()->PropertiesId()),
+                  Handle<EditorObjet>([&press](EditorObjet* editor) {
+                      press(editor, "ID_BUTTON1");   // "Ajouter une animation"
+                      auto* slot = dynamic_cast<wxTextCtrl*>(wxWindow::FindWindowByName(wxS("EDIT_0"), editor));
+                      EXPECT_NE(slot, nullptr);
+                      if (slot) slot->ChangeValue(wxS("rouge.png;vert.png"));
+                      press(editor, "0");   // the slot's "Ajouter"
+                  }));
+    ASSERT_EQ(game.scenes[0].objects[0].animations.size(), 1u);
+    EXPECT_EQ(game.scenes[0].objects[0].animations[0].imageNames[0], "rouge.png;vert.png;");
 
     Probe().Notebook()->SetSelection(1);   // the scene page builds and shows the canvas
     EditorScene& canvas = Probe().Canvas();
