@@ -273,6 +273,9 @@ void EditorImages::AddImages() {
         if (root.IsOk())
             m_tree->AppendItem(root, bare);
     }
+    // A root without children cannot be opened: the first images would stay hidden under it.
+    if (root.IsOk() && m_tree->GetChildrenCount(root, false) == paths.size())
+        m_tree->Expand(root);
     SetImagesChanged();
     LogStatus(TR("L'image a été correctement ajoutée à la banque d'image"));
 }

@@ -285,6 +285,17 @@ TEST_F(ImageBank, AddSeveralFilesAtOnce) {
     EXPECT_FALSE(flags.images);
 }
 
+// The first images of an empty bank show at once, under an opened root.
+TEST_F(ImageBank, FirstImagesAddedShowUnderAnOpenedRoot) {
+    MultiFileDialogs dialogs;
+    panel->RefreshImagesTree();
+    EXPECT_FALSE(tree->IsExpanded(tree->GetRootItem()));
+    dialogs.choices.push_back({wxS("/a/balle.png"), wxS("/a/mur.png")});
+    Command("Ajouter une image");
+    EXPECT_EQ(Tree(tree), (std::vector<std::string>{"Toutes les images", "balle.png", "mur.png"}));
+    EXPECT_TRUE(tree->IsExpanded(tree->GetRootItem()));
+}
+
 TEST_F(ImageBank, RenameCases) {
     Bank({"fond", "mur"}, {"a.png", "b.png"});
     Folder("Décor", {"fond", "mur", "fond"});
