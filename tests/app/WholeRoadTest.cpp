@@ -11,7 +11,6 @@
 #include "model/NeedReload.h"
 
 #include <SFML/Graphics/Image.hpp>
-#include <functional>
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/menu.h>
@@ -21,21 +20,7 @@
 
 namespace {
 
-// Runs `act` on a dialog shown modally, which then ends with cancel.
-template <class D>
-class Handle : public wxExpectModalBase<D, Handle<D>> {
-public:
-    explicit Handle(std::function<void(D*)> act) : m_act(std::move(act)) {}
-
-protected:
-    int OnInvoked(D* dialog) const override {
-        m_act(dialog);
-        return wxID_CANCEL;
-    }
-
-private:
-    std::function<void(D*)> m_act;
-};
+using guikit::Handle;
 
 class WholeRoadTest : public AppTest {
 protected:

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <wx/testing.h>
 
+#include <functional>
+
 class GTestModalHook : public wxTestingModalHook {
 public:
     using wxTestingModalHook::wxTestingModalHook;
@@ -20,3 +22,28 @@ protected:
 
 #undef wxTEST_DIALOG_HOOK_CLASS
 #define wxTEST_DIALOG_HOOK_CLASS GTestModalHook
+
+namespace guikit {
+
+// What ShowModal returns when the test's actions left the dialog open.
+constexpr int kStillOpen = -4242;
+
+// Runs `act` on a dialog when it is shown modally; ShowModal returns the code the actions ended it
+// with, or kStillOpen.
+template <class D>
+class Handle : public wxExpectModalBase<D, Handle<D>> {
+public:
+    explicit Handle(std::function<void(D*)> act) : m_act(std::move(act)) {}
+
+protected:
+    int OnInvoked(D* dialog) const override {
+        dialog->SetReturnCode(kStillOpen);
+        m_act(dialog);
+        return dialog->GetReturnCode();
+    }
+
+private:
+    std::function<void(D*)> m_act;
+};
+
+}  // namespace guikit

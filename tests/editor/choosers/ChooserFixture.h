@@ -39,19 +39,4 @@ std::vector<wxTreeItemId> AllItems(wxTreeCtrl* tree);
 // The item of the tree with this exact text; not ok when there is none.
 wxTreeItemId ItemNamed(wxTreeCtrl* tree, const std::string& text);
 
-// Runs `act` on a dialog shown modally; ShowModal returns the code it ended with.
-template <class D>
-class Handle : public wxExpectModalBase<D, Handle<D>> {
-public:
-    explicit Handle(std::function<void(D*)> act) : m_act(std::move(act)) {}
-
-protected:
-    int OnInvoked(D* dialog) const override {
-        dialog->SetReturnCode(-4242);
-        m_act(dialog);
-        return dialog->GetReturnCode();
-    }
-
-private:
-    std::function<void(D*)> m_act;
-};
+using guikit::Handle;

@@ -16,25 +16,8 @@
 
 namespace dialogdriving {
 
-// What ShowModal returns when the actions left the dialog open.
-constexpr int kStillOpen = -4242;
-
-// Runs `act` on the dialog when it is shown modally; ShowModal returns the code it ended with.
-template <class D>
-class Handle : public wxExpectModalBase<D, Handle<D>> {
-public:
-    explicit Handle(std::function<void(D*)> act) : m_act(std::move(act)) {}
-
-protected:
-    int OnInvoked(D* dialog) const override {
-        dialog->SetReturnCode(kStillOpen);
-        m_act(dialog);
-        return dialog->GetReturnCode();
-    }
-
-private:
-    std::function<void(D*)> m_act;
-};
+using guikit::Handle;
+using guikit::kStillOpen;
 
 inline std::string Text(wxWindow* top, const char* name) {
     auto* field = edtest::Find<wxTextCtrl>(top, name);
