@@ -604,6 +604,59 @@ bool WriteTemplatePictures(const std::string& res) {
     return ok;
 }
 
+
+// ---- events sheet: folder rows and the sheet's context menu -----------------------------------
+
+// A folder drawn without a tile: it sits on the folder row's own colour.
+void FolderRowGlyph(Picture& p) {
+    const Colour rim = Rgb(150, 110, 25);
+    p.Fill(Union({RoundRect(1.2f, 3, 7.2f, 6.2f, 1), RoundRect(1.2f, 4.4f, 14.8f, 13.6f, 1)}), rim);
+    p.Fill(RoundRect(1.8f, 3.6f, 6.6f, 6, 0.7f), Rgb(225, 185, 70));
+    p.Fill(RoundRect(1.8f, 5, 14.2f, 13, 0.7f), Rgb(215, 170, 50));
+    p.Fill(Polygon({3.2f, 7, 15.2f, 7, 14.2f, 13.6f, 1.2f, 13.6f}), rim);
+    p.FillGradient(Polygon({3.7f, 7.6f, 14.5f, 7.6f, 13.7f, 13, 1.9f, 13}), Rgb(255, 225, 120), Rgb(235, 185, 55));
+}
+
+// The sheet's "delete the conditions" and "delete the actions": the chooser's mark with a red cross
+// badge in the corner.
+void DeleteBadge(Picture& p) {
+    p.Fill(Circle(11.6f, 11.6f, 4), Rgb(255, 255, 255));
+    p.Fill(Circle(11.6f, 11.6f, 3.2f), Rgb(195, 60, 55));
+    p.Fill(Cross(11.6f, 11.6f, 1.5f, 1.1f), kWhite);
+}
+
+bool WriteEventsSheetPictures(const std::string& res) {
+    const Colour blue = Rgb(58, 110, 190), purple = Rgb(125, 80, 170), green = Rgb(60, 150, 80);
+    bool ok = true;
+    {
+        Picture p(48);
+        FolderRowGlyph(p);
+        ok &= WritePng(p, res + "/dossier48.png");
+    }
+    // The fold button of a folder row: up when it can fold, down when it can open.
+    for (const auto& [name, degrees] : {std::pair<const char*, float>{"haut24.png", -90}, {"bas24.png", 90}}) {
+        Picture p(24);
+        Tile(p, blue);
+        p.Fill(Rotated(Chevron(7, 8, 3.6f, 2.4f), degrees), kWhite);
+        ok &= WritePng(p, res + "/" + name);
+    }
+    {
+        Picture p(16);
+        Tile(p, purple);
+        p.Fill(Union({Line(2.5f, 7, 5.3f, 9.8f, 2), Line(5.3f, 9.8f, 10.5f, 3.6f, 2)}), kWhite);
+        DeleteBadge(p);
+        ok &= WritePng(p, res + "/deletecondition.png");
+    }
+    {
+        Picture p(16);
+        Tile(p, green);
+        p.Fill(ArrowRight(6.2f, 6.4f, 4), kWhite);
+        DeleteBadge(p);
+        ok &= WritePng(p, res + "/deleteaction.png");
+    }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -625,6 +678,7 @@ int main(int argc, char** argv) {
     ok &= WriteExpressionPictures(res);
     ok &= WriteObjectEditorPictures(res);
     ok &= WriteTemplatePictures(res);
+    ok &= WriteEventsSheetPictures(res);
     if (argc > 2) ok &= WriteExamplePictures(argv[2]);
     return ok ? 0 : 1;
 }

@@ -1,0 +1,307 @@
+#include "editor/events/EditDossier.h"
+#include "model/Event.h"
+#include "tests/editor/common/EditorTestHelpers.h"
+
+#include "GuiTestKit.h"
+#include "ModalHook.h"
+
+#include <gtest/gtest.h>
+// The toolkit wraps GTK's older colour selection dialog, which GTK marks as deprecated.
+#define GDK_DISABLE_DEPRECATION_WARNINGS
+#include <gtk/gtk.h>
+#include <wx/button.h>
+#include <wx/colordlg.h>
+#include <wx/statbox.h>
+#include <wx/textctrl.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+using edtest::Click;
+using edtest::Find;
+
+// Failures show colours as their channels.
+void PrintTo(const wxColour& colour, std::ostream* out) { *out << colour.GetAsString(wxC2S_CSS_SYNTAX).utf8_string(); }
+
+namespace {
+
+// What a dialog's return code reads while its buttons have not ended it.
+constexpr int kStillOpen = -4242;
+
+wxColour Swatch(wxWindow* dialog) { return Find<wxButton>(dialog, "ID_BUTTON1")->GetBackgroundColour(); }
+
+std::string Text(wxWindow* dialog, const char* name) {
+    auto* field = Find<wxTextCtrl>(dialog, name);
+    return field ? field->GetValue().utf8_string() : std::string();
+}
+
+std::vector<std::string> FrameTitles(wxWindow* dialog) {
+    std::vector<std::string> titles;
+    for (wxWindow* child : dialog->GetChildren())
+        if (auto* box = dynamic_cast<wxStaticBox*>(child))
+            titles.push_back(box->GetLabel().utf8_string());
+    return titles;
+}
+
+Event Folder(const char* name, const char* text, int red, int green, int blue) {
+    Event event;
+    event.type = "Dossier";
+    event.text1 = name;
+    event.text2 = text;
+    event.red = red;
+    event.green = green;
+    event.blue = blue;
+    return event;
+}
+
+// Runs `act` on the dialog when it is shown modally; ShowModal returns the code it ended with.
+class Handle : public wxExpectModalBase<EditDossier, Handle> {
+public:
+    explicit Handle(std::function<void(EditDossier*)> act) : m_act(std::move(act)) {}
+
+protected:
+    int OnInvoked(EditDossier* dialog) const override {
+        dialog->SetReturnCode(kStillOpen);
+        m_act(dialog);
+        return dialog->GetReturnCode();
+    }
+
+private:
+    std::function<void(EditDossier*)> m_act;
+};
+
+}  // namespace
+
+TEST(EditDossier, ShowsTheFolderAndOkWritesItBack) {
+    GUIKIT_REQUIRE_DISPLAY();
+    Event event = Folder("Ennemis", "Tout ce qui « attaque »\nle joueur", 10, 200, 30);
+    event.conditionCodes = {"Toujours"};
+    event.actionCodes = {"Create"};
+    event.collapsed = true;
+    EditDossier dialog(nullptr, &event);
+
+    EXPECT_EQ(dialog.GetTitle().utf8_string(), "Editer le dossier");
+    EXPECT_EQ(FrameTitles(&dialog),
+              (std::vector<std::string>{"Couleur du dossier", "Texte du dossier", "Nom du dossier"}));
+    EXPECT_EQ(edtest::Label(&dialog, "ID_BUTTON1"), "Cliquez pour choisir");
+    EXPECT_EQ(edtest::Label(&dialog, "ID_BUTTON2"), "Ok");
+    EXPECT_EQ(edtest::Label(&dialog, "ID_BUTTON3"), "Annuler");
+    EXPECT_FALSE(dialog.HasFlag(wxRESIZE_BORDER));
+    EXPECT_TRUE(dialog.HasFlag(wxCLOSE_BOX));
+    EXPECT_EQ(Swatch(&dialog), wxColour(10, 200, 30));
+    EXPECT_EQ(Text(&dialog, "ID_TEXTCTRL1"), "Ennemis");
+    EXPECT_EQ(Text(&dialog, "ID_TEXTCTRL2"), "Tout ce qui « attaque »\nle joueur");
+    EXPECT_FALSE(Find<wxTextCtrl>(&dialog, "ID_TEXTCTRL1")->IsMultiLine()) << "the name is one line";
+    EXPECT_TRUE(Find<wxTextCtrl>(&dialog, "ID_TEXTCTRL2")->IsMultiLine());
+
+    edtest::Type(&dialog, "ID_TEXTCTRL1", "Bonus");
+    edtest::Type(&dialog, "ID_TEXTCTRL2", "Ligne 1\nLigne 2\n");
+    dialog.SetReturnCode(kStillOpen);
+    Click(&dialog, "ID_BUTTON2");
+    EXPECT_EQ(dialog.GetReturnCode(), 1);
+    EXPECT_EQ(event.text1, "Bonus");
+    EXPECT_EQ(event.text2, "Ligne 1\nLigne 2\n");
+    EXPECT_EQ(event.red, 10);
+    EXPECT_EQ(event.green, 200);
+    EXPECT_EQ(event.blue, 30);
+    // Only the colour and the two texts are the dialog's: the type and the rest stay.
+    EXPECT_EQ(event.type, "Dossier");
+    EXPECT_EQ(event.conditionCodes, (std::vector<std::string>{"Toujours"}));
+    EXPECT_EQ(event.actionCodes, (std::vector<std::string>{"Create"}));
+    EXPECT_TRUE(event.collapsed);
+}
+
+// The sheet hands over a fresh folder event: white and empty, and an untouched "Ok" writes just that.
+TEST(EditDossier, NewFolderOkWritesWhiteAndEmptyTexts) {
+    GUIKIT_REQUIRE_DISPLAY();
+    Event event;
+    event.type = "Dossier";
+    EditDossier dialog(nullptr, &event);
+    EXPECT_EQ(Swatch(&dialog), wxColour(255, 255, 255));
+    EXPECT_EQ(Swatch(&dialog).Alpha(), wxALPHA_OPAQUE);
+    EXPECT_EQ(Text(&dialog, "ID_TEXTCTRL1"), "");
+    EXPECT_EQ(Text(&dialog, "ID_TEXTCTRL2"), "");
+    event.text1 = "x";   // proves that "Ok" writes the empty fields, not that it skips them
+    event.red = 0;
+    dialog.SetReturnCode(kStillOpen);
+    Click(&dialog, "ID_BUTTON2");
+    EXPECT_EQ(dialog.GetReturnCode(), 1);
+    EXPECT_EQ(event.text1, "");
+    EXPECT_EQ(event.text2, "");
+    EXPECT_EQ(event.red, 255);
+    EXPECT_EQ(event.green, 255);
+    EXPECT_EQ(event.blue, 255);
+}
+
+// A hand-edited file may hold any number in a channel: it shows and comes back as the nearest
+// channel value, as comment rows do, never as its low eight bits.
+TEST(EditDossier, ChannelsOutsideTheRangeAreClampedNotWrapped) {
+    GUIKIT_REQUIRE_DISPLAY();
+    struct Row { int stored; int shown; };
+    static const Row kRows[] = {
+        {300, 255},     // wrapping would give 44
+        {256, 255},     // wrapping would give 0
+        {-1, 0},        // wrapping would give 255
+        {0, 0},
+        {255, 255},
+        {44, 44},
+    };
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.stored);
+        Event event = Folder("a", "b", row.stored, 7, row.stored);
+        EditDossier dialog(nullptr, &event);
+        EXPECT_EQ(Swatch(&dialog), wxColour(row.shown, 7, row.shown));
+        Click(&dialog, "ID_BUTTON2");
+        EXPECT_EQ(event.red, row.shown);
+        EXPECT_EQ(event.green, 7);
+        EXPECT_EQ(event.blue, row.shown);
+    }
+}
+
+TEST(EditDossier, ColourChoicesReachTheEventOnlyOnOk) {
+    GUIKIT_REQUIRE_DISPLAY();
+    edtest::FakeDialogs dialogs;
+    Event event = Folder("un", "deux", 1, 2, 3);
+    EditDossier dialog(nullptr, &event);
+
+    Click(&dialog, "ID_BUTTON1");   // cancelled: the button keeps its colour
+    EXPECT_EQ(Swatch(&dialog), wxColour(1, 2, 3));
+    dialogs.colours = {wxColour(10, 20, 30), wxColour(40, 50, 60)};
+    Click(&dialog, "ID_BUTTON1");
+    EXPECT_EQ(Swatch(&dialog), wxColour(10, 20, 30));
+    Click(&dialog, "ID_BUTTON1");   // each opening starts from the button's colour
+    EXPECT_EQ(dialogs.colourStarts,
+              (std::vector<wxColour>{wxColour(1, 2, 3), wxColour(1, 2, 3), wxColour(10, 20, 30)}));
+    EXPECT_EQ(Swatch(&dialog), wxColour(40, 50, 60));
+    EXPECT_EQ(event.red, 1) << "choosing a colour does not write it";
+    // The caption stays readable on a dark colour, and on a light one.
+    EXPECT_EQ(Find<wxButton>(&dialog, "ID_BUTTON1")->GetForegroundColour(), *wxWHITE);
+    dialogs.colours = {wxColour(250, 240, 200)};
+    Click(&dialog, "ID_BUTTON1");
+    EXPECT_EQ(Find<wxButton>(&dialog, "ID_BUTTON1")->GetForegroundColour(), *wxBLACK);
+    dialogs.colours = {wxColour(40, 50, 60)};
+    Click(&dialog, "ID_BUTTON1");
+
+    edtest::Type(&dialog, "ID_TEXTCTRL1", "changé");
+    edtest::Type(&dialog, "ID_TEXTCTRL2", "autre");
+    dialog.SetReturnCode(kStillOpen);
+    Click(&dialog, "ID_BUTTON3");
+    EXPECT_EQ(dialog.GetReturnCode(), 0);
+    EXPECT_EQ(event.text1, "un");
+    EXPECT_EQ(event.text2, "deux");
+    EXPECT_EQ(event.red, 1);
+    EXPECT_EQ(event.green, 2);
+    EXPECT_EQ(event.blue, 3);
+
+    Click(&dialog, "ID_BUTTON2");
+    EXPECT_EQ(dialog.GetReturnCode(), 1);
+    EXPECT_EQ(event.text1, "changé");
+    EXPECT_EQ(event.text2, "autre");
+    EXPECT_EQ(event.red, 40);
+    EXPECT_EQ(event.green, 50);
+    EXPECT_EQ(event.blue, 60);
+}
+
+// The toolkit's own colour dialog, as the user gets it: over this dialog, starting from the
+// button's colour; cancelling it keeps the previous colour.
+TEST(EditDossier, TheColourDialogStartsFromTheButtonsColour) {
+    GUIKIT_REQUIRE_DISPLAY();
+    Event event = Folder("", "", 90, 80, 70);
+    EditDossier dialog(nullptr, &event);
+    dialog.Show();   // a hidden window cannot own a modal dialog
+    struct Pick : wxExpectModalBase<wxColourDialog, Pick> {
+        Pick(wxWindow* owner, wxColour start, wxColour pick) : owner(owner), start(start), pick(pick) {}
+        int OnInvoked(wxColourDialog* colours) const override {
+            EXPECT_EQ(colours->GetParent(), owner);
+            EXPECT_EQ(colours->GetColourData().GetColour(), start);
+            if (!pick.IsOk())
+                return wxID_CANCEL;
+            // The dialog reads its answer back from the GTK colour selection it wraps.
+            const GdkRGBA rgba{pick.Red() / 255.0, pick.Green() / 255.0, pick.Blue() / 255.0, 1.0};
+            GtkWidget* selection = gtk_color_selection_dialog_get_color_selection(
+                GTK_COLOR_SELECTION_DIALOG(colours->GetHandle()));
+            gtk_color_selection_set_current_rgba(GTK_COLOR_SELECTION(selection), &rgba);
+            return wxID_OK;
+        }
+        wxWindow* owner;
+        wxColour start, pick;
+    };
+    wxTEST_DIALOG(Click(&dialog, "ID_BUTTON1"), Pick(&dialog, wxColour(90, 80, 70), wxColour(0, 128, 255)));
+    EXPECT_EQ(Swatch(&dialog), wxColour(0, 128, 255));
+    wxTEST_DIALOG(Click(&dialog, "ID_BUTTON1"), Pick(&dialog, wxColour(0, 128, 255), wxNullColour));
+    EXPECT_EQ(Swatch(&dialog), wxColour(0, 128, 255));
+    dialog.Hide();
+    EXPECT_EQ(event.red, 90) << "the colour dialog never writes the event";
+}
+
+// Shown modally: "Ok" ends with 1 and writes, "Annuler" ends with 0 and drops a chosen colour; the
+// close box presses no button of ours (the code stays as it was: the toolkit's cancel code when
+// truly modal) and nothing is written.
+TEST(EditDossier, ModalResults) {
+    GUIKIT_REQUIRE_DISPLAY();
+    edtest::FakeDialogs dialogs;
+    Event event = Folder("avant", "", 5, 5, 5);
+    EditDossier dialog(nullptr, &event);
+    int result = 0;
+    wxTEST_DIALOG(result = dialog.ShowModal(), Handle([](EditDossier* shown) {
+                      edtest::Type(shown, "ID_TEXTCTRL1", "fermé");
+                      shown->Close();
+                  }));
+    EXPECT_EQ(result, kStillOpen);
+    EXPECT_EQ(event.text1, "avant");
+    dialogs.colours = {wxColour(200, 0, 0)};
+    wxTEST_DIALOG(result = dialog.ShowModal(), Handle([](EditDossier* shown) {
+                      Click(shown, "ID_BUTTON1");
+                      Click(shown, "ID_BUTTON3");
+                  }));
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(event.text1, "avant");
+    EXPECT_EQ(event.red, 5);
+    wxTEST_DIALOG(result = dialog.ShowModal(), Handle([](EditDossier* shown) { Click(shown, "ID_BUTTON2"); }));
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(event.text1, "fermé");
+}
+
+// Colour row across the top; below it the text on the left, and on the right the name above
+// "Annuler" then "Ok".
+TEST(EditDossier, LayoutShowsEverythingInPlace) {
+    GUIKIT_REQUIRE_DISPLAY();
+    Event event;
+    EditDossier dialog(nullptr, &event);
+    auto* name = Find<wxTextCtrl>(&dialog, "ID_TEXTCTRL1");
+    auto* text = Find<wxTextCtrl>(&dialog, "ID_TEXTCTRL2");
+    auto* colour = Find<wxButton>(&dialog, "ID_BUTTON1");
+    auto* cancel = Find<wxButton>(&dialog, "ID_BUTTON3");
+    auto* ok = Find<wxButton>(&dialog, "ID_BUTTON2");
+    ASSERT_TRUE(name && text && colour && cancel && ok);
+
+    EXPECT_GE(text->GetSize().x, dialog.FromDIP(180));
+    EXPECT_GE(text->GetSize().y, dialog.FromDIP(120));
+    EXPECT_GE(name->GetSize().x, dialog.FromDIP(127));
+    for (wxWindow* control : std::vector<wxWindow*>{name, text, colour, cancel, ok}) {
+        EXPECT_GE(control->GetSize().x, control->GetBestSize().x) << control->GetName();
+        EXPECT_GE(control->GetSize().y, control->GetBestSize().y) << control->GetName();
+    }
+    EXPECT_EQ(dialog.GetMinSize(), dialog.GetSize());
+    const wxRect client(dialog.GetClientSize());
+    const wxRect nameRect = edtest::RectIn(name, &dialog), textRect = edtest::RectIn(text, &dialog),
+                 colourRect = edtest::RectIn(colour, &dialog), cancelRect = edtest::RectIn(cancel, &dialog),
+                 okRect = edtest::RectIn(ok, &dialog);
+    for (const wxRect& rect : {nameRect, textRect, colourRect, cancelRect, okRect})
+        EXPECT_TRUE(client.Contains(rect));
+
+    EXPECT_LT(colourRect.GetBottom(), textRect.GetTop());
+    EXPECT_LT(colourRect.GetBottom(), nameRect.GetTop());
+    EXPECT_LT(textRect.GetRight(), nameRect.GetLeft());
+    EXPECT_LT(nameRect.GetBottom(), cancelRect.GetTop());
+    EXPECT_LT(textRect.GetRight(), cancelRect.GetLeft());
+    EXPECT_LT(cancelRect.GetRight(), okRect.GetLeft());
+    EXPECT_EQ(cancelRect.GetTop(), okRect.GetTop());
+    // The buttons stand at the bottom of their column, level with the lower part of the text.
+    EXPECT_GT(cancelRect.GetBottom(), textRect.GetTop() + textRect.height / 2);
+    // The colour button sits in the middle of the dialog's width.
+    EXPECT_NEAR(colourRect.x + colourRect.width / 2, client.width / 2, 3);
+}
