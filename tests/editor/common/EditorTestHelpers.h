@@ -11,12 +11,19 @@
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/colour.h>
 #include <wx/textctrl.h>
 #include <wx/window.h>
 
 #include <deque>
+#include <ostream>
 #include <string>
 #include <vector>
+
+// Failures show colours as their channels.
+inline void PrintTo(const wxColour& colour, std::ostream* out) {
+    *out << colour.GetAsString(wxC2S_CSS_SYNTAX).utf8_string();
+}
 
 namespace edtest {
 

@@ -23,9 +23,6 @@
 using edtest::Click;
 using edtest::Find;
 
-// Failures show colours as their channels.
-void PrintTo(const wxColour& colour, std::ostream* out) { *out << colour.GetAsString(wxC2S_CSS_SYNTAX).utf8_string(); }
-
 namespace {
 
 // What a dialog's return code reads while its buttons have not ended it.
