@@ -657,6 +657,38 @@ bool WriteEventsSheetPictures(const std::string& res) {
     return ok;
 }
 
+// ---- events sheet cells -----------------------------------------------------------------------
+
+// The marks in front of an entry of the events grid (an inverted condition, a global entry) and
+// the comment picture of the sheet's menu.
+bool WriteEventCellPictures(const std::string& res) {
+    const Colour red = Rgb(195, 60, 55), blue = Rgb(58, 110, 190), gold = Rgb(205, 165, 40);
+    bool ok = true;
+    {   // "not": a barred circle
+        Picture p(16);
+        Tile(p, red);
+        p.Fill(Union({Arc(8, 8, 4.6f, 1.8f, 0, 360), Line(4.8f, 11.2f, 11.2f, 4.8f, 1.8f)}), kWhite);
+        ok &= WritePng(p, res + "/contraire.png");
+    }
+    {   // the whole scene: a globe with its meridian and parallels
+        Picture p(16);
+        Tile(p, blue);
+        p.Fill(Union({Arc(8, 8, 5, 1.3f, 0, 360), Minus(Ellipse(8, 8, 2.6f, 5), Ellipse(8, 8, 1.5f, 4)),
+                      Line(3.2f, 8, 12.8f, 8, 1.1f), Line(4.2f, 5.2f, 11.8f, 5.2f, 0.9f),
+                      Line(4.2f, 10.8f, 11.8f, 10.8f, 0.9f)}),
+               kWhite);
+        ok &= WritePng(p, res + "/global.png");
+    }
+    {   // a speech bubble holding two lines of text
+        Picture p(16);
+        Tile(p, gold);
+        p.Fill(Union({RoundRect(2, 3, 14, 10.5f, 2.2f), Polygon({4.5f, 9, 8, 9, 4, 13.5f})}), kWhite);
+        p.Fill(Union({Line(4.5f, 5.6f, 11.5f, 5.6f, 1.1f), Line(4.5f, 8, 9.5f, 8, 1.1f)}), kInk);
+        ok &= WritePng(p, res + "/commentaire.png");
+    }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -679,6 +711,7 @@ int main(int argc, char** argv) {
     ok &= WriteObjectEditorPictures(res);
     ok &= WriteTemplatePictures(res);
     ok &= WriteEventsSheetPictures(res);
+    ok &= WriteEventCellPictures(res);
     if (argc > 2) ok &= WriteExamplePictures(argv[2]);
     return ok ? 0 : 1;
 }
