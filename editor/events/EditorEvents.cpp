@@ -5,10 +5,12 @@
 #include "model/Game.h"
 #include "model/MemTrace.h"
 
+#include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/sizer.h>
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace {
 
@@ -31,7 +33,8 @@ bool IsOrganisingRow(const Event& event) {
 EditorEvents::EditorEvents(wxWindow* parent, Game* game_, int sceneIndex_, needReload* reload_)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, wxS("EditorEvents")),
       game(game_), sceneIndex(sceneIndex_), reload(reload_) {
-    m_grid = new wxGrid(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS, wxS("ID_GRID1"));
+    // An initial size makes the grid's minimum size, so laying the panel out never measures its content.
+    m_grid = new wxGrid(this, wxID_ANY, wxDefaultPosition, wxSize(334, 94), wxWANTS_CHARS, wxS("ID_GRID1"));
     m_grid->CreateGrid(0, 2);
     // The labels are shown as written, never translated.
     m_grid->SetColLabelValue(0, wxS("Condition(s)"));
@@ -97,6 +100,24 @@ std::string EditorEvents::ActionsText(const Event& event) {
     return JoinLines(event.actionCodes);
 }
 
+int EditorEvents::FittedRowHeight(int row, wxDC& dc, int lineHeight) const {
+    int tallest = lineHeight;   // the row label's one line
+    for (int col = 0; col < 2; ++col) {
+        const wxGridCellRendererPtr renderer(m_grid->GetCellRenderer(row, col));
+        int height;
+        if (typeid(*renderer) == typeid(wxGridCellStringRenderer)) {
+            // Plain text is one font line per line of text, empty lines included.
+            const wxString value = m_grid->GetCellValue(row, col);
+            height = lineHeight * static_cast<int>(value.Freq(wxS('\n')) + 1);
+        } else {
+            const wxGridCellAttrPtr attr = m_grid->GetOrCreateCellAttrPtr(row, col);
+            height = renderer->GetBestHeight(*m_grid, *attr, dc, row, col, m_grid->GetColSize(col));
+        }
+        tallest = std::max(tallest, height);
+    }
+    return tallest + 6;   // the margin the grid's automatic sizing leaves around a row
+}
+
 void EditorEvents::RefreshEventsGrid() {
     wxGridUpdateLocker lock(m_grid);
     m_grid->ClearGrid();
@@ -105,11 +126,27 @@ void EditorEvents::RefreshEventsGrid() {
     if (!game || sceneIndex < 0 || static_cast<size_t>(sceneIndex) >= game->scenes.size())
         return;
 
+    // Columns share the panel's width as it is now; a later resize waits for the next refresh.
+    const int width = ColumnWidth(GetSize().x);
+    m_grid->SetColSize(0, width);
+    m_grid->SetColSize(1, width);
+
+    // Measuring every cell's text through the toolkit's automatic sizing costs far more than the
+    // rest of the refresh: each row is fitted as it is appended, from one measured line height.
+    // A row is sized while it is the last one, so setting its height moves no later row.
+    wxClientDC dc(m_grid->GetGridWindow());
+    dc.SetFont(m_grid->GetDefaultCellFont());
+    const int cellLine = dc.GetTextExtent(wxS("W")).y;
+    dc.SetFont(m_grid->GetLabelFont());
+    const int lineHeight = std::max(cellLine, dc.GetTextExtent(wxS("9")).y);
+    dc.SetFont(m_grid->GetDefaultCellFont());
+
     const std::vector<Event>& events = game->scenes[sceneIndex].events;
+    const std::vector<bool> visible = VisibleRows(events);
     const int rows = static_cast<int>(events.size());
-    m_grid->AppendRows(rows + 1);
     for (int row = 0; row < rows; ++row) {
         const Event& event = events[row];
+        m_grid->AppendRows(1);
         m_grid->SetReadOnly(row, 0);
         m_grid->SetReadOnly(row, 1);
         // Until the cell renderers draw them, folder and event rows show their texts plainly.
@@ -121,22 +158,15 @@ void EditorEvents::RefreshEventsGrid() {
         }
         m_grid->SetCellValue(row, 0, ToWx(ConditionsText(event)));
         m_grid->SetCellValue(row, 1, ToWx(ActionsText(event)));
+        m_grid->SetRowSize(row, visible[row] ? FittedRowHeight(row, dc, lineHeight) : 0);
     }
+    m_grid->AppendRows(1);
     const wxString invite = TR("Double-cliquez pour \ncréer un nouvel évènement");
     m_grid->SetCellValue(rows, 0, invite);
     m_grid->SetCellValue(rows, 1, invite);
     m_grid->SetReadOnly(rows, 0);
     m_grid->SetReadOnly(rows, 1);
-
-    m_grid->AutoSize();
-    // Columns share the panel's width as it is now; a later resize waits for the next refresh.
-    const int width = ColumnWidth(GetSize().x);
-    m_grid->SetColSize(0, width);
-    m_grid->SetColSize(1, width);
-    const std::vector<bool> visible = VisibleRows(events);
-    for (int row = 0; row < rows; ++row)
-        if (!visible[row])
-            m_grid->SetRowSize(row, 0);
+    m_grid->SetRowSize(rows, FittedRowHeight(rows, dc, lineHeight));
 
     // The remembered cell may lie past the end of another scene's sheet: only the cursor is clamped.
     m_grid->SetGridCursor(std::clamp(selectedRow, 0, rows), std::clamp(selectedColumn, 0, 1));

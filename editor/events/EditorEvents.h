@@ -11,6 +11,7 @@
 
 class Event;
 class Game;
+class wxDC;
 class wxGrid;
 class wxGridEvent;
 class needReload;
@@ -48,6 +49,8 @@ public:
 
 private:
     void OnCellDoubleClick(wxGridEvent& event);
+    // What the grid's automatic sizing would make the row's height, without measuring every text.
+    int FittedRowHeight(int row, wxDC& dc, int lineHeight) const;
 
     wxGrid* m_grid = nullptr;
 };

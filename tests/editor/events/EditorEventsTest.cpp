@@ -117,6 +117,31 @@ TEST_F(Sheet, ColumnsTakeThePanelWidthAtTheRefresh) {
     EXPECT_EQ(grid->GetColSize(1), 500);
 }
 
+TEST_F(Sheet, RowsAreAsHighAsTheGridsOwnAutomaticSizingMakesThem) {
+    Event empty;
+    Event tall;
+    tall.conditionCodes = {"a", "b", "c", "d"};
+    tall.actionCodes = {"", "", "x"};
+    Event comment;
+    comment.type = "Commentaire";
+    comment.text1 = "Une\n\nligne vide";
+    comment.text2 = "fin\n";
+    std::vector<Event>& events = game.scenes[0].events;
+    events.insert(events.begin(), {empty, tall, comment});
+    panel->RefreshEventsGrid();
+    wxGrid* grid = panel->GetGrid();
+    std::vector<int> fitted;
+    for (int row = 0; row < grid->GetNumberRows(); ++row)
+        fitted.push_back(grid->GetRowSize(row));
+    grid->AutoSizeRows(false);
+    for (int row = 0; row < grid->GetNumberRows(); ++row) {
+        if (fitted[row] > 0) {
+            EXPECT_EQ(fitted[row], grid->GetRowSize(row)) << row;
+        }
+    }
+    EXPECT_EQ(fitted[5], 0);   // folded
+}
+
 TEST_F(Sheet, CursorOnTheRememberedCellClampedToTheSheet) {
     wxGrid* grid = panel->GetGrid();
     panel->selectedRow = 3;
