@@ -42,6 +42,13 @@ EditorEvents::EditorEvents(wxWindow* parent, Game* game_, int sceneIndex_, needR
     m_grid->EnableEditing(false);
     m_grid->SetDefaultCellOverflow(false);
     m_grid->SetRowMinimalAcceptableHeight(0);   // folded rows are 0 high
+    // Every cell is read-only, the last row's included: all editing goes through the panel. One
+    // attribute per column costs nothing per row.
+    for (int col = 0; col < 2; ++col) {
+        auto* readOnly = new wxGridCellAttr;
+        readOnly->SetReadOnly();
+        m_grid->SetColAttr(col, readOnly);
+    }
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_grid, wxSizerFlags(1).Expand());
     SetSizer(sizer);
@@ -135,11 +142,14 @@ void EditorEvents::RefreshEventsGrid() {
     // rest of the refresh: each row is fitted as it is appended, from one measured line height.
     // A row is sized while it is the last one, so setting its height moves no later row.
     wxClientDC dc(m_grid->GetGridWindow());
+    if (m_lineHeight == 0) {   // the fonts never change: measured once
+        dc.SetFont(m_grid->GetLabelFont());
+        const int labelLine = dc.GetTextExtent(wxS("9")).y;
+        dc.SetFont(m_grid->GetDefaultCellFont());
+        m_lineHeight = std::max(dc.GetTextExtent(wxS("W")).y, labelLine);
+    }
     dc.SetFont(m_grid->GetDefaultCellFont());
-    const int cellLine = dc.GetTextExtent(wxS("W")).y;
-    dc.SetFont(m_grid->GetLabelFont());
-    const int lineHeight = std::max(cellLine, dc.GetTextExtent(wxS("9")).y);
-    dc.SetFont(m_grid->GetDefaultCellFont());
+    const int lineHeight = m_lineHeight;
 
     const std::vector<Event>& events = game->scenes[sceneIndex].events;
     const std::vector<bool> visible = VisibleRows(events);
@@ -147,8 +157,6 @@ void EditorEvents::RefreshEventsGrid() {
     for (int row = 0; row < rows; ++row) {
         const Event& event = events[row];
         m_grid->AppendRows(1);
-        m_grid->SetReadOnly(row, 0);
-        m_grid->SetReadOnly(row, 1);
         // Until the cell renderers draw them, folder and event rows show their texts plainly.
         if (IsOrganisingRow(event)) {
             const wxColour colour(static_cast<unsigned char>(event.red), static_cast<unsigned char>(event.green),
@@ -164,8 +172,6 @@ void EditorEvents::RefreshEventsGrid() {
     const wxString invite = TR("Double-cliquez pour \ncréer un nouvel évènement");
     m_grid->SetCellValue(rows, 0, invite);
     m_grid->SetCellValue(rows, 1, invite);
-    m_grid->SetReadOnly(rows, 0);
-    m_grid->SetReadOnly(rows, 1);
     m_grid->SetRowSize(rows, FittedRowHeight(rows, dc, lineHeight));
 
     // The remembered cell may lie past the end of another scene's sheet: only the cursor is clamped.

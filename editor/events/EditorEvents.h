@@ -53,4 +53,5 @@ private:
     int FittedRowHeight(int row, wxDC& dc, int lineHeight) const;
 
     wxGrid* m_grid = nullptr;
+    int m_lineHeight = 0;   // one line of a cell or a row label, once measured
 };
