@@ -49,6 +49,7 @@ EditorEvents::EditorEvents(wxWindow* parent, Game* game_, int sceneIndex_, needR
         readOnly->SetReadOnly();
         m_grid->SetColAttr(col, readOnly);
     }
+    m_grid->AutoSize();   // until the first refresh, the columns are as wide as their labels
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_grid, wxSizerFlags(1).Expand());
     SetSizer(sizer);

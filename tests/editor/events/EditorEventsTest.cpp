@@ -6,6 +6,7 @@
 #include "GuiTestKit.h"
 
 #include <gtest/gtest.h>
+#include <wx/dcclient.h>
 #include <wx/frame.h>
 #include <wx/grid.h>
 
@@ -55,6 +56,12 @@ TEST_F(Sheet, FillsOnlyOnRefreshOneRowPerEventAndTheLastRow) {
     EXPECT_EQ(grid->GetColLabelValue(1), wxS("Action(s)"));
     EXPECT_EQ(grid->GetNumberRows(), 0);
     EXPECT_TRUE(Registered(panel, "Editeur d'evenements"));
+    {
+        wxClientDC dc(grid->GetGridColLabelWindow());
+        dc.SetFont(grid->GetLabelFont());
+        EXPECT_GE(grid->GetColSize(0), dc.GetTextExtent(wxS("Condition(s)")).x);   // labels shown whole
+        EXPECT_GE(grid->GetColSize(1), dc.GetTextExtent(wxS("Action(s)")).x);
+    }
 
     panel->RefreshEventsGrid();
     ASSERT_EQ(grid->GetNumberRows(), 6);
