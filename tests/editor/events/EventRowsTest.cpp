@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -28,20 +29,36 @@ std::vector<Event> Sheet(const std::vector<std::string>& rows) {
 
 }  // namespace
 
-TEST(EventRows, CollapsedFoldersFoldUpToTheirOwnEnd) {
-    struct Case { std::vector<std::string> rows; std::vector<bool> visible; const char* why; };
+// Which rows a sheet shows, and the fold flag each row's cells are drawn with.
+TEST(EventRows, FoldingMatrix) {
+    struct Case { std::vector<std::string> rows; std::vector<bool> visible; std::vector<bool> folded; const char* why; };
     const Case kCases[] = {
-        {{"E", "Da", "E", "C", "Fa", "E"}, {1, 1, 0, 0, 1, 1}, "folder and its end stay visible"},
-        {{"da", "E", "Fa"}, {1, 1, 1}, "an open folder folds nothing"},
-        {{"Da", "E", "Fb", "E", "Fa"}, {1, 0, 0, 0, 1}, "the end of another folder does not close it"},
-        {{"Da", "db", "E", "Fb", "Fa"}, {1, 0, 0, 0, 1}, "nested folders fold with it"},
-        {{"da", "Db", "E", "Fb", "Fa"}, {1, 1, 0, 1, 1}, "a collapsed inner folder"},
-        {{"Da", "E", "E"}, {1, 0, 0}, "no end row: folds to the end of the sheet"},
-        {{"Fa", "Da"}, {1, 1}, "end before folder, folder last"},
-        {{}, {}, "empty sheet"},
+        {{"Da", "E", "E", "Fa", "E"}, {1, 0, 0, 1, 1}, {1, 1, 1, 1, 0}, "folder and its end stay visible"},
+        {{"da", "E", "Fa", "E"}, {1, 1, 1, 1}, {0, 0, 0, 0}, "an open folder folds nothing"},
+        {{"Da", "C", "Fa"}, {1, 0, 1}, {1, 1, 1}, "comments fold too"},
+        {{"Da", "db", "E", "Fb", "E", "Fa", "E"}, {1, 1, 0, 1, 0, 1, 1}, {1, 1, 1, 1, 0, 0, 0},
+         "an open folder inside a collapsed one: its own rows stay, its content folds"},
+        {{"da", "Db", "E", "Fb", "E", "Fa"}, {1, 1, 0, 1, 1, 1}, {0, 1, 1, 1, 0, 0}, "a collapsed inner folder"},
+        {{"Da", "E", "Fb", "E", "dc", "E"}, {1, 0, 1, 0, 1, 0}, {1, 1, 1, 0, 0, 0},
+         "an end row of another name ends nothing but clears the fold flag"},
+        {{"Da", "E", "FA", "E"}, {1, 0, 1, 0}, {1, 1, 1, 0}, "names compare exactly"},
+        {{"Da", "E", "Da", "E", "Fa", "E", "Fa", "E"}, {1, 0, 1, 0, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 0, 0, 0},
+         "a folder inside one of the same name: the first end row ends both"},
+        {{"Da", "E", "E"}, {1, 0, 0}, {1, 1, 1}, "no end row: folds to the end of the sheet"},
+        {{"Fa", "Da"}, {1, 1}, {0, 1}, "end before folder, folder last"},
+        {{}, {}, {}, "empty sheet"},
     };
-    for (const Case& c : kCases)
-        EXPECT_EQ(EditorEvents::VisibleRows(Sheet(c.rows)), c.visible) << c.why;
+    for (const Case& c : kCases) {
+        const std::vector<Event> events = Sheet(c.rows);
+        EXPECT_EQ(EditorEvents::VisibleRows(events), c.visible) << c.why;
+        EXPECT_EQ(EditorEvents::FoldFlags(events), c.folded) << c.why;
+    }
+}
+
+TEST(EventRows, ColumnsShareThePanelWidth) {
+    const std::pair<int, int> kWidths[] = {{536, 223}, {0, 0}, {2, 0}, {3, 1}, {1000, 416}, {1200, 500}};
+    for (const auto& [panel, column] : kWidths)
+        EXPECT_EQ(EditorEvents::ColumnWidth(panel), column) << panel;
 }
 
 TEST(EventRows, PlainTextsOfTheCells) {

@@ -1,0 +1,209 @@
+// The events sheet panel, run under Xvfb from the stage folder (res/ beside it):
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_events_sheet
+// Generated sheets of 100, 1,000 and 5,000 rows: per ten rows, seven ordinary events with 1 to 4
+// conditions and actions of 3 parameters, one comment and one folder pair (start and end), every
+// other folder collapsed.
+// - RefreshEventsGrid: rebuilding the panel's grid. Each iteration also fills a bare wxGrid of the
+//   same size, in its own frame, with the same number of rows of plain strings (rows deleted,
+//   appended, two texts set per row, inside a batch); "bare_ms" is that time and "ratio" the
+//   refresh's time over it. Goal: ratio at most 2.
+// - Paint: drawing the first screen of 40 rows into a memory DC, in CPU time. "/cold" draws right
+//   after a refresh (fresh cells), "/warm" draws the same cells again. Goal: at most 16 ms warm.
+
+#include "GuiBenchMain.h"
+#include "editor/common/TextConvert.h"
+#include "editor/events/EditorEvents.h"
+#include "model/Event.h"
+#include "model/Game.h"
+#include "model/NeedReload.h"
+
+#include <benchmark/benchmark.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/grid.h>
+#include <wx/image.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kConditions[] = {"Collision", "KeyPressed", "VarObjet", "Timer", "Animation", "Direction"};
+const char* const kActions[] = {"MettreY", "Create", "ChangeAnimation", "AddForceXY", "Delete", "ModVarObjet"};
+
+Event Ordinary(int n) {
+    Event event;
+    const int conditions = 1 + n % 4;
+    const int actions = 1 + (n / 4) % 4;
+    for (int c = 0; c < conditions; ++c) {
+        event.conditionCodes.push_back(kConditions[(n + c) % 6]);
+        event.conditionLocal.push_back(c % 2 == 0);
+        event.conditionInverse.push_back(c == 1);
+        event.conditionParameters.push_back({"Héros", "=", std::to_string(n + c)});
+    }
+    for (int a = 0; a < actions; ++a) {
+        event.actionCodes.push_back(kActions[(n + a) % 6]);
+        event.actionLocal.push_back(true);
+        event.actionParameters.push_back({"Ennemi", "+", "OBJ(Héros[x])+" + std::to_string(a)});
+    }
+    return event;
+}
+
+// Blocks of ten rows: folder start, three events, comment, two events, folder end, two events.
+std::vector<Event> GeneratedSheet(int rows) {
+    std::vector<Event> events;
+    for (int i = 0; i < rows; ++i) {
+        const int block = i / 10;
+        const std::string name = "Dossier " + std::to_string(block);
+        switch (i % 10) {
+        case 0: {
+            Event start;
+            start.type = "Dossier";
+            start.text1 = name;
+            start.text2 = "Ce que fait ce groupe";
+            start.collapsed = block % 2 == 0;
+            start.red = 200;
+            events.push_back(start);
+            break;
+        }
+        case 4: {
+            Event comment;
+            comment.type = "Commentaire";
+            comment.text1 = "Commentaire " + std::to_string(block);
+            comment.text2 = "Une seconde ligne de texte";
+            comment.green = 180;
+            events.push_back(comment);
+            break;
+        }
+        case 7: {
+            Event end;
+            end.type = "DossierFin";
+            end.text1 = name;
+            events.push_back(end);
+            break;
+        }
+        default:
+            events.push_back(Ordinary(i));
+        }
+    }
+    return events;
+}
+
+struct Fixture {
+    explicit Fixture(int rows) {
+        Scene scene;
+        scene.events = GeneratedSheet(rows);
+        game.scenes.push_back(scene);
+        frame = new wxFrame(nullptr, wxID_ANY, wxS("Evènements"), wxDefaultPosition, wxSize(1000, 700));
+        panel = new EditorEvents(frame, &game, 0, &flags);
+        frame->Show();
+        bareFrame = new wxFrame(nullptr, wxID_ANY, wxS("Grille"), wxDefaultPosition, wxSize(1000, 700));
+        bare = new wxGrid(bareFrame, wxID_ANY);
+        bare->CreateGrid(0, 2);
+        bareFrame->Show();
+        for (const Event& event : scene.events) {
+            left.push_back(ToWx(EditorEvents::ConditionsText(event)));
+            right.push_back(ToWx(EditorEvents::ActionsText(event)));
+        }
+        wxYield();
+    }
+    ~Fixture() {
+        frame->Destroy();
+        bareFrame->Destroy();
+        wxYield();
+    }
+    void FillBare() {
+        wxGridUpdateLocker lock(bare);
+        bare->ClearGrid();
+        if (bare->GetNumberRows() > 0)
+            bare->DeleteRows(0, bare->GetNumberRows());
+        const int rows = static_cast<int>(left.size());
+        bare->AppendRows(rows + 1);
+        for (int row = 0; row < rows; ++row) {
+            bare->SetCellValue(row, 0, left[row]);
+            bare->SetCellValue(row, 1, right[row]);
+        }
+    }
+    // The first 40 rows (or all) drawn as the grid window draws them.
+    void PaintScreen(wxDC& dc) {
+        wxGrid* grid = panel->GetGrid();
+        wxGridCellCoordsArray cells;
+        const int rows = std::min(40, grid->GetNumberRows());
+        for (int row = 0; row < rows; ++row)
+            for (int col = 0; col < 2; ++col)
+                cells.Add(wxGridCellCoords(row, col));
+        grid->DrawGridCellArea(dc, cells);
+    }
+
+    Game game;
+    needReload flags;
+    wxFrame* frame = nullptr;
+    EditorEvents* panel = nullptr;
+    wxFrame* bareFrame = nullptr;
+    wxGrid* bare = nullptr;
+    std::vector<wxString> left, right;
+};
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+
+void BM_RefreshEventsGrid(benchmark::State& state) {
+    Fixture fixture(static_cast<int>(state.range(0)));
+    double refresh = 0, bare = 0;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        fixture.panel->RefreshEventsGrid();
+        const double once = Seconds(start);
+        refresh += once;
+        state.SetIterationTime(once);
+        start = Clock::now();
+        fixture.FillBare();
+        bare += Seconds(start);
+    }
+    if (fixture.panel->GetGrid()->GetNumberRows() != state.range(0) + 1)
+        state.SkipWithError("the grid does not hold one row per event and the last row");
+    state.counters["bare_ms"] = bare * 1000.0 / static_cast<double>(state.iterations());
+    state.counters["ratio"] = refresh / bare;
+}
+BENCHMARK(BM_RefreshEventsGrid)
+    ->Name("RefreshEventsGrid")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+
+double ProcessSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+void BM_Paint(benchmark::State& state) {
+    const bool warm = state.range(0) != 0;
+    Fixture fixture(1000);
+    fixture.panel->RefreshEventsGrid();
+    wxBitmap bitmap(1000, 2000);
+    wxMemoryDC dc(bitmap);
+    for (auto _ : state) {
+        if (!warm)
+            fixture.panel->RefreshEventsGrid();
+        const double start = ProcessSeconds();
+        fixture.PaintScreen(dc);
+        state.SetIterationTime(ProcessSeconds() - start);
+    }
+}
+BENCHMARK(BM_Paint)->Name("Paint/40_rows")->ArgName("warm")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+}  // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(GuiBenchApp);
+
+// The cell renderers read res/ by relative path.
+int main(int argc, char** argv) {
+    return RunGuiBenchmarks(argc, argv, "bench_events_sheet", ORVELLA_STAGE_DIR, [] { wxInitAllImageHandlers(); });
+}
