@@ -1,6 +1,7 @@
 #include "editor/events/EditorEvents.h"
 
 #include "editor/common/TextConvert.h"
+#include "editor/events/EditCommentaire.h"
 #include "model/Event.h"
 #include "model/Game.h"
 #include "model/MemTrace.h"
@@ -160,8 +161,9 @@ void EditorEvents::RefreshEventsGrid() {
         m_grid->AppendRows(1);
         // Until the cell renderers draw them, folder and event rows show their texts plainly.
         if (IsOrganisingRow(event)) {
-            const wxColour colour(static_cast<unsigned char>(event.red), static_cast<unsigned char>(event.green),
-                                  static_cast<unsigned char>(event.blue));
+            // Channels outside 0..255 (a hand-edited file) are clamped, as the row's dialogs show them.
+            const wxColour colour(EditCommentaire::Channel(event.red), EditCommentaire::Channel(event.green),
+                                  EditCommentaire::Channel(event.blue));
             m_grid->SetCellBackgroundColour(row, 0, colour);
             m_grid->SetCellBackgroundColour(row, 1, colour);
         }

@@ -92,7 +92,7 @@ TEST_F(Sheet, FillsOnlyOnRefreshOneRowPerEventAndTheLastRow) {
     EXPECT_EQ(grid->GetNumberRows(), 0);
 }
 
-TEST_F(Sheet, CommentRowsOnTheLowByteOfTheirColour) {
+TEST_F(Sheet, CommentRowsOnTheirColourClamped) {
     Event comment;
     comment.type = "Commentaire";
     comment.text1 = "Début";
@@ -106,8 +106,8 @@ TEST_F(Sheet, CommentRowsOnTheLowByteOfTheirColour) {
     wxGrid* grid = panel->GetGrid();
     EXPECT_EQ(grid->GetCellValue(0, 0), wxString::FromUTF8("Début"));
     EXPECT_EQ(grid->GetCellValue(0, 1), wxS("suite"));
-    EXPECT_EQ(grid->GetCellBackgroundColour(0, 0), wxColour(44, 20, 20));
-    EXPECT_EQ(grid->GetCellBackgroundColour(0, 1), wxColour(44, 20, 20));
+    EXPECT_EQ(grid->GetCellBackgroundColour(0, 0), wxColour(255, 20, 20));
+    EXPECT_EQ(grid->GetCellBackgroundColour(0, 1), wxColour(255, 20, 20));
 }
 
 TEST_F(Sheet, ColumnsTakeThePanelWidthAtTheRefresh) {
