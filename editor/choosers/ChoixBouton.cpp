@@ -53,7 +53,7 @@ ChoixBouton::ChoixBouton(wxWindow* parent, const std::string& current)
                                        FromDIP(wxSize(136, 127)), labels, 1, wxRA_SPECIFY_COLS,
                                        wxDefaultValidator, wxS("ID_RADIOBOX1"));
     m_buttonsRadioBox->SetSelection(kLeft);
-    // The design's size cut the last entries and the caption at this toolkit's font.
+    // The base size cut the last entries and the caption at this toolkit's font.
     GrowToContent(m_buttonsRadioBox);
     m_clickPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(123, 117)),
                                wxRAISED_BORDER | wxTAB_TRAVERSAL, wxS("ID_PANEL1"));

@@ -55,7 +55,7 @@ ChoixObjet::ChoixObjet(wxWindow* parent, Scene* scene)
 }
 
 void ChoixObjet::WidenTreeToItems() {
-    // Only wider: a long list scrolls within the design's height instead of making a tall dialog.
+    // Only wider: a long list scrolls within its base height instead of making a tall dialog.
     wxSize least = m_objectsTree->GetMinSize();
     m_objectsTree->InvalidateBestSize();
     const wxSize best = m_objectsTree->GetBestSize();

@@ -17,7 +17,7 @@
 
 namespace {
 
-// Window names of the prompt labels, row by row (the design numbered rows 4 and 5 the other way).
+// Window names of the prompt labels, row by row (rows 4 and 5 are numbered the other way round).
 constexpr const char* kPromptNames[ChoixTemplateEvent::kBlanks] = {
     "ID_STATICTEXT4", "ID_STATICTEXT5", "ID_STATICTEXT6", "ID_STATICTEXT8",
     "ID_STATICTEXT7", "ID_STATICTEXT9", "ID_STATICTEXT10", "ID_STATICTEXT11"};
@@ -110,7 +110,7 @@ void ChoixTemplateEvent::LoadTemplates(const std::string& templateFile) { templa
 void ChoixTemplateEvent::RefreshTree() {
     m_tree->DeleteAllItems();
     const wxTreeItemId root = m_tree->AddRoot(TR("Tous les modèles"));
-    // The design's width cut the names of the templates: the tree grows to the longest one.
+    // The base width cut the names of the templates: the tree grows to the longest one.
     int widest = m_tree->GetTextExtent(m_tree->GetItemText(root)).x;
     for (std::size_t i = 0; i < templates.size(); ++i) {
         const wxTreeItemId item = m_tree->AppendItem(root, ToWx(templates[i].name), -1, -1, new TemplateItem(static_cast<int>(i)));

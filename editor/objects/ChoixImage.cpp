@@ -25,7 +25,7 @@ ChoixImage::ChoixImage(wxWindow* parent, Game* game_, needReload* reload)
     grid->AddGrowableRow(0);
     imagesPanel = new EditorImages(this, game, reload);
     grid->Add(imagesPanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
-    // The panel's own least size is a bare tree's: the design's client size stays the least, so
+    // The panel's own least size is a bare tree's: the base client size stays the least, so
     // the list and the title are not cut.
     grid->SetMinSize(wxSize(std::max(FromDIP(454), TitleWidth(this)), FromDIP(347)));
     SetSizer(grid);

@@ -40,7 +40,7 @@ public:
     needReload* reload;  // not owned
 
 private:
-    // Grows the tree's least width, from the design's 179 pixels, to show the root whole.
+    // Grows the tree's least width, from its base 179 pixels, to show the root whole.
     void WidenTreeToRoot();
     void BuildContextMenu();
     void BindHandlers();

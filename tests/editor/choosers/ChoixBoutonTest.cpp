@@ -150,7 +150,7 @@ TEST(ChoixBouton, CancelAndTheCloseBoxDoNotAccept) {
     EXPECT_NE(dialog.GetReturnCode(), 1);
 }
 
-// The design's sizes were too small for this toolkit's radio box: every entry and the title show
+// The base sizes were too small for this toolkit's radio box: every entry and the title show
 // whole, and the panel keeps its size.
 TEST(ChoixBouton, EveryEntryAndTheTitleShowWhole) {
     GUIKIT_REQUIRE_DISPLAY();

@@ -129,7 +129,7 @@ TEST(ChoixObjet, RefreshForgetsTheSelection) {
     EXPECT_EQ(dialog.GetReturnCode(), kStillOpen);
 }
 
-// The design's 179-pixel tree is a minimum: the dialog grows until its title and every item, the
+// The base 179-pixel tree is a minimum: the dialog grows until its title and every item, the
 // root "Tous les objets de la scène" first, show whole.
 TEST(ChoixObjet, TitleAndItemsShowWhole) {
     GUIKIT_REQUIRE_DISPLAY();
