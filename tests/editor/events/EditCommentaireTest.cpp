@@ -1,6 +1,7 @@
 #include "editor/events/EditCommentaire.h"
 #include "model/Event.h"
 #include "tests/editor/common/EditorTestHelpers.h"
+#include "tests/editor/events/RowDialogKit.h"
 
 #include "GuiTestKit.h"
 #include "ModalHook.h"
@@ -25,50 +26,15 @@ using edtest::Find;
 
 namespace {
 
-// What a dialog's return code reads while its buttons have not ended it.
-constexpr int kStillOpen = -4242;
-
-wxColour Swatch(wxWindow* dialog) { return Find<wxButton>(dialog, "ID_BUTTON1")->GetBackgroundColour(); }
-
-std::string Text(wxWindow* dialog, const char* name) {
-    auto* field = Find<wxTextCtrl>(dialog, name);
-    return field ? field->GetValue().utf8_string() : std::string();
-}
-
-std::vector<std::string> FrameTitles(wxWindow* dialog) {
-    std::vector<std::string> titles;
-    for (wxWindow* child : dialog->GetChildren())
-        if (auto* box = dynamic_cast<wxStaticBox*>(child))
-            titles.push_back(box->GetLabel().utf8_string());
-    return titles;
-}
+using guikit::kStillOpen;
+using rowdialog::FrameTitles;
+using rowdialog::Swatch;
+using rowdialog::Text;
+using Handle = guikit::Handle<EditCommentaire>;
 
 Event Comment(const char* text1, const char* text2, int red, int green, int blue) {
-    Event event;
-    event.type = "Commentaire";
-    event.text1 = text1;
-    event.text2 = text2;
-    event.red = red;
-    event.green = green;
-    event.blue = blue;
-    return event;
+    return rowdialog::Row("Commentaire", text1, text2, red, green, blue);
 }
-
-// Runs `act` on the dialog when it is shown modally; ShowModal returns the code it ended with.
-class Handle : public wxExpectModalBase<EditCommentaire, Handle> {
-public:
-    explicit Handle(std::function<void(EditCommentaire*)> act) : m_act(std::move(act)) {}
-
-protected:
-    int OnInvoked(EditCommentaire* dialog) const override {
-        dialog->SetReturnCode(kStillOpen);
-        m_act(dialog);
-        return dialog->GetReturnCode();
-    }
-
-private:
-    std::function<void(EditCommentaire*)> m_act;
-};
 
 }  // namespace
 
