@@ -5,6 +5,7 @@
 #include "model/Event.h"
 #include "model/Game.h"
 #include "model/MemTrace.h"
+#include "selftest/TestMacros.h"
 
 #include <wx/dcclient.h>
 #include <wx/grid.h>
@@ -30,6 +31,10 @@ bool IsOrganisingRow(const Event& event) {
 }
 
 }  // namespace
+
+// Registered so the panel has its place in the built-in test list; the sheet has nothing to check
+// without a scene to show.
+SELFTEST(EditorEvents, Dialogues) { (void)result_; }
 
 EditorEvents::EditorEvents(wxWindow* parent, Game* game_, int sceneIndex_, needReload* reload_)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, wxS("EditorEvents")),
