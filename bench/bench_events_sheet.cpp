@@ -92,6 +92,16 @@ std::vector<Event> GeneratedSheet(int rows) {
     return events;
 }
 
+// What a plain grid would show of a row: its codes, or the texts of a comment or folder.
+std::string PlainText(const Event& event, bool conditions) {
+    if (event.type == "Commentaire" || event.type == "Dossier" || event.type == "DossierFin")
+        return conditions ? event.text1 : event.text2;
+    std::string text;
+    for (const std::string& code : conditions ? event.conditionCodes : event.actionCodes)
+        text += (text.empty() ? "" : "\n") + code;
+    return text;
+}
+
 struct Fixture {
     explicit Fixture(int rows) {
         Scene scene;
@@ -105,8 +115,8 @@ struct Fixture {
         bare->CreateGrid(0, 2);
         bareFrame->Show();
         for (const Event& event : scene.events) {
-            left.push_back(ToWx(EditorEvents::ConditionsText(event)));
-            right.push_back(ToWx(EditorEvents::ActionsText(event)));
+            left.push_back(ToWx(PlainText(event, true)));
+            right.push_back(ToWx(PlainText(event, false)));
         }
         wxYield();
     }

@@ -1,33 +1,46 @@
 #include "editor/events/EditorEvents.h"
 
+#include "editor/common/HelpService.h"
+#include "editor/common/LogStatus.h"
+#include "editor/common/ResBitmap.h"
 #include "editor/common/TextConvert.h"
+#include "editor/events/ChoixTemplateEvent.h"
+#include "editor/events/DossierRenderer.h"
+#include "editor/events/EditActions.h"
 #include "editor/events/EditCommentaire.h"
-#include "model/Event.h"
+#include "editor/events/EditConditions.h"
+#include "editor/events/EditDossier.h"
+#include "editor/events/wxGridImageRenderer.h"
 #include "model/Game.h"
 #include "model/MemTrace.h"
+#include "model/NeedReload.h"
 #include "selftest/TestMacros.h"
 
+#include <wx/bmpbuttn.h>
 #include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/sizer.h>
+#include <wx/statline.h>
 
 #include <algorithm>
 #include <typeinfo>
 
 namespace {
 
-std::string JoinLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) {
-        if (!text.empty())
-            text += '\n';
-        text += line;
-    }
-    return text;
+// Help page of the events sheet in the help book.
+constexpr int kEventsHelpContext = 24;
+
+wxBitmapButton* PictureButton(wxWindow* parent, const char* picture, const char* name) {
+    return new wxBitmapButton(parent, wxID_ANY, LoadResBitmap(picture), wxDefaultPosition, wxDefaultSize,
+                              wxBU_AUTODRAW, wxDefaultValidator, wxString::FromUTF8(name));
 }
 
-bool IsOrganisingRow(const Event& event) {
-    return event.type == "Commentaire" || event.type == "Dossier" || event.type == "DossierFin";
+wxMenuItem* PictureItem(wxMenu& menu, int id, const char* label, const char* picture, const char* help = nullptr) {
+    auto* item = new wxMenuItem(&menu, id, TR(label), help ? TR(help) : wxString());
+    if (picture)
+        item->SetBitmap(LoadResBitmap(picture));
+    menu.Append(item);
+    return item;
 }
 
 }  // namespace
@@ -36,36 +49,96 @@ bool IsOrganisingRow(const Event& event) {
 // without a scene to show.
 SELFTEST(EditorEvents, Dialogues) { (void)result_; }
 
+
 EditorEvents::EditorEvents(wxWindow* parent, Game* game_, int sceneIndex_, needReload* reload_)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, wxS("EditorEvents")),
-      game(game_), sceneIndex(sceneIndex_), reload(reload_) {
+    : wxPanel(), game(game_), reloadFlags(reload_), sceneIndex(sceneIndex_) {
+    memTrace.AddObj("Editeur d'evenements", this);
+    Create(parent, wxID_ANY, wxDefaultPosition, wxSize(536, 252), wxTAB_TRAVERSAL, wxS("wxID_ANY"));
+
+    auto* sizer = new wxFlexGridSizer(3, 0, 0);
+    sizer->AddGrowableCol(0);
+    sizer->AddGrowableRow(0);
     // An initial size makes the grid's minimum size, so laying the panel out never measures its content.
-    m_grid = new wxGrid(this, wxID_ANY, wxDefaultPosition, wxSize(334, 94), wxWANTS_CHARS, wxS("ID_GRID1"));
-    m_grid->CreateGrid(0, 2);
+    eventsGrid = new wxGrid(this, wxID_ANY, wxDefaultPosition, wxSize(334, 94), wxWANTS_CHARS, wxS("ID_GRID1"));
+    eventsGrid->CreateGrid(0, 2, wxGrid::wxGridSelectCells);
+    sizer->Add(eventsGrid, 9, wxALL | wxEXPAND, 5);
+
+    auto* lineSizer = new wxBoxSizer(wxHORIZONTAL);
+    separatorLine = new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxSize(1, 94), wxLI_VERTICAL,
+                                     wxS("ID_STATICLINE1"));
+    lineSizer->Add(separatorLine, 1, wxALL | wxEXPAND, 5);
+    sizer->Add(lineSizer, 1, wxEXPAND, 0);
+
+    auto* buttons = new wxFlexGridSizer(1, 0, 0);
+    buttons->AddGrowableCol(0);
+    buttons->AddGrowableRow(0);
+    templateButton = PictureButton(this, "res/templateicon.png", "ID_BITMAPBUTTON2");
+    templateButton->SetToolTip(TR("Insérer un modèle d'évènements"));
+    buttons->Add(templateButton, 1, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
+    helpButton = PictureButton(this, "res/helpicon.png", "ID_BITMAPBUTTON1");
+    helpButton->SetToolTip(TR("Aide"));
+    buttons->Add(helpButton, 1, wxALL | wxALIGN_CENTER_HORIZONTAL | wxALIGN_BOTTOM, 5);
+    sizer->Add(buttons, 1, wxEXPAND, 0);
+    SetSizer(sizer);
+
+    BuildContextMenu();
+    sizer->SetSizeHints(this);
+
+    eventsGrid->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &EditorEvents::OnGridCellRightClick, this);
+    eventsGrid->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, &EditorEvents::OnGridCellLeftDClick, this);
+    templateButton->Bind(wxEVT_BUTTON, &EditorEvents::OnTemplateButtonClick, this);
+    Bind(wxEVT_MENU, &EditorEvents::OnInsertCommentSelected, this, ID_INSERT_COMMENT);
+    Bind(wxEVT_MENU, &EditorEvents::OnInsertFolderSelected, this, ID_INSERT_FOLDER);
+    Bind(wxEVT_MENU, &EditorEvents::OnDeleteEventSelected, this, ID_DELETE_EVENT);
+    Bind(wxEVT_MENU, &EditorEvents::OnDeleteConditionsSelected, this, ID_DELETE_CONDITIONS);
+    Bind(wxEVT_MENU, &EditorEvents::OnDeleteActionsSelected, this, ID_DELETE_ACTIONS);
+    Bind(wxEVT_MENU, &EditorEvents::OnCopySelected, this, ID_COPY);
+    Bind(wxEVT_MENU, &EditorEvents::OnCutSelected, this, ID_CUT);
+    Bind(wxEVT_MENU, &EditorEvents::OnPasteBeforeSelected, this, ID_PASTE_BEFORE);
+    Bind(wxEVT_MENU, &EditorEvents::OnPasteAfterSelected, this, ID_PASTE_AFTER);
+    Bind(wxEVT_MENU, &EditorEvents::OnInsertEventSelected, this, ID_INSERT_EVENT);
+    helpButton->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { Help().DisplayHelp(kEventsHelpContext); });
+    // The menu shows Ctrl-DEL beside "Supprimer cet évènement": the key works on the cursor's row.
+    eventsGrid->Bind(wxEVT_KEY_DOWN, &EditorEvents::OnGridKeyDown, this);
+
     // The labels are shown as written, never translated.
-    m_grid->SetColLabelValue(0, wxS("Condition(s)"));
-    m_grid->SetColLabelValue(1, wxS("Action(s)"));
-    m_grid->EnableEditing(false);
-    m_grid->SetDefaultCellOverflow(false);
-    m_grid->SetRowMinimalAcceptableHeight(0);   // folded rows are 0 high
+    eventsGrid->SetColLabelValue(0, wxS("Condition(s)"));
+    eventsGrid->SetColLabelValue(1, wxS("Action(s)"));
+    eventsGrid->EnableEditing(false);
+    eventsGrid->SetDefaultCellOverflow(false);
+    eventsGrid->SetRowMinimalAcceptableHeight(0);   // folded rows are 0 high
     // Every cell is read-only, the last row's included: all editing goes through the panel. One
     // attribute per column costs nothing per row.
     for (int col = 0; col < 2; ++col) {
         auto* readOnly = new wxGridCellAttr;
         readOnly->SetReadOnly();
-        m_grid->SetColAttr(col, readOnly);
+        eventsGrid->SetColAttr(col, readOnly);
     }
-    m_grid->AutoSize();   // until the first refresh, the columns are as wide as their labels
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(m_grid, wxSizerFlags(1).Expand());
-    SetSizer(sizer);
-
-    m_grid->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, &EditorEvents::OnCellDoubleClick, this);
-
-    memTrace.AddObj("Editeur d'evenements", this);
+    eventsGrid->AutoSize();   // until the first refresh, the columns are as wide as their labels
 }
 
 EditorEvents::~EditorEvents() { memTrace.DelObj(this); }
+
+void EditorEvents::BuildContextMenu() {
+    PictureItem(contextMenu, ID_INSERT_EVENT, "Insérer un évènement", nullptr);
+    insertCommentItem = PictureItem(contextMenu, ID_INSERT_COMMENT, "Insérer un commentaire", "res/commentaire.png");
+    PictureItem(contextMenu, ID_INSERT_FOLDER, "Insérer un dossier", "res/dossier.png");
+    contextMenu.AppendSeparator();
+    deleteEventItem = PictureItem(contextMenu, ID_DELETE_EVENT, "Supprimer cet évènement\tCtrl-DEL",
+                                  "res/deleteicon.png",
+                                  "Supprimer l'évènement complet ( Action et Condition ) de la scène");
+    deleteConditionsItem = PictureItem(contextMenu, ID_DELETE_CONDITIONS, "Supprimer les conditions de l'évènement",
+                                       "res/deletecondition.png");
+    deleteActionsItem = PictureItem(contextMenu, ID_DELETE_ACTIONS, "Supprimer les actions de l'évènement",
+                                    "res/deleteaction.png");
+    contextMenu.AppendSeparator();
+    copyEventItem = PictureItem(contextMenu, ID_COPY, "Copier cet évènement", "res/copyicon.png");
+    cutEventItem = PictureItem(contextMenu, ID_CUT, "Couper cet évènement", "res/cuticon.png");
+    auto* paste = new wxMenu;
+    paste->Append(ID_PASTE_BEFORE, TR("Avant"));
+    paste->Append(ID_PASTE_AFTER, TR("Après"));
+    contextMenu.AppendSubMenu(paste, TR("Coller"));
+}
 
 std::vector<bool> EditorEvents::FoldFlags(const std::vector<Event>& events) {
     std::vector<bool> flags;
@@ -100,32 +173,18 @@ std::vector<bool> EditorEvents::VisibleRows(const std::vector<Event>& events) {
 
 int EditorEvents::ColumnWidth(int panelWidth) { return static_cast<int>(panelWidth / 2.4); }
 
-std::string EditorEvents::ConditionsText(const Event& event) {
-    if (IsOrganisingRow(event))
-        return event.text1;
-    return JoinLines(event.conditionCodes);
-}
-
-std::string EditorEvents::ActionsText(const Event& event) {
-    if (event.type == "DossierFin")
-        return std::string();
-    if (IsOrganisingRow(event))
-        return event.text2;
-    return JoinLines(event.actionCodes);
-}
-
 int EditorEvents::FittedRowHeight(int row, wxDC& dc, int lineHeight) const {
     int tallest = lineHeight;   // the row label's one line
     for (int col = 0; col < 2; ++col) {
-        const wxGridCellRendererPtr renderer(m_grid->GetCellRenderer(row, col));
+        const wxGridCellRendererPtr renderer(eventsGrid->GetCellRenderer(row, col));
         int height;
         if (typeid(*renderer) == typeid(wxGridCellStringRenderer)) {
             // Plain text is one font line per line of text, empty lines included.
-            const wxString value = m_grid->GetCellValue(row, col);
+            const wxString value = eventsGrid->GetCellValue(row, col);
             height = lineHeight * static_cast<int>(value.Freq(wxS('\n')) + 1);
         } else {
-            const wxGridCellAttrPtr attr = m_grid->GetOrCreateCellAttrPtr(row, col);
-            height = renderer->GetBestHeight(*m_grid, *attr, dc, row, col, m_grid->GetColSize(col));
+            const wxGridCellAttrPtr attr = eventsGrid->GetOrCreateCellAttrPtr(row, col);
+            height = renderer->GetBestHeight(*eventsGrid, *attr, dc, row, col, eventsGrid->GetColSize(col));
         }
         tallest = std::max(tallest, height);
     }
@@ -133,70 +192,370 @@ int EditorEvents::FittedRowHeight(int row, wxDC& dc, int lineHeight) const {
 }
 
 void EditorEvents::RefreshEventsGrid() {
-    wxGridUpdateLocker lock(m_grid);
-    m_grid->ClearGrid();
-    if (m_grid->GetNumberRows() > 0)
-        m_grid->DeleteRows(0, m_grid->GetNumberRows());
-    if (!game || sceneIndex < 0 || static_cast<size_t>(sceneIndex) >= game->scenes.size())
+    wxGridUpdateLocker lock(eventsGrid);
+    eventsGrid->ClearGrid();
+    if (eventsGrid->GetNumberRows() > 0)
+        eventsGrid->DeleteRows(0, eventsGrid->GetNumberRows());
+    if (!CurrentScene())
         return;
 
     // Columns share the panel's width as it is now; a later resize waits for the next refresh.
     const int width = ColumnWidth(GetSize().x);
-    m_grid->SetColSize(0, width);
-    m_grid->SetColSize(1, width);
+    eventsGrid->SetColSize(0, width);
+    eventsGrid->SetColSize(1, width);
 
-    // Measuring every cell's text through the toolkit's automatic sizing costs far more than the
-    // rest of the refresh: each row is fitted as it is appended, from one measured line height.
-    // A row is sized while it is the last one, so setting its height moves no later row.
-    wxClientDC dc(m_grid->GetGridWindow());
+    // Measuring every cell through the toolkit's automatic sizing costs far more than the rest of
+    // the refresh: each row is fitted as it is appended, from one measured line height. A row is
+    // sized while it is the last one, so setting its height moves no later row.
+    wxClientDC dc(eventsGrid->GetGridWindow());
     if (m_lineHeight == 0) {   // the fonts never change: measured once
-        dc.SetFont(m_grid->GetLabelFont());
+        dc.SetFont(eventsGrid->GetLabelFont());
         const int labelLine = dc.GetTextExtent(wxS("9")).y;
-        dc.SetFont(m_grid->GetDefaultCellFont());
+        dc.SetFont(eventsGrid->GetDefaultCellFont());
         m_lineHeight = std::max(dc.GetTextExtent(wxS("W")).y, labelLine);
     }
-    dc.SetFont(m_grid->GetDefaultCellFont());
+    dc.SetFont(eventsGrid->GetDefaultCellFont());
     const int lineHeight = m_lineHeight;
 
-    const std::vector<Event>& events = game->scenes[sceneIndex].events;
+    const std::vector<Event>& events = CurrentScene()->events;
+    const std::vector<bool> folded = FoldFlags(events);
     const std::vector<bool> visible = VisibleRows(events);
     const int rows = static_cast<int>(events.size());
     for (int row = 0; row < rows; ++row) {
         const Event& event = events[row];
-        m_grid->AppendRows(1);
-        // Until the cell renderers draw them, folder and event rows show their texts plainly.
-        if (IsOrganisingRow(event)) {
-            // Channels outside 0..255 (a hand-edited file) are clamped, as the row's dialogs show them.
+        eventsGrid->AppendRows(1);
+        if (event.type == "Commentaire") {
+            // Channels outside 0..255 (a hand-edited file) are clamped, as the comment dialog shows them.
             const wxColour colour(EditCommentaire::Channel(event.red), EditCommentaire::Channel(event.green),
                                   EditCommentaire::Channel(event.blue));
-            m_grid->SetCellBackgroundColour(row, 0, colour);
-            m_grid->SetCellBackgroundColour(row, 1, colour);
+            eventsGrid->SetCellBackgroundColour(row, 0, colour);
+            eventsGrid->SetCellBackgroundColour(row, 1, colour);
+            eventsGrid->SetCellValue(row, 0, ToWx(event.text1));
+            eventsGrid->SetCellValue(row, 1, ToWx(event.text2));
+        } else if (event.type == "Dossier" || event.type == "DossierFin") {
+            const bool head = event.type == "Dossier";
+            for (int col = 0; col < 2; ++col) {
+                auto* renderer = new DossierRenderer;
+                renderer->event = event;
+                renderer->kind = std::string(head ? "Dossier" : "DossierFin") + (col == 0 ? "G" : "D");
+                renderer->collapsed = folded[row];
+                eventsGrid->SetCellRenderer(row, col, renderer);
+            }
+        } else {
+            eventsGrid->SetCellRenderer(row, 0, new wxGridImageRenderer(event, true, folded[row]));
+            eventsGrid->SetCellRenderer(row, 1, new wxGridImageRenderer(event, false, folded[row]));
         }
-        m_grid->SetCellValue(row, 0, ToWx(ConditionsText(event)));
-        m_grid->SetCellValue(row, 1, ToWx(ActionsText(event)));
-        m_grid->SetRowSize(row, visible[row] ? FittedRowHeight(row, dc, lineHeight) : 0);
+        eventsGrid->SetRowSize(row, visible[row] ? FittedRowHeight(row, dc, lineHeight) : 0);
     }
-    m_grid->AppendRows(1);
+    eventsGrid->AppendRows(1);
     const wxString invite = TR("Double-cliquez pour \ncréer un nouvel évènement");
-    m_grid->SetCellValue(rows, 0, invite);
-    m_grid->SetCellValue(rows, 1, invite);
-    m_grid->SetRowSize(rows, FittedRowHeight(rows, dc, lineHeight));
+    eventsGrid->SetCellValue(rows, 0, invite);
+    eventsGrid->SetCellValue(rows, 1, invite);
+    eventsGrid->SetRowSize(rows, FittedRowHeight(rows, dc, lineHeight));
 
     // The remembered cell may lie past the end of another scene's sheet: only the cursor is clamped.
-    m_grid->SetGridCursor(std::clamp(selectedRow, 0, rows), std::clamp(selectedColumn, 0, 1));
+    eventsGrid->SetGridCursor(std::clamp(selectedRow, 0, rows), std::clamp(selectedColumn, 0, 1));
     Layout();
 }
 
-void EditorEvents::OnCellDoubleClick(wxGridEvent& event) {
+Scene* EditorEvents::CurrentScene() const {
     if (!game || sceneIndex < 0 || static_cast<size_t>(sceneIndex) >= game->scenes.size())
-        return;
-    std::vector<Event>& events = game->scenes[sceneIndex].events;
-    const int row = event.GetRow();
-    if (row < 0 || static_cast<size_t>(row) >= events.size())
-        return;
-    if (events[row].type == "Dossier") {
-        // Folding is editor state only: no reload flag.
-        events[row].collapsed = !events[row].collapsed;
-        CallAfter(&EditorEvents::RefreshEventsGrid);
+        return nullptr;
+    return &game->scenes[static_cast<size_t>(sceneIndex)];
+}
+
+Scene* EditorEvents::CheckedScene() const {
+    if (!game || game->scenes.empty()) {
+        wxLogWarning(wxS("%s"), TR("Le jeu ne contient aucune scène.\nAjoutez des scènes avant de pouvoir les éditer"));
+        return nullptr;
     }
+    Scene* scene = CurrentScene();
+    if (!scene)
+        wxLogWarning(wxS("%s"), TR("La scène à modifier n'existe pas !"));
+    return scene;
+}
+
+void EditorEvents::MarkChanged() {
+    if (reloadFlags)
+        reloadFlags->events = true;
+}
+
+void EditorEvents::OnGridCellRightClick(wxGridEvent& event) {
+    selectedRow = event.GetRow();
+    selectedColumn = event.GetCol();
+    if (const Scene* scene = CurrentScene(); scene && selectedRow >= 0 &&
+                                             static_cast<size_t>(selectedRow) < scene->events.size()) {
+        const std::string& type = scene->events[static_cast<size_t>(selectedRow)].type;
+        const bool folderRow = type == "Dossier" || type == "DossierFin";
+        const bool ordinary = !folderRow && type != "Commentaire";
+        deleteConditionsItem->Enable(ordinary);
+        deleteActionsItem->Enable(ordinary);
+        copyEventItem->Enable(!folderRow);
+        cutEventItem->Enable(!folderRow);
+    }
+    if (showContextMenu)
+        showContextMenu(contextMenu);
+    else
+        PopupMenu(&contextMenu);
+}
+
+void EditorEvents::OnGridKeyDown(wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    if (event.GetModifiers() == wxMOD_CONTROL && (key == WXK_DELETE || key == WXK_NUMPAD_DELETE)) {
+        selectedRow = eventsGrid->GetGridCursorRow();
+        selectedColumn = eventsGrid->GetGridCursorCol();
+        wxCommandEvent command(wxEVT_MENU, ID_DELETE_EVENT);
+        OnDeleteEventSelected(command);
+        return;
+    }
+    event.Skip();
+}
+
+namespace {
+
+// The row of a context-menu command, when it shows an event of the scene.
+Event* RowEvent(Scene* scene, int row) {
+    if (!scene || row < 0 || static_cast<size_t>(row) >= scene->events.size())
+        return nullptr;
+    return &scene->events[static_cast<size_t>(row)];
+}
+
+// An end row removed on its own leaves its folder without an end: were the folder collapsed, it
+// would hide every later row with no way to unfold them but its own double click.
+void RemoveRow(std::vector<Event>& events, size_t row) {
+    if (events[row].type == "DossierFin") {
+        for (size_t i = row; i-- > 0;) {
+            if (events[i].type == "Dossier" && events[i].text1 == events[row].text1) {
+                events[i].collapsed = false;
+                break;
+            }
+        }
+    }
+    events.erase(events.begin() + static_cast<std::ptrdiff_t>(row));
+}
+
+}  // namespace
+
+void EditorEvents::OnCopySelected(wxCommandEvent&) {
+    const Event* row = RowEvent(CurrentScene(), selectedRow);
+    if (!row) {
+        LogStatus(TR("Impossible de trouver l'évènement à copier"));
+        return;
+    }
+    eventClipboard = *row;
+}
+
+void EditorEvents::OnCutSelected(wxCommandEvent&) {
+    Scene* scene = CurrentScene();
+    if (!scene)
+        return;
+    if (!RowEvent(scene, selectedRow)) {
+        LogStatus(TR("Impossible de trouver l'évènement à couper"));
+        RefreshEventsGrid();
+        return;
+    }
+    MarkChanged();
+    eventClipboard = scene->events[static_cast<size_t>(selectedRow)];
+    RemoveRow(scene->events, static_cast<size_t>(selectedRow));
+    RefreshEventsGrid();
+}
+
+void EditorEvents::OnPasteBeforeSelected(wxCommandEvent&) {
+    Scene* scene = CurrentScene();
+    if (!scene)
+        return;
+    if (!RowEvent(scene, selectedRow)) {
+        LogStatus(TR("Impossible de coller l'évènement à cet endroit"));
+        RefreshEventsGrid();
+        return;
+    }
+    MarkChanged();
+    scene->events.insert(scene->events.begin() + selectedRow, eventClipboard);
+    RefreshEventsGrid();
+}
+
+void EditorEvents::OnPasteAfterSelected(wxCommandEvent&) {
+    Scene* scene = CurrentScene();
+    if (!scene)
+        return;
+    // Pasting never places an event after the last one: the place must be an existing row.
+    if (!RowEvent(scene, selectedRow + 1)) {
+        LogStatus(TR("Impossible de coller l'évènement à cet endroit"));
+        RefreshEventsGrid();
+        return;
+    }
+    MarkChanged();
+    scene->events.insert(scene->events.begin() + selectedRow + 1, eventClipboard);
+    RefreshEventsGrid();
+}
+
+void EditorEvents::OnDeleteEventSelected(wxCommandEvent&) {
+    Scene* scene = CurrentScene();
+    if (!scene)
+        return;
+    const Event* row = RowEvent(scene, selectedRow);
+    if (!row) {
+        LogStatus(TR("Impossible de trouver l'évènement à supprimer"));
+        RefreshEventsGrid();
+        return;
+    }
+    std::vector<Event>& events = scene->events;
+    const size_t index = static_cast<size_t>(selectedRow);
+    if (row->type != "Dossier") {
+        MarkChanged();
+        RemoveRow(events, index);
+        RefreshEventsGrid();
+        return;
+    }
+    // A folder goes with the first later end of its name, nesting aside; its content stays.
+    size_t end = index + 1;
+    while (end < events.size() && !(events[end].type == "DossierFin" && events[end].text1 == row->text1))
+        ++end;
+    if (end >= events.size()) {
+        wxLogError(wxS("%s"), TR("N'a pas pu localiser la fin du dossier"));
+        return;
+    }
+    events.erase(events.begin() + static_cast<std::ptrdiff_t>(end));
+    events.erase(events.begin() + static_cast<std::ptrdiff_t>(index));
+    RefreshEventsGrid();
+}
+
+void EditorEvents::OnDeleteConditionsSelected(wxCommandEvent&) {
+    Scene* scene = CurrentScene();
+    if (!scene)
+        return;
+    Event* row = RowEvent(scene, selectedRow);
+    if (!row) {
+        LogStatus(TR("Impossible de trouver l'évènement à supprimer"));
+        RefreshEventsGrid();
+        return;
+    }
+    MarkChanged();
+    row->type = "AND";
+    row->conditionCodes.clear();
+    row->conditionLocal.clear();
+    row->conditionInverse.clear();
+    row->conditionParameters.clear();
+    RefreshEventsGrid();
+}
+
+void EditorEvents::OnDeleteActionsSelected(wxCommandEvent&) {
+    Scene* scene = CurrentScene();
+    if (!scene)
+        return;
+    Event* row = RowEvent(scene, selectedRow);
+    if (!row) {
+        LogStatus(TR("Impossible de trouver l'évènement à supprimer"));
+        RefreshEventsGrid();
+        return;
+    }
+    MarkChanged();
+    row->actionCodes.clear();
+    row->actionLocal.clear();
+    row->actionParameters.clear();
+    RefreshEventsGrid();
+}
+
+void EditorEvents::OnInsertEventSelected(wxCommandEvent&) {
+    Scene* scene = CheckedScene();
+    if (!scene)
+        return;
+    // A new event starts from its first condition, as a double click on the last row does, but
+    // takes the place of the selected row.
+    EditConditions dialog(this, Event(), scene);
+    dialog.ShowModal();
+    if (dialog.event.conditionCodes.empty())
+        return;
+    MarkChanged();
+    std::vector<Event>& events = scene->events;
+    const size_t at = RowEvent(scene, selectedRow) ? static_cast<size_t>(selectedRow) : events.size();
+    events.insert(events.begin() + static_cast<std::ptrdiff_t>(at), dialog.event);
+    RefreshEventsGrid();
+}
+
+void EditorEvents::OnInsertCommentSelected(wxCommandEvent&) {
+    Scene* scene = CheckedScene();
+    if (!scene)
+        return;
+    Event comment;
+    comment.type = "Commentaire";
+    EditCommentaire dialog(this, &comment);
+    if (dialog.ShowModal() != 1)
+        return;
+    std::vector<Event>& events = scene->events;
+    const size_t at = RowEvent(scene, selectedRow) ? static_cast<size_t>(selectedRow) : events.size();
+    events.insert(events.begin() + static_cast<std::ptrdiff_t>(at), comment);
+    RefreshEventsGrid();
+}
+
+void EditorEvents::OnInsertFolderSelected(wxCommandEvent&) {
+    Scene* scene = CheckedScene();
+    if (!scene)
+        return;
+    Event folder;
+    folder.type = "Dossier";
+    Event end;
+    end.type = "DossierFin";
+    EditDossier dialog(this, &folder);
+    if (dialog.ShowModal() != 1)
+        return;
+    end.red = folder.red;
+    end.green = folder.green;
+    end.blue = folder.blue;
+    end.text1 = folder.text1;
+    end.text2 = folder.text2;
+    std::vector<Event>& events = scene->events;
+    const size_t at = RowEvent(scene, selectedRow) ? static_cast<size_t>(selectedRow) : events.size();
+    events.insert(events.begin() + static_cast<std::ptrdiff_t>(at), {folder, end});
+    RefreshEventsGrid();
+}
+
+void EditorEvents::OnTemplateButtonClick(wxCommandEvent&) {
+    Scene* scene = CheckedScene();
+    if (!scene)
+        return;
+    ChoixTemplateEvent dialog(this);
+    if (dialog.ShowModal() == 1) {
+        for (const Event& event : dialog.chosenTemplate.events) {
+            MarkChanged();
+            scene->events.push_back(event);
+        }
+    }
+    RefreshEventsGrid();
+}
+
+void EditorEvents::OnGridCellLeftDClick(wxGridEvent& event) {
+    Scene* scene = CheckedScene();
+    if (!scene)
+        return;
+    selectedRow = event.GetRow();
+    selectedColumn = event.GetCol();
+    std::vector<Event>& events = scene->events;
+    Event* row = RowEvent(scene, selectedRow);
+    if (row && row->type == "Commentaire") {
+        EditCommentaire dialog(this, row);
+        dialog.ShowModal();
+    } else if (row && row->type == "Dossier") {
+        row->collapsed = !row->collapsed;   // editor state only: not a change of the game
+    } else if (row && row->type == "DossierFin") {
+        // nothing to edit on an end row
+    } else if (selectedColumn == 0) {
+        // The dialog's close box keeps its edits, as its "Ok" does.
+        EditConditions dialog(this, row ? *row : Event(), scene);
+        dialog.ShowModal();
+        if (row)
+            *row = dialog.event;
+        else if (!dialog.event.conditionCodes.empty())
+            events.push_back(dialog.event);
+        MarkChanged();
+    } else if (selectedColumn == 1) {
+        EditActions dialog(this, row ? *row : Event(), scene);
+        dialog.ShowModal();
+        if (row)
+            *row = dialog.event;
+        else if (!dialog.event.actionCodes.empty())
+            events.push_back(dialog.event);
+        MarkChanged();
+    }
+    RefreshEventsGrid();
 }

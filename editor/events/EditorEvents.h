@@ -1,19 +1,27 @@
 #pragma once
 
 // The events sheet panel: one grid row per event of the current scene, conditions on the left,
-// actions on the right, and a last row inviting a new event; rows inside a collapsed folder are
-// folded to height 0.
+// actions on the right, and a last row inviting a new event; beside it the template and help
+// buttons. A right click opens the context menu, a double click edits the clicked cell. Rows inside
+// a collapsed folder are folded to height 0.
 
+#include "model/Event.h"
+
+#include <wx/menu.h>
 #include <wx/panel.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
-class Event;
 class Game;
+class Scene;
+class wxBitmapButton;
 class wxDC;
 class wxGrid;
 class wxGridEvent;
+class wxKeyEvent;
+class wxStaticLine;
 class needReload;
 
 class EditorEvents : public wxPanel {
@@ -35,23 +43,71 @@ public:
     static std::vector<bool> VisibleRows(const std::vector<Event>& events);
     // The width given to each of the two columns for a panel this wide.
     static int ColumnWidth(int panelWidth);
-    // The plain texts of a row's two cells.
-    static std::string ConditionsText(const Event& event);
-    static std::string ActionsText(const Event& event);
 
-    wxGrid* GetGrid() const { return m_grid; }
+    wxGrid* GetGrid() const { return eventsGrid; }
 
-    Game* game;          // not owned; the main frame's game outlives the panel
+    // The menu and button identifiers, for the handlers' bindings and for tests.
+    enum : int {
+        ID_INSERT_EVENT = wxID_HIGHEST + 1401,
+        ID_INSERT_COMMENT,
+        ID_INSERT_FOLDER,
+        ID_DELETE_EVENT,
+        ID_DELETE_CONDITIONS,
+        ID_DELETE_ACTIONS,
+        ID_COPY,
+        ID_CUT,
+        ID_PASTE_BEFORE,
+        ID_PASTE_AFTER,
+    };
+
+    Game* game;               // not owned; the main frame's game outlives the panel
+    needReload* reloadFlags;  // not owned; the main frame's flags outlive the panel
     int sceneIndex;
-    needReload* reload;  // not owned; the main frame's flags outlive the panel
-    int selectedRow = 0;     // grid row last clicked; kept across refreshes and scene switches
-    int selectedColumn = 0;  // 0 conditions, 1 actions
+    int selectedRow = 0;      // grid row last clicked; kept across refreshes and scene switches
+    int selectedColumn = 0;   // 0 conditions, 1 actions
+    Event eventClipboard;     // the event copied or cut, shared by every scene
+
+    // Owned by contextMenu; the four delete/copy/cut items follow the kind of the right-clicked row.
+    wxMenuItem* insertCommentItem = nullptr;
+    wxMenuItem* deleteConditionsItem = nullptr;
+    wxMenuItem* deleteEventItem = nullptr;
+    wxMenuItem* copyEventItem = nullptr;
+    wxBitmapButton* templateButton = nullptr;
+    wxMenu contextMenu;
+    wxMenuItem* deleteActionsItem = nullptr;
+    wxBitmapButton* helpButton = nullptr;
+    wxMenuItem* cutEventItem = nullptr;
+    wxStaticLine* separatorLine = nullptr;
+    wxGrid* eventsGrid = nullptr;
+
+    // When set, shows the context menu instead of popping it up under the mouse (tests).
+    std::function<void(wxMenu&)> showContextMenu;
+
+    // The commands, bound by the constructor; public so the sheet can be driven like a user would.
+    void OnGridCellRightClick(wxGridEvent& event);
+    void OnGridCellLeftDClick(wxGridEvent& event);
+    void OnTemplateButtonClick(wxCommandEvent& event);
+    void OnInsertEventSelected(wxCommandEvent& event);
+    void OnInsertCommentSelected(wxCommandEvent& event);
+    void OnInsertFolderSelected(wxCommandEvent& event);
+    void OnDeleteEventSelected(wxCommandEvent& event);
+    void OnDeleteConditionsSelected(wxCommandEvent& event);
+    void OnDeleteActionsSelected(wxCommandEvent& event);
+    void OnCopySelected(wxCommandEvent& event);
+    void OnCutSelected(wxCommandEvent& event);
+    void OnPasteBeforeSelected(wxCommandEvent& event);
+    void OnPasteAfterSelected(wxCommandEvent& event);
 
 private:
-    void OnCellDoubleClick(wxGridEvent& event);
+    void BuildContextMenu();
+    void OnGridKeyDown(wxKeyEvent& event);
+    // The current scene, or null when the index names none.
+    Scene* CurrentScene() const;
+    // As CurrentScene, but a missing scene is reported in a warning box.
+    Scene* CheckedScene() const;
+    void MarkChanged();
     // What the grid's automatic sizing would make the row's height, without measuring every text.
     int FittedRowHeight(int row, wxDC& dc, int lineHeight) const;
 
-    wxGrid* m_grid = nullptr;
     int m_lineHeight = 0;   // one line of a cell or a row label, once measured
 };

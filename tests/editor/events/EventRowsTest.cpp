@@ -60,22 +60,3 @@ TEST(EventRows, ColumnsShareThePanelWidth) {
     for (const auto& [panel, column] : kWidths)
         EXPECT_EQ(EditorEvents::ColumnWidth(panel), column) << panel;
 }
-
-TEST(EventRows, PlainTextsOfTheCells) {
-    Event event;
-    event.conditionCodes = {"KeyPressed", "Collision"};
-    event.actionCodes = {"MettreX"};
-    EXPECT_EQ(EditorEvents::ConditionsText(event), "KeyPressed\nCollision");
-    EXPECT_EQ(EditorEvents::ActionsText(event), "MettreX");
-    Event comment;
-    comment.type = "Commentaire";
-    comment.text1 = "Début é";
-    comment.text2 = "suite";
-    EXPECT_EQ(EditorEvents::ConditionsText(comment), "Début é");
-    EXPECT_EQ(EditorEvents::ActionsText(comment), "suite");
-    Event end;
-    end.type = "DossierFin";
-    end.text1 = "a";
-    end.text2 = "ignored";
-    EXPECT_EQ(EditorEvents::ActionsText(end), "");
-}
