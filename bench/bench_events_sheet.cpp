@@ -3,7 +3,9 @@
 // Generated sheets of 100, 1,000 and 5,000 rows: per ten rows, seven ordinary events with 1 to 4
 // conditions and actions of 3 parameters, one comment and one folder pair (start and end), every
 // other folder collapsed.
-// - RefreshEventsGrid: rebuilding the panel's grid. Each iteration also fills a bare wxGrid of the
+// - RefreshEventsGrid: rebuilding the panel's grid. With new_panel:0 the panel refreshes again the
+//   sheet it shows, as after every edit (the sentences of unchanged events are kept); with
+//   new_panel:1 a new panel shows the sheet for the first time, as when a game is opened. Each iteration also fills a bare wxGrid of the
 //   same size, in its own frame, with the same number of rows of plain strings (rows deleted,
 //   appended, two texts set per row, inside a batch); "bare_ms" is that time and "ratio" the
 //   refresh's time over it. Goal: ratio at most 2.
@@ -125,6 +127,12 @@ struct Fixture {
         bareFrame->Destroy();
         wxYield();
     }
+    // A panel that has never shown these events: its first refresh translates every one.
+    void Renew() {
+        panel->Destroy();
+        panel = new EditorEvents(frame, &game, 0, &flags);
+        frame->SendSizeEvent();
+    }
     void FillBare() {
         wxGridUpdateLocker lock(bare);
         bare->ClearGrid();
@@ -163,8 +171,11 @@ double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Cl
 
 void BM_RefreshEventsGrid(benchmark::State& state) {
     Fixture fixture(static_cast<int>(state.range(0)));
+    const bool cold = state.range(1) != 0;
     double refresh = 0, bare = 0;
     for (auto _ : state) {
+        if (cold)
+            fixture.Renew();
         Clock::time_point start = Clock::now();
         fixture.panel->RefreshEventsGrid();
         const double once = Seconds(start);
@@ -181,9 +192,11 @@ void BM_RefreshEventsGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshEventsGrid)
     ->Name("RefreshEventsGrid")
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(5000)
+    ->ArgNames({"events", "new_panel"})
+    ->Args({100, 0})
+    ->Args({1000, 0})
+    ->Args({5000, 0})
+    ->Args({1000, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 

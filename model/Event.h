@@ -13,6 +13,7 @@ public:
     Event(Event&&) noexcept = default;
     Event& operator=(Event&&) noexcept = default;
     virtual ~Event() = default;
+    bool operator==(const Event&) const = default;
 
     std::string type = "AND";
     std::vector<std::string> conditionCodes;

@@ -67,9 +67,9 @@ void DossierRenderer::Draw(wxGrid&, wxGridCellAttr&, wxDC& dc, const wxRect& rec
 wxSize DossierRenderer::GetBestSize(wxGrid&, wxGridCellAttr&, wxDC&, int, int) {
     int height = 0;
     if (kind == "DossierG" || kind == "DossierD")
-        height = 45;
+        height = kHeadHeight;
     else if (kind == "DossierFinG" || kind == "DossierFinD")
-        height = 20;
+        height = kEndHeight;
     return wxSize(300, height);
 }
 

@@ -13,6 +13,10 @@
 
 class DossierRenderer : public wxGridCellStringRenderer {
 public:
+    // Best heights of a head row's cells and of an end row's.
+    static constexpr int kHeadHeight = 45;
+    static constexpr int kEndHeight = 20;
+
     // The creator sets the three members afterwards.
     DossierRenderer();
     ~DossierRenderer() override;

@@ -10,6 +10,7 @@
 #include "editor/events/EditCommentaire.h"
 #include "editor/events/EditConditions.h"
 #include "editor/events/EditDossier.h"
+#include "editor/events/EventCellLayout.h"
 #include "editor/events/wxGridImageRenderer.h"
 #include "model/Game.h"
 #include "model/MemTrace.h"
@@ -26,6 +27,9 @@
 #include <typeinfo>
 
 namespace {
+
+// The margin the grid's automatic sizing leaves around a row's tallest cell.
+constexpr int kRowMargin = 6;
 
 // Help page of the events sheet in the help book.
 constexpr int kEventsHelpContext = 24;
@@ -188,7 +192,7 @@ int EditorEvents::FittedRowHeight(int row, wxDC& dc, int lineHeight) const {
         }
         tallest = std::max(tallest, height);
     }
-    return tallest + 6;   // the margin the grid's automatic sizing leaves around a row
+    return tallest + kRowMargin;
 }
 
 void EditorEvents::RefreshEventsGrid() {
@@ -224,14 +228,20 @@ void EditorEvents::RefreshEventsGrid() {
     for (int row = 0; row < rows; ++row) {
         const Event& event = events[row];
         eventsGrid->AppendRows(1);
+        // The height the grid's automatic sizing would give the row, known without asking the grid
+        // for each cell's attributes and renderer again.
+        int cellHeight = 0;
         if (event.type == "Commentaire") {
             // Channels outside 0..255 (a hand-edited file) are clamped, as the comment dialog shows them.
             const wxColour colour(EditCommentaire::Channel(event.red), EditCommentaire::Channel(event.green),
                                   EditCommentaire::Channel(event.blue));
             eventsGrid->SetCellBackgroundColour(row, 0, colour);
             eventsGrid->SetCellBackgroundColour(row, 1, colour);
-            eventsGrid->SetCellValue(row, 0, ToWx(event.text1));
-            eventsGrid->SetCellValue(row, 1, ToWx(event.text2));
+            const wxString left = ToWx(event.text1), right = ToWx(event.text2);
+            eventsGrid->SetCellValue(row, 0, left);
+            eventsGrid->SetCellValue(row, 1, right);
+            // Plain text is one font line per line of text, empty lines included.
+            cellHeight = lineHeight * static_cast<int>(std::max(left.Freq(wxS('\n')), right.Freq(wxS('\n'))) + 1);
         } else if (event.type == "Dossier" || event.type == "DossierFin") {
             const bool head = event.type == "Dossier";
             for (int col = 0; col < 2; ++col) {
@@ -241,11 +251,16 @@ void EditorEvents::RefreshEventsGrid() {
                 renderer->collapsed = folded[row];
                 eventsGrid->SetCellRenderer(row, col, renderer);
             }
+            cellHeight = head ? DossierRenderer::kHeadHeight : DossierRenderer::kEndHeight;
         } else {
-            eventsGrid->SetCellRenderer(row, 0, new wxGridImageRenderer(event, true, folded[row]));
-            eventsGrid->SetCellRenderer(row, 1, new wxGridImageRenderer(event, false, folded[row]));
+            // Both cells share one copy of the event and its sentences, kept for the next refresh.
+            const std::shared_ptr<const wxGridImageRenderer::Contents> contents = m_cellContents.For(event);
+            eventsGrid->SetCellRenderer(row, 0, new wxGridImageRenderer(contents, true, folded[row]));
+            eventsGrid->SetCellRenderer(row, 1, new wxGridImageRenderer(contents, false, folded[row]));
+            const auto lines = std::max(contents->conditionLines.size(), contents->actionLines.size());
+            cellHeight = eventcell::BestHeight(static_cast<int>(lines), folded[row]);
         }
-        eventsGrid->SetRowSize(row, visible[row] ? FittedRowHeight(row, dc, lineHeight) : 0);
+        eventsGrid->SetRowSize(row, visible[row] ? std::max(lineHeight, cellHeight) + kRowMargin : 0);
     }
     eventsGrid->AppendRows(1);
     const wxString invite = TR("Double-cliquez pour \ncréer un nouvel évènement");

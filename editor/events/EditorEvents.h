@@ -5,6 +5,7 @@
 // buttons. A right click opens the context menu, a double click edits the clicked cell. Rows inside
 // a collapsed folder are folded to height 0.
 
+#include "editor/events/wxGridImageRenderer.h"
 #include "model/Event.h"
 
 #include <wx/menu.h>
@@ -110,4 +111,5 @@ private:
     int FittedRowHeight(int row, wxDC& dc, int lineHeight) const;
 
     int m_lineHeight = 0;   // one line of a cell or a row label, once measured
+    EventCellContents m_cellContents;
 };

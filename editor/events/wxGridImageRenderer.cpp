@@ -34,12 +34,11 @@ size_t ActionCount(const Event& e) {
 
 }  // namespace
 
-wxGridImageRenderer::wxGridImageRenderer(const Event& event_, bool conditions_, bool collapsed_)
-    : event(event_), conditions(conditions_), collapsed(collapsed_) {
-    if (conditions) {
+wxGridImageRenderer::Contents::Contents(const Event& event_) : event(event_) {
+    {
         ImagesConditions icons;
         const size_t count = ConditionCount(event);
-        m_lines.reserve(count);
+        conditionLines.reserve(count);
         for (size_t i = 0; i < count; ++i) {
             const TranslateCondition translator(event.conditionCodes[i], event.conditionParameters[i],
                                                 event.conditionLocal[i], event.conditionInverse[i], false);
@@ -48,12 +47,13 @@ wxGridImageRenderer::wxGridImageRenderer(const Event& event_, bool conditions_, 
             line.global = !event.conditionLocal[i];
             line.icon = IconAt(icons.GetIconPath(event.conditionCodes[i], true));
             line.sentence = ToWx(translator.Translate());
-            m_lines.push_back(std::move(line));
+            conditionLines.push_back(std::move(line));
         }
-    } else {
+    }
+    {
         ImagesActions icons;
         const size_t count = ActionCount(event);
-        m_lines.reserve(count);
+        actionLines.reserve(count);
         for (size_t i = 0; i < count; ++i) {
             const TranslateAction translator(event.actionCodes[i], event.actionParameters[i], event.actionLocal[i],
                                              false);
@@ -61,20 +61,23 @@ wxGridImageRenderer::wxGridImageRenderer(const Event& event_, bool conditions_, 
             line.global = !event.actionLocal[i];
             line.icon = IconAt(icons.GetIconPath(event.actionCodes[i], true));
             line.sentence = ToWx(translator.Translate());
-            m_lines.push_back(std::move(line));
+            actionLines.push_back(std::move(line));
         }
     }
-    const bool anyInverse = std::any_of(m_lines.begin(), m_lines.end(), [](const Line& l) { return l.inverse; });
-    const bool anyGlobal = std::any_of(m_lines.begin(), m_lines.end(), [](const Line& l) { return l.global; });
-    if (anyInverse)
-        m_inverseMark = LoadResBitmap("res/contraire.png");
-    if (anyGlobal)
-        m_globalMark = LoadResBitmap("res/global.png");
+    const auto inverse = [](const Line& l) { return l.inverse; };
+    const auto global = [](const Line& l) { return l.global; };
+    if (std::any_of(conditionLines.begin(), conditionLines.end(), inverse))
+        inverseMark = LoadResBitmap("res/contraire.png");
+    if (std::any_of(conditionLines.begin(), conditionLines.end(), global) ||
+        std::any_of(actionLines.begin(), actionLines.end(), global))
+        globalMark = LoadResBitmap("res/global.png");
 }
 
-wxGridImageRenderer::wxGridImageRenderer(const wxGridImageRenderer& other)
-    : wxGridCellRenderer(), event(other.event), conditions(other.conditions), collapsed(other.collapsed),
-      m_lines(other.m_lines), m_inverseMark(other.m_inverseMark), m_globalMark(other.m_globalMark) {}
+wxGridImageRenderer::wxGridImageRenderer(const Event& event_, bool conditions_, bool collapsed_)
+    : wxGridImageRenderer(std::make_shared<const Contents>(event_), conditions_, collapsed_) {}
+
+wxGridImageRenderer::wxGridImageRenderer(std::shared_ptr<const Contents> contents, bool conditions_, bool collapsed_)
+    : m_contents(std::move(contents)), event(m_contents->event), conditions(conditions_), collapsed(collapsed_) {}
 
 wxGridImageRenderer::~wxGridImageRenderer() = default;
 
@@ -94,15 +97,16 @@ void wxGridImageRenderer::Draw(wxGrid&, wxGridCellAttr&, wxDC& dc, const wxRect&
     dc.SetTextForeground(*wxBLACK);
     dc.SetTextBackground(*wxWHITE);
 
-    const eventcell::Lines fit = eventcell::FitLines(rect.height, static_cast<int>(m_lines.size()));
+    const std::vector<Line>& lines = Lines();
+    const eventcell::Lines fit = eventcell::FitLines(rect.height, static_cast<int>(lines.size()));
     for (int i = 0; i < fit.drawn; ++i) {
-        const Line& line = m_lines[i];
+        const Line& line = lines[i];
         const int top = rect.y + eventcell::LineTop(i);
         const eventcell::LineMarks marks = eventcell::PlaceMarks(line.inverse, line.global);
         if (line.inverse)
-            dc.DrawBitmap(m_inverseMark, rect.x + marks.inverseX, top, true);
+            dc.DrawBitmap(m_contents->inverseMark, rect.x + marks.inverseX, top, true);
         if (line.global)
-            dc.DrawBitmap(m_globalMark, rect.x + marks.globalX, top, true);
+            dc.DrawBitmap(m_contents->globalMark, rect.x + marks.globalX, top, true);
         dc.DrawText(line.sentence, rect.x + marks.sentenceX, top);
         // Condition icons keep their transparency mask; action icons are drawn without it.
         if (line.icon.IsOk())
@@ -113,7 +117,46 @@ void wxGridImageRenderer::Draw(wxGrid&, wxGridCellAttr&, wxDC& dc, const wxRect&
 }
 
 wxSize wxGridImageRenderer::GetBestSize(wxGrid&, wxGridCellAttr&, wxDC&, int, int) {
-    return wxSize(eventcell::kBestWidth, eventcell::BestHeight(static_cast<int>(m_lines.size()), collapsed));
+    return wxSize(eventcell::kBestWidth, eventcell::BestHeight(static_cast<int>(Lines().size()), collapsed));
 }
 
-wxGridCellRenderer* wxGridImageRenderer::Clone() const { return new wxGridImageRenderer(*this); }
+wxGridCellRenderer* wxGridImageRenderer::Clone() const {
+    return new wxGridImageRenderer(m_contents, conditions, collapsed);
+}
+
+namespace {
+
+void HashIn(std::size_t& seed, std::size_t value) { seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); }
+
+void HashIn(std::size_t& seed, const std::string& text) { HashIn(seed, std::hash<std::string>{}(text)); }
+
+}  // namespace
+
+std::size_t EventCellContents::Hash(const Event& e) {
+    std::size_t seed = e.conditionCodes.size() * 31 + e.actionCodes.size();
+    for (const std::string& code : e.conditionCodes)
+        HashIn(seed, code);
+    for (const auto& parameters : e.conditionParameters)
+        for (const std::string& parameter : parameters)
+            HashIn(seed, parameter);
+    for (const std::string& code : e.actionCodes)
+        HashIn(seed, code);
+    for (const auto& parameters : e.actionParameters)
+        for (const std::string& parameter : parameters)
+            HashIn(seed, parameter);
+    return seed;
+}
+
+std::shared_ptr<const wxGridImageRenderer::Contents> EventCellContents::For(const Event& event) {
+    const std::size_t hash = Hash(event);
+    const auto [first, last] = m_made.equal_range(hash);
+    for (auto it = first; it != last; ++it)
+        if (it->second->event == event)
+            return it->second;
+    // A sheet edited for a long time leaves contents no row uses any more: start afresh past a bound.
+    if (m_made.size() >= 50000)
+        m_made.clear();
+    auto made = std::make_shared<const wxGridImageRenderer::Contents>(event);
+    m_made.emplace(hash, made);
+    return made;
+}
