@@ -11,6 +11,8 @@
 #include "editor/events/EditConditions.h"
 #include "editor/events/EditDossier.h"
 #include "editor/events/EventCellLayout.h"
+#include "editor/events/EventsGrid.h"
+#include "editor/events/EventsGridTable.h"
 #include "editor/events/wxGridImageRenderer.h"
 #include "model/Game.h"
 #include "model/MemTrace.h"
@@ -24,7 +26,6 @@
 #include <wx/statline.h>
 
 #include <algorithm>
-#include <typeinfo>
 
 namespace {
 
@@ -63,8 +64,9 @@ EditorEvents::EditorEvents(wxWindow* parent, Game* game_, int sceneIndex_, needR
     sizer->AddGrowableCol(0);
     sizer->AddGrowableRow(0);
     // An initial size makes the grid's minimum size, so laying the panel out never measures its content.
-    eventsGrid = new wxGrid(this, wxID_ANY, wxDefaultPosition, wxSize(334, 94), wxWANTS_CHARS, wxS("ID_GRID1"));
-    eventsGrid->CreateGrid(0, 2, wxGrid::wxGridSelectCells);
+    eventsGrid = new EventsGrid(this, wxID_ANY, wxDefaultPosition, wxSize(334, 94), wxWANTS_CHARS, wxS("ID_GRID1"));
+    m_table = new EventsGridTable;
+    eventsGrid->SetTable(m_table, true, wxGrid::wxGridSelectCells);
     sizer->Add(eventsGrid, 9, wxALL | wxEXPAND, 5);
 
     auto* lineSizer = new wxBoxSizer(wxHORIZONTAL);
@@ -111,13 +113,6 @@ EditorEvents::EditorEvents(wxWindow* parent, Game* game_, int sceneIndex_, needR
     eventsGrid->EnableEditing(false);
     eventsGrid->SetDefaultCellOverflow(false);
     eventsGrid->SetRowMinimalAcceptableHeight(0);   // folded rows are 0 high
-    // Every cell is read-only, the last row's included: all editing goes through the panel. One
-    // attribute per column costs nothing per row.
-    for (int col = 0; col < 2; ++col) {
-        auto* readOnly = new wxGridCellAttr;
-        readOnly->SetReadOnly();
-        eventsGrid->SetColAttr(col, readOnly);
-    }
     eventsGrid->AutoSize();   // until the first refresh, the columns are as wide as their labels
 }
 
@@ -177,99 +172,83 @@ std::vector<bool> EditorEvents::VisibleRows(const std::vector<Event>& events) {
 
 int EditorEvents::ColumnWidth(int panelWidth) { return static_cast<int>(panelWidth / 2.4); }
 
-int EditorEvents::FittedRowHeight(int row, wxDC& dc, int lineHeight) const {
-    int tallest = lineHeight;   // the row label's one line
-    for (int col = 0; col < 2; ++col) {
-        const wxGridCellRendererPtr renderer(eventsGrid->GetCellRenderer(row, col));
-        int height;
-        if (typeid(*renderer) == typeid(wxGridCellStringRenderer)) {
-            // Plain text is one font line per line of text, empty lines included.
-            const wxString value = eventsGrid->GetCellValue(row, col);
-            height = lineHeight * static_cast<int>(value.Freq(wxS('\n')) + 1);
-        } else {
-            const wxGridCellAttrPtr attr = eventsGrid->GetOrCreateCellAttrPtr(row, col);
-            height = renderer->GetBestHeight(*eventsGrid, *attr, dc, row, col, eventsGrid->GetColSize(col));
-        }
-        tallest = std::max(tallest, height);
-    }
-    return tallest + kRowMargin;
-}
-
 void EditorEvents::RefreshEventsGrid() {
     wxGridUpdateLocker lock(eventsGrid);
     eventsGrid->ClearGrid();
-    if (eventsGrid->GetNumberRows() > 0)
-        eventsGrid->DeleteRows(0, eventsGrid->GetNumberRows());
-    if (!CurrentScene())
+    Scene* scene = CurrentScene();
+    if (!scene) {
+        m_table->Replace({});
         return;
+    }
 
     // Columns share the panel's width as it is now; a later resize waits for the next refresh.
     const int width = ColumnWidth(GetSize().x);
     eventsGrid->SetColSize(0, width);
     eventsGrid->SetColSize(1, width);
 
-    // Measuring every cell through the toolkit's automatic sizing costs far more than the rest of
-    // the refresh: each row is fitted as it is appended, from one measured line height. A row is
-    // sized while it is the last one, so setting its height moves no later row.
-    wxClientDC dc(eventsGrid->GetGridWindow());
     if (m_lineHeight == 0) {   // the fonts never change: measured once
+        wxClientDC dc(eventsGrid->GetGridWindow());
         dc.SetFont(eventsGrid->GetLabelFont());
         const int labelLine = dc.GetTextExtent(wxS("9")).y;
         dc.SetFont(eventsGrid->GetDefaultCellFont());
         m_lineHeight = std::max(dc.GetTextExtent(wxS("W")).y, labelLine);
     }
-    dc.SetFont(eventsGrid->GetDefaultCellFont());
     const int lineHeight = m_lineHeight;
 
-    const std::vector<Event>& events = CurrentScene()->events;
+    // Each row's cells are described here and made by the table when first drawn; the heights are
+    // those the grid's automatic sizing would give, known without measuring every cell.
+    const std::vector<Event>& events = scene->events;
     const std::vector<bool> folded = FoldFlags(events);
     const std::vector<bool> visible = VisibleRows(events);
-    const int rows = static_cast<int>(events.size());
-    for (int row = 0; row < rows; ++row) {
-        const Event& event = events[row];
-        eventsGrid->AppendRows(1);
-        // The height the grid's automatic sizing would give the row, known without asking the grid
-        // for each cell's attributes and renderer again.
+    const size_t count = events.size();
+    std::vector<EventsGridTable::Row> rows(count + 1);
+    std::vector<int> heights(count + 1, 0);
+    std::vector<std::shared_ptr<const wxGridImageRenderer::Contents>> shown(count);
+    for (size_t i = 0; i < count; ++i) {
+        const Event& event = events[i];
+        EventsGridTable::Row& row = rows[i];
+        row.folded = folded[i];
         int cellHeight = 0;
         if (event.type == "Commentaire") {
+            row.kind = EventsGridTable::Kind::Comment;
             // Channels outside 0..255 (a hand-edited file) are clamped, as the comment dialog shows them.
-            const wxColour colour(EditCommentaire::Channel(event.red), EditCommentaire::Channel(event.green),
-                                  EditCommentaire::Channel(event.blue));
-            eventsGrid->SetCellBackgroundColour(row, 0, colour);
-            eventsGrid->SetCellBackgroundColour(row, 1, colour);
-            const wxString left = ToWx(event.text1), right = ToWx(event.text2);
-            eventsGrid->SetCellValue(row, 0, left);
-            eventsGrid->SetCellValue(row, 1, right);
+            row.background = wxColour(EditCommentaire::Channel(event.red), EditCommentaire::Channel(event.green),
+                                      EditCommentaire::Channel(event.blue));
+            row.left = ToWx(event.text1);
+            row.right = ToWx(event.text2);
             // Plain text is one font line per line of text, empty lines included.
-            cellHeight = lineHeight * static_cast<int>(std::max(left.Freq(wxS('\n')), right.Freq(wxS('\n'))) + 1);
-        } else if (event.type == "Dossier" || event.type == "DossierFin") {
-            const bool head = event.type == "Dossier";
-            for (int col = 0; col < 2; ++col) {
-                auto* renderer = new DossierRenderer;
-                renderer->event = event;
-                renderer->kind = std::string(head ? "Dossier" : "DossierFin") + (col == 0 ? "G" : "D");
-                renderer->collapsed = folded[row];
-                eventsGrid->SetCellRenderer(row, col, renderer);
-            }
-            cellHeight = head ? DossierRenderer::kHeadHeight : DossierRenderer::kEndHeight;
+            cellHeight = lineHeight * static_cast<int>(std::max(row.left.Freq(wxS('\n')), row.right.Freq(wxS('\n'))) + 1);
         } else {
-            // Both cells share one copy of the event and its sentences, kept for the next refresh.
-            const std::shared_ptr<const wxGridImageRenderer::Contents> contents = m_cellContents.For(event);
-            eventsGrid->SetCellRenderer(row, 0, new wxGridImageRenderer(contents, true, folded[row]));
-            eventsGrid->SetCellRenderer(row, 1, new wxGridImageRenderer(contents, false, folded[row]));
-            const auto lines = std::max(contents->conditionLines.size(), contents->actionLines.size());
-            cellHeight = eventcell::BestHeight(static_cast<int>(lines), folded[row]);
+            // A row equal to the one the last refresh showed at this place keeps its contents;
+            // others are looked up among every event shown so far, or made.
+            if (i < m_shownContents.size() && m_shownContents[i] && m_shownContents[i]->event == event)
+                row.contents = m_shownContents[i];
+            else
+                row.contents = m_cellContents.For(event);
+            shown[i] = row.contents;
+            if (event.type == "Dossier" || event.type == "DossierFin") {
+                const bool head = event.type == "Dossier";
+                row.kind = head ? EventsGridTable::Kind::Folder : EventsGridTable::Kind::FolderEnd;
+                cellHeight = head ? DossierRenderer::kHeadHeight : DossierRenderer::kEndHeight;
+            } else {
+                row.kind = EventsGridTable::Kind::Ordinary;
+                const auto lines = std::max(row.contents->conditionLines.size(), row.contents->actionLines.size());
+                cellHeight = eventcell::BestHeight(static_cast<int>(lines), folded[i]);
+            }
         }
-        eventsGrid->SetRowSize(row, visible[row] ? std::max(lineHeight, cellHeight) + kRowMargin : 0);
+        heights[i] = visible[i] ? std::max(lineHeight, cellHeight) + kRowMargin : 0;
     }
-    eventsGrid->AppendRows(1);
-    const wxString invite = TR("Double-cliquez pour \ncréer un nouvel évènement");
-    eventsGrid->SetCellValue(rows, 0, invite);
-    eventsGrid->SetCellValue(rows, 1, invite);
-    eventsGrid->SetRowSize(rows, FittedRowHeight(rows, dc, lineHeight));
+    m_shownContents = std::move(shown);
+    EventsGridTable::Row& invite = rows[count];
+    invite.kind = EventsGridTable::Kind::Invite;
+    invite.left = invite.right = TR("Double-cliquez pour \ncréer un nouvel évènement");
+    heights[count] = lineHeight * static_cast<int>(invite.left.Freq(wxS('\n')) + 1) + kRowMargin;
+    m_table->Replace(std::move(rows));
+    static_cast<EventsGrid*>(eventsGrid)->SetRowHeights(heights);
 
     // The remembered cell may lie past the end of another scene's sheet: only the cursor is clamped.
-    eventsGrid->SetGridCursor(std::clamp(selectedRow, 0, rows), std::clamp(selectedColumn, 0, 1));
+    const int last = static_cast<int>(count);
+    eventsGrid->SetGridCursor(std::clamp(selectedRow, 0, last), std::clamp(selectedColumn, 0, 1));
     Layout();
 }
 

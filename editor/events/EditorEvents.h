@@ -18,7 +18,7 @@
 class Game;
 class Scene;
 class wxBitmapButton;
-class wxDC;
+class EventsGridTable;
 class wxGrid;
 class wxGridEvent;
 class wxKeyEvent;
@@ -107,9 +107,10 @@ private:
     // As CurrentScene, but a missing scene is reported in a warning box.
     Scene* CheckedScene() const;
     void MarkChanged();
-    // What the grid's automatic sizing would make the row's height, without measuring every text.
-    int FittedRowHeight(int row, wxDC& dc, int lineHeight) const;
 
     int m_lineHeight = 0;   // one line of a cell or a row label, once measured
     EventCellContents m_cellContents;
+    // What the last refresh showed on each row (null for comments), to keep unchanged rows' contents.
+    std::vector<std::shared_ptr<const wxGridImageRenderer::Contents>> m_shownContents;
+    EventsGridTable* m_table = nullptr;   // owned by the grid
 };

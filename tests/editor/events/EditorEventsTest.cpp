@@ -333,8 +333,14 @@ TEST_F(Sheet, RowsAreAsHighAsTheGridsOwnAutomaticSizingMakesThem) {
     panel->RefreshEventsGrid();
     wxGrid* grid = Grid();
     std::vector<int> fitted;
-    for (int row = 0; row < grid->GetNumberRows(); ++row)
+    int top = 0;   // rows lie one under the other, from their heights
+    for (int row = 0; row < grid->GetNumberRows(); ++row) {
         fitted.push_back(grid->GetRowSize(row));
+        if (fitted.back() > 0) {
+            EXPECT_EQ(grid->CellToRect(row, 0).y, top) << row;
+        }
+        top += fitted.back();
+    }
     grid->AutoSizeRows(false);
     for (int row = 0; row < grid->GetNumberRows(); ++row) {
         if (fitted[row] > 0) {
