@@ -670,6 +670,36 @@ TEST_F(Sheet, NewEventFromTheLastRowShowsItsSentence) {
     EXPECT_GT(Grid()->GetRowSize(1), 0);
 }
 
+// "Insérer un évènement" starts a new event from its first condition, at the selected row.
+TEST_F(Sheet, InsertingAnEventTakesTheSelectedRow) {
+    using E = EditorEvents;
+    Use({"Ea", "Eb"});
+    const auto addAlways = [](EditConditions* dialog) {
+        wxCommandEvent add(wxEVT_MENU, dialog->idAdd);
+        add.SetEventObject(dialog);
+        dialog->ProcessWindowEvent(add);
+        edtest::Click(dialog, "ID_BUTTON1");
+    };
+    const auto chooseAlways = [](ChoixCondition* chooser) {
+        chooser->conditionTree->SelectItem(ItemNamed(chooser->conditionTree, "Toujours"));
+        edtest::Click(chooser, "ID_BUTTON1");
+    };
+    wxTEST_DIALOG(Choose(1, E::ID_INSERT_EVENT), Handle<EditConditions>(addAlways), Handle<ChoixCondition>(chooseAlways));
+    ASSERT_EQ(Events().size(), 3u);
+    EXPECT_EQ(Events()[1].conditionCodes, std::vector<std::string>{"Toujours"});
+    EXPECT_TRUE(flags.events);
+    wxTEST_DIALOG(Choose(3, E::ID_INSERT_EVENT), Handle<EditConditions>(addAlways), Handle<ChoixCondition>(chooseAlways));
+    EXPECT_EQ(Events().size(), 4u);   // on the last row: appended
+    EXPECT_EQ(Events()[3].conditionCodes, std::vector<std::string>{"Toujours"});
+
+    // Closed without a condition: nothing is inserted and nothing changes.
+    flags.events = false;
+    wxTEST_DIALOG(Choose(0, E::ID_INSERT_EVENT),
+                  Handle<EditConditions>([](EditConditions* dialog) { edtest::Click(dialog, "ID_BUTTON1"); }));
+    EXPECT_EQ(Events().size(), 4u);
+    EXPECT_FALSE(flags.events);
+}
+
 TEST_F(Sheet, BuiltInDialoguesTestIsRegistered) {
     bool found = false;
     for (::Test* test = TestList::Instance().Head(); test; test = test->GetNext())
