@@ -3,6 +3,7 @@
 #include "editor/common/HelpService.h"
 #include "editor/common/LogStatus.h"
 #include "editor/common/ResBitmap.h"
+#include "editor/common/SceneOfPanel.h"
 #include "editor/common/TextConvert.h"
 #include "editor/events/ChoixTemplateEvent.h"
 #include "editor/events/DossierRenderer.h"
@@ -252,22 +253,9 @@ void EditorEvents::RefreshEventsGrid() {
     Layout();
 }
 
-Scene* EditorEvents::CurrentScene() const {
-    if (!game || sceneIndex < 0 || static_cast<size_t>(sceneIndex) >= game->scenes.size())
-        return nullptr;
-    return &game->scenes[static_cast<size_t>(sceneIndex)];
-}
+Scene* EditorEvents::CurrentScene() const { return SceneOfPanel(game, sceneIndex); }
 
-Scene* EditorEvents::CheckedScene() const {
-    if (!game || game->scenes.empty()) {
-        wxLogWarning(wxS("%s"), TR("Le jeu ne contient aucune scène.\nAjoutez des scènes avant de pouvoir les éditer"));
-        return nullptr;
-    }
-    Scene* scene = CurrentScene();
-    if (!scene)
-        wxLogWarning(wxS("%s"), TR("La scène à modifier n'existe pas !"));
-    return scene;
-}
+Scene* EditorEvents::CheckedScene() const { return SceneToEdit(game, sceneIndex); }
 
 void EditorEvents::MarkChanged() {
     if (reloadFlags)
@@ -330,6 +318,18 @@ void RemoveRow(std::vector<Event>& events, size_t row) {
 
 }  // namespace
 
+Event* EditorEvents::CommandRow(const char* refusal) {
+    Scene* scene = CurrentScene();
+    if (!scene)
+        return nullptr;
+    Event* row = RowEvent(scene, selectedRow);
+    if (!row) {
+        LogStatus(TR(refusal));
+        RefreshEventsGrid();
+    }
+    return row;
+}
+
 void EditorEvents::OnCopySelected(wxCommandEvent&) {
     const Event* row = RowEvent(CurrentScene(), selectedRow);
     if (!row) {
@@ -340,17 +340,12 @@ void EditorEvents::OnCopySelected(wxCommandEvent&) {
 }
 
 void EditorEvents::OnCutSelected(wxCommandEvent&) {
-    Scene* scene = CurrentScene();
-    if (!scene)
+    const Event* row = CommandRow("Impossible de trouver l'évènement à couper");
+    if (!row)
         return;
-    if (!RowEvent(scene, selectedRow)) {
-        LogStatus(TR("Impossible de trouver l'évènement à couper"));
-        RefreshEventsGrid();
-        return;
-    }
     MarkChanged();
-    eventClipboard = scene->events[static_cast<size_t>(selectedRow)];
-    RemoveRow(scene->events, static_cast<size_t>(selectedRow));
+    eventClipboard = *row;
+    RemoveRow(CurrentScene()->events, static_cast<size_t>(selectedRow));
     RefreshEventsGrid();
 }
 
@@ -384,16 +379,10 @@ void EditorEvents::OnPasteAfterSelected(wxCommandEvent&) {
 }
 
 void EditorEvents::OnDeleteEventSelected(wxCommandEvent&) {
-    Scene* scene = CurrentScene();
-    if (!scene)
+    const Event* row = CommandRow("Impossible de trouver l'évènement à supprimer");
+    if (!row)
         return;
-    const Event* row = RowEvent(scene, selectedRow);
-    if (!row) {
-        LogStatus(TR("Impossible de trouver l'évènement à supprimer"));
-        RefreshEventsGrid();
-        return;
-    }
-    std::vector<Event>& events = scene->events;
+    std::vector<Event>& events = CurrentScene()->events;
     const size_t index = static_cast<size_t>(selectedRow);
     if (row->type != "Dossier") {
         MarkChanged();
@@ -415,15 +404,9 @@ void EditorEvents::OnDeleteEventSelected(wxCommandEvent&) {
 }
 
 void EditorEvents::OnDeleteConditionsSelected(wxCommandEvent&) {
-    Scene* scene = CurrentScene();
-    if (!scene)
+    Event* row = CommandRow("Impossible de trouver l'évènement à supprimer");
+    if (!row)
         return;
-    Event* row = RowEvent(scene, selectedRow);
-    if (!row) {
-        LogStatus(TR("Impossible de trouver l'évènement à supprimer"));
-        RefreshEventsGrid();
-        return;
-    }
     MarkChanged();
     row->type = "AND";
     row->conditionCodes.clear();
@@ -434,15 +417,9 @@ void EditorEvents::OnDeleteConditionsSelected(wxCommandEvent&) {
 }
 
 void EditorEvents::OnDeleteActionsSelected(wxCommandEvent&) {
-    Scene* scene = CurrentScene();
-    if (!scene)
+    Event* row = CommandRow("Impossible de trouver l'évènement à supprimer");
+    if (!row)
         return;
-    Event* row = RowEvent(scene, selectedRow);
-    if (!row) {
-        LogStatus(TR("Impossible de trouver l'évènement à supprimer"));
-        RefreshEventsGrid();
-        return;
-    }
     MarkChanged();
     row->actionCodes.clear();
     row->actionLocal.clear();

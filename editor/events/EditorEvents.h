@@ -107,6 +107,9 @@ private:
     // As CurrentScene, but a missing scene is reported in a warning box.
     Scene* CheckedScene() const;
     void MarkChanged();
+    // The event of the row a context-menu command acts on; when the row shows none, `refusal` goes
+    // to the status bar, the sheet is refreshed and the result is null.
+    Event* CommandRow(const char* refusal);
 
     int m_lineHeight = 0;   // one line of a cell or a row label, once measured
     EventCellContents m_cellContents;

@@ -1,5 +1,7 @@
 #include "editor/objects/EditorObjets.h"
 
+#include "editor/common/SceneOfPanel.h"
+
 #include "editor/common/DialogService.h"
 #include "editor/common/LogStatus.h"
 #include "editor/common/ResBitmap.h"
@@ -119,22 +121,9 @@ void EditorObjets::WidenTreeToRoot() {
 
 EditorObjets::~EditorObjets() { memTrace.DelObj(this); }
 
-Scene* EditorObjets::CurrentScene() const {
-    if (!game || sceneIndex < 0 || static_cast<size_t>(sceneIndex) >= game->scenes.size())
-        return nullptr;
-    return &game->scenes[sceneIndex];
-}
+Scene* EditorObjets::CurrentScene() const { return SceneOfPanel(game, sceneIndex); }
 
-Scene* EditorObjets::SceneToEdit() {
-    if (!game || game->scenes.empty()) {
-        wxLogWarning(wxS("%s"), TR("Le jeu ne contient aucune scène.\nAjoutez des scènes avant de pouvoir les éditer"));
-        return nullptr;
-    }
-    Scene* scene = CurrentScene();
-    if (!scene)
-        wxLogWarning(wxS("%s"), TR("La scène à modifier n'existe pas !"));
-    return scene;
-}
+Scene* EditorObjets::SceneToEdit() { return ::SceneToEdit(game, sceneIndex); }
 
 wxString EditorObjets::RememberedLabel() const {
     return m_remembered.IsOk() ? m_tree->GetItemText(m_remembered) : wxString();
