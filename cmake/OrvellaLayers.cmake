@@ -99,3 +99,14 @@ function(orvella_add_layers)
     endif()
   endforeach()
 endfunction()
+
+# Links every library of the table whole into the program <target>. A built-in test is a static
+# object that registers itself and that nothing else references, so a plain static link leaves out
+# the file holding it whenever the program uses nothing else of that file. Linking the archives
+# whole keeps every such object, with no list of test files to keep up to date.
+function(orvella_link_whole_libraries target)
+  foreach(folder IN LISTS ORVELLA_LIBRARY_FOLDERS)
+    get_property(library GLOBAL PROPERTY ORVELLA_LAYER_TARGET_${folder})
+    set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${library} WHOLE_ARCHIVE)
+  endforeach()
+endfunction()

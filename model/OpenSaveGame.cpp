@@ -4,7 +4,7 @@
 #include "model/ProjectFileWriter.h"
 #include "model/ResourcePaths.h"
 #include "model/SaveFileAtomically.h"
-#include "selftest/Test.h"
+#include "selftest/TestMacros.h"
 
 #include <wx/log.h>
 #include <wx/translation.h>
@@ -13,14 +13,6 @@
 #include <utility>
 
 namespace {
-
-// The built-in harness's placeholder for this file; it checks nothing.
-class OpenSaveClassesTest : public Test {
-public:
-    OpenSaveClassesTest() : Test(SimpleString("ClassesTest")) {}
-    void Run(TestResult&) override {}
-};
-OpenSaveClassesTest g_openSaveClassesTest;
 
 std::function<void()>& YieldHandler() {
     static std::function<void()> handler;
@@ -37,6 +29,9 @@ void LogLoadError(const char* description) {
 }
 
 }  // namespace
+
+// The built-in harness's place for this file; it checks nothing.
+SELFTEST(OpenSave, Classes) { (void)result_; }
 
 OpenSaveGame::OpenSaveGame(std::string fileName, Game game)
     : m_fileName(std::move(fileName)), m_game(std::move(game)) {}

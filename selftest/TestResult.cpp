@@ -2,7 +2,9 @@
 
 #include "selftest/TestFailure.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -13,10 +15,15 @@ void OpenNothing(const char*) {}
 
 TestResult::ReportOpener g_opener = &OpenNothing;
 
-// Appends the pieces to the report; a report that cannot be opened is silently skipped.
+// Writes the pieces to the report. A report that cannot be opened (a read-only folder, a folder
+// of that name) loses only this piece, and the user is told why on standard error.
 void WriteReport(const char* mode, const std::string& text) {
     std::FILE* file = std::fopen(kReportFile, mode);
     if (file == nullptr) {
+        const int error = errno;
+        std::fprintf(stderr,
+                     "Le rapport des tests \"%s\" n'a pas pu être ouvert (%s) : cette partie n'est pas écrite.\n",
+                     kReportFile, std::strerror(error));
         return;
     }
     std::fwrite(text.data(), 1, text.size(), file);

@@ -27,6 +27,16 @@ wxBitmap StatusPicture(bool ok) {
     return LoadResBitmap(ok ? "res/ok.png" : "res/error.png");
 }
 
+// A side of the game's window: a whole number the scene editor and the player can open a window
+// of. 0 or less gives no window at all, and beyond 16384 no graphics card holds the picture.
+bool ReadWindowSide(const wxString& text, int& side) {
+    int read = 0;
+    if (!ParseWholeNumber(ToModel(text), read) || read < 1 || read > 16384)
+        return false;
+    side = read;
+    return true;
+}
+
 }  // namespace
 
 EditPropJeu::EditPropJeu(wxWindow* parent, Game* game)
@@ -105,13 +115,13 @@ void EditPropJeu::OnOkClick(wxCommandEvent&) {
     m_game->author = ToModel(m_authorField->GetValue());
 
     // Each size is written as soon as it is accepted.
-    if (!ParseWholeNumber(ToModel(m_widthField->GetValue()), m_game->windowWidth)) {
+    if (!ReadWindowSide(m_widthField->GetValue(), m_game->windowWidth)) {
         ShowStatus(false);
         return;
     }
     ShowStatus(true);
 
-    if (!ParseWholeNumber(ToModel(m_heightField->GetValue()), m_game->windowHeight)) {
+    if (!ReadWindowSide(m_heightField->GetValue(), m_game->windowHeight)) {
         ShowStatus(false);
         return;
     }

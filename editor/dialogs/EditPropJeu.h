@@ -11,7 +11,7 @@ class wxTextCtrl;
 class EditPropJeu : public DialogBase {
 public:
     // `game` is not owned and must outlive the dialog. "Ok" ends with 0 once both sizes are
-    // accepted; the close box ends with wxID_CANCEL.
+    // accepted (whole numbers from 1 to 16384); the close box ends with wxID_CANCEL.
     EditPropJeu(wxWindow* parent, Game* game);
 
 private:

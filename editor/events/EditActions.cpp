@@ -285,16 +285,18 @@ void EditActions::OnPasteActionSelected(wxCommandEvent&) {
     RefreshActionsList();
 }
 
+// The second step fills the event's condition lists: the action list shows actions only, so it
+// keeps its one placeholder row and reports nothing (logging stays on in this test).
 SELFTEST(EditActions, Dialogues) {
     Event event;
     Scene scene;
     EditActions dialog(nullptr, event, &scene);
     RequireEqualLong(1, dialog.actionList->GetItemCount());
 
-    // One whole action replaces the placeholder row.
-    dialog.event.actionCodes.push_back("Delete");
-    dialog.event.actionParameters.push_back({"objet 1"});
-    dialog.event.actionLocal.push_back(false);
+    dialog.event.conditionCodes.push_back("Delete");
+    dialog.RefreshActionsList();
+    dialog.event.conditionParameters.push_back({""});
+    dialog.event.conditionLocal.push_back(true);
     dialog.RefreshActionsList();
     RequireEqualLong(1, dialog.actionList->GetItemCount());
 }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,27 @@ TEST(TestList, ASecondRunKeepsTheFirstRunsCount) {
     EXPECT_EQ(g_openerCalls, 2);
     const std::string report = ReadWholeFile("result.html");
     EXPECT_EQ(report, kBanner + "<br><strong>Il y a eu 1 erreurs</strong></font></body></html>");
+}
+
+TEST(TestList, AReportThatCannotBeOpenedIsSkippedAndSaidOnStandardError) {
+    ScopedTempFolder folder;
+    OpenerSpy opener;
+    // A folder in its place: no user, root included, can open it as a file.
+    ASSERT_TRUE(std::filesystem::create_directory("result.html"));
+    TestList list;
+    RecordingTest bad("Bad", list, 1, 2);
+    TestResult result;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunAndCapture(list, result), "\nTests unitaires en cours :|");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(result.FailureCount(), 1);   // the failure still counts
+    EXPECT_TRUE(std::filesystem::is_directory("result.html"));
+    EXPECT_TRUE(std::filesystem::is_empty("result.html"));
+    // The opening, the failure and the summary: each skipped write is said once.
+    const std::string line = "Le rapport des tests \"result.html\" n'a pas pu être ouvert";
+    std::size_t lines = 0;
+    for (std::size_t at = said.find(line); at != std::string::npos; at = said.find(line, at + 1)) ++lines;
+    EXPECT_EQ(lines, 3u) << said;
 }
 
 TEST(TestList, ProcessWideTestsRunNewestFirstWithBothCheckForms) {

@@ -1,3 +1,4 @@
+#include "editor/common/ResBitmap.h"
 #include "editor/dialogs/Credits.h"
 #include "editor/dialogs/Demarrage.h"
 #include "editor/dialogs/EditPropJeu.h"
@@ -17,6 +18,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+#include <string>
+
 using edtest::Click;
 using edtest::Find;
 using edtest::Label;
@@ -25,6 +29,13 @@ using edtest::Type;
 namespace {
 
 constexpr int kStillOpen = -77;   // a return code no button sets
+
+bool SamePicture(const wxBitmap& a, const wxBitmap& b) {
+    if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize())
+        return false;
+    const wxImage x = a.ConvertToImage(), y = b.ConvertToImage();
+    return std::equal(x.GetData(), x.GetData() + x.GetWidth() * x.GetHeight() * 3, y.GetData());
+}
 
 void Tick(wxWindow* top, const char* name, bool ticked) {
     auto* box = Find<wxCheckBox>(top, name);
@@ -134,10 +145,45 @@ TEST(EditPropJeu, RejectedNumbersKeepTheDialogOpenWithWhatWasAlreadyWritten) {
     EXPECT_EQ(game.windowWidth, 1024);
     EXPECT_EQ(game.windowHeight, 600);
 
-    Type(&dialog, "ID_TEXTCTRL4", "-5");
+    Type(&dialog, "ID_TEXTCTRL4", " 768");
     Click(&dialog, "ID_BUTTON1");
     EXPECT_EQ(dialog.GetReturnCode(), 0);
-    EXPECT_EQ(game.windowHeight, -5);
+    EXPECT_EQ(game.windowHeight, 768);
+}
+
+// A window side of 0 or less, or beyond 16384, breaks the scene editor and the player: it is
+// refused with the error mark, as a non-number is, and the bounds themselves are accepted.
+TEST(EditPropJeu, WindowSidesOutsideOneTo16384AreRefusedWithTheErrorMark) {
+    GUIKIT_REQUIRE_DISPLAY();
+    const wxBitmap okMark = LoadResBitmap("res/ok.png");
+    const wxBitmap errorMark = LoadResBitmap("res/error.png");
+    ASSERT_FALSE(SamePicture(okMark, errorMark));
+    struct Case {
+        const char* width;
+        const char* height;
+        bool accepted;
+        int widthAfter, heightAfter;   // the game's 800 x 600 as the dialog leaves them
+    };
+    const Case cases[] = {
+        {"0", "600", false, 800, 600},       {"-5", "600", false, 800, 600},
+        {"16385", "600", false, 800, 600},   {"1024", "0", false, 1024, 600},
+        {"1024", "-5", false, 1024, 600},    {"1024", "16385", false, 1024, 600},
+        {"1", "1", true, 1, 1},              {"16384", "16384", true, 16384, 16384},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.width) + " x " + c.height);
+        Game game;
+        EditPropJeu dialog(nullptr, &game);
+        Type(&dialog, "ID_TEXTCTRL3", c.width);
+        Type(&dialog, "ID_TEXTCTRL4", c.height);
+        dialog.SetReturnCode(kStillOpen);
+        Click(&dialog, "ID_BUTTON1");
+        EXPECT_EQ(dialog.GetReturnCode(), c.accepted ? 0 : kStillOpen);
+        EXPECT_TRUE(SamePicture(Find<wxStaticBitmap>(&dialog, "ID_STATICBITMAP1")->GetBitmap(),
+                                c.accepted ? okMark : errorMark));
+        EXPECT_EQ(game.windowWidth, c.widthAfter);
+        EXPECT_EQ(game.windowHeight, c.heightAfter);
+    }
 }
 
 TEST(Credits, LinkButtonsOpenTheirLinksAndOkEndsWithZero) {
