@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 #include <wx/log.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -204,6 +207,39 @@ TEST(TqxConverter, RefusedOrUnreadableFilesLeaveTheGameAsItWas) {
     }
     unlink(pipe.c_str());
     rmdir(folder.c_str());
+}
+
+namespace {
+
+// Converts the full game into a game too large to copy under an address-space limit; 0 when the
+// conversion failed with "Erreur" and left the game as it was.
+int ConvertWithoutRoomForTheCopy() {
+    const size_t large = size_t{64} << 20;
+    Recorder log;
+    Game game = EditedGame();
+    game.name.assign(large, 'x');
+    size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t used = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+    const rlimit limit = {used + large / 2, RLIM_INFINITY};
+    if (setrlimit(RLIMIT_AS, &limit) != 0) return 2;
+    const bool converted = TqxConverter::ConvertFile(kFixtures + "full.tqx", game);
+    const bool unchanged =
+        game.name.size() == large && game.author == "Moi" && game.imageNames.size() == 1 && game.scenes.size() == 1;
+    const bool reported = log.At(wxLOG_Error) == std::vector<std::string>{"Erreur"};
+    return !converted && unchanged && reported ? 0 : 1;
+}
+
+}  // namespace
+
+// Any exception during the conversion (here an allocation the limit refuses) is reported as
+// "Erreur" and the game stays as it was. Run in a child process, which alone gets the limit.
+TEST(TqxConverterDeathTest, FailedAllocationIsReportedAndChangesNothing) {
+#ifdef ORVELLA_SANITIZE
+    GTEST_SKIP() << "the sanitizers need more address space than the limit leaves";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(ConvertWithoutRoomForTheCopy()), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(TqxConverter, MissingValueReadsAsEmptyWithOneWarning) {
