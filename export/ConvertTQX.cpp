@@ -2,6 +2,7 @@
 
 #include "editor/common/DialogService.h"
 #include "editor/common/TextConvert.h"
+#include "export/tqx/TqxConverter.h"
 #include "model/Game.h"
 
 #include <wx/button.h>
@@ -37,12 +38,12 @@ ConvertTQX::ConvertTQX(wxWindow* parent, Game* game)
     auto* progress = new wxStaticBoxSizer(wxHORIZONTAL, this, TR("Avancement de la conversion"));
     auto* progressGrid = new wxFlexGridSizer(1, 0, 0);
     progressGrid->AddGrowableCol(0);
-    progressGrid->Add(new wxGauge(progress->GetStaticBox(), wxID_ANY, 100, wxDefaultPosition, wxDefaultSize,
-                                  wxGA_HORIZONTAL, wxDefaultValidator, named("ID_GAUGE1")),
-                      wxSizerFlags(1).Expand().Border(wxALL, 5));
-    progressGrid->Add(new wxStaticText(progress->GetStaticBox(), wxID_ANY, TR("Aucune information sur l'avancement"),
-                                       wxDefaultPosition, wxDefaultSize, 0, named("ID_STATICTEXT3")),
-                      wxSizerFlags(1).CentreVertical().Border(wxALL, 5));
+    m_gauge = new wxGauge(progress->GetStaticBox(), wxID_ANY, 100, wxDefaultPosition, wxDefaultSize, wxGA_HORIZONTAL,
+                          wxDefaultValidator, named("ID_GAUGE1"));
+    progressGrid->Add(m_gauge, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    m_progressLabel = new wxStaticText(progress->GetStaticBox(), wxID_ANY, TR("Aucune information sur l'avancement"),
+                                       wxDefaultPosition, wxDefaultSize, 0, named("ID_STATICTEXT3"));
+    progressGrid->Add(m_progressLabel, wxSizerFlags(1).CentreVertical().Border(wxALL, 5));
     progress->Add(progressGrid, wxSizerFlags(1).Centre().Border(wxALL, 5));
     column->Add(progress, wxSizerFlags(1).Expand().Border(wxALL, 5));
 
@@ -64,9 +65,6 @@ ConvertTQX::ConvertTQX(wxWindow* parent, Game* game)
     SetSizer(column);
     FitAndCentre();
 
-    // FIXME: the conversion itself (reading the .tqx file, the "Menu" scene, its images and events)
-    // comes with its own work; until then "Lancer la conversion" stays disabled rather than pretend.
-    convert->Disable();
     choose->Bind(wxEVT_BUTTON, &ConvertTQX::OnChooseClick, this);
     convert->Bind(wxEVT_BUTTON, &ConvertTQX::OnConvertClick, this);
     close->Bind(wxEVT_BUTTON, &ConvertTQX::OnCloseClick, this);
@@ -81,6 +79,14 @@ void ConvertTQX::OnChooseClick(wxCommandEvent&) {
     Dialogs().ChooseFile(this, request, m_file);
 }
 
-void ConvertTQX::OnConvertClick(wxCommandEvent&) {}
+void ConvertTQX::OnConvertClick(wxCommandEvent&) {
+    // The conversion reports its own errors and warnings; the progress box says how it ended, since
+    // the game it changed shows only once the dialog has closed.
+    const bool converted = TqxConverter::ConvertFile(ToModel(m_file), *m_game);
+    m_gauge->SetValue(converted ? 100 : 0);
+    m_progressLabel->SetLabel(converted ? TR("Conversion terminée : scène \"Menu\" ajoutée.")
+                                        : TR("La conversion n'a pas eu lieu."));
+    Layout();
+}
 
 void ConvertTQX::OnCloseClick(wxCommandEvent&) { Finish(0); }

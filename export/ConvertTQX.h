@@ -1,11 +1,13 @@
 #pragma once
 
 // "Convertir un jeu TQX 3.1.60 vers Orvella": converts the main menu of a game of the other
-// product into a new scene appended to the given game, in place.
+// product into a new scene appended to the given game. A refused or failed conversion changes
+// nothing of the game.
 
 #include "editor/common/DialogBase.h"
 
 class Game;
+class wxGauge;
 class wxStaticText;
 
 class ConvertTQX : public DialogBase {
@@ -19,7 +21,9 @@ private:
     void OnConvertClick(wxCommandEvent& event);
     void OnCloseClick(wxCommandEvent& event);
 
-    [[maybe_unused]] Game* m_game;   // not owned, outlives the dialog; used once the conversion is built
+    Game* m_game;   // not owned; the main window's game outlives the dialog
     wxString m_file;
     wxStaticText* m_fileLabel = nullptr;
+    wxGauge* m_gauge = nullptr;
+    wxStaticText* m_progressLabel = nullptr;
 };

@@ -32,7 +32,8 @@ TEST(ExportDialogs, TitlesAndFermer) {
         EXPECT_EQ(dialog->GetReturnCode(), 0) << dialog->GetTitle().utf8_string();
     // Not built yet: disabled rather than pretending.
     EXPECT_FALSE(Find(&compilation, "ID_BUTTON1")->IsEnabled());
-    EXPECT_FALSE(Find(&convert, "ID_BUTTON2")->IsEnabled());
+    // The conversion is built: "Lancer la conversion" answers.
+    EXPECT_TRUE(Find(&convert, "ID_BUTTON2")->IsEnabled());
 }
 
 TEST(ExportDialogs, PortableSavesIntoTheChosenFolder) {
