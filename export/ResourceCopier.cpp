@@ -42,6 +42,28 @@ std::string ResourceCopier::NumberedName(const std::string& bare, int number) {
     return bare.substr(0, dot) + "_" + std::to_string(number) + bare.substr(dot);
 }
 
+const std::string& ResourceCopier::CanonicalOf(const std::string& path) {
+    auto found = m_canonical.find(path);
+    if (found != m_canonical.end()) return found->second;
+    // Games keep their pictures in a few folders: resolve each folder once, and the file itself
+    // only when it is a link.
+    const std::filesystem::path written(path);
+    const std::filesystem::path name = written.filename();
+    std::string canonical;
+    std::error_code error;
+    if (name.empty() || name == "." || name == ".." ||
+        std::filesystem::is_symlink(std::filesystem::symlink_status(written, error))) {
+        canonical = Canonical(path);
+    } else {
+        const std::string parent = written.parent_path().string();
+        auto folder = m_canonicalFolders.find(parent);
+        if (folder == m_canonicalFolders.end())
+            folder = m_canonicalFolders.emplace(parent, Canonical(parent.empty() ? "." : parent)).first;
+        canonical = (std::filesystem::path(folder->second) / name).string();
+    }
+    return m_canonical.emplace(path, std::move(canonical)).first->second;
+}
+
 bool ResourceCopier::NameIsFree(const std::string& name) const { return m_taken.count(name) == 0; }
 
 void ResourceCopier::Plan(const Game& game) {
@@ -52,8 +74,9 @@ void ResourceCopier::Plan(const Game& game) {
     // First the sources that already lie in the folder: they keep their names, so that nothing is
     // copied over them.
     for (const std::string& source : sources) {
-        const std::string canonical = Canonical(WithForwardSlashes(source));
-        const std::string bare(BareFileName(WithForwardSlashes(source)));
+        const std::string path = WithForwardSlashes(source);
+        const std::string& canonical = CanonicalOf(path);
+        const std::string bare(BareFileName(path));
         if (!IsFileName(bare) || m_entries.count(canonical) || ParentOf(canonical) != m_canonicalFolder) continue;
         const std::string own = std::filesystem::path(canonical).filename().string();
         if (!NameIsFree(own)) continue;   // a name the export writes itself: the source is copied away
@@ -65,7 +88,7 @@ void ResourceCopier::Plan(const Game& game) {
 
 ResourceCopier::Entry& ResourceCopier::Assign(const std::string& source) {
     const std::string path = WithForwardSlashes(source);
-    const std::string canonical = Canonical(path);
+    const std::string canonical = CanonicalOf(path);
     auto found = m_entries.find(canonical);
     if (found != m_entries.end()) return found->second;
     const std::string bare(BareFileName(path));

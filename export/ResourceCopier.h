@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,7 @@ private:
         bool copied = false;
     };
     Entry& Assign(const std::string& source);
+    const std::string& CanonicalOf(const std::string& path);
     bool NameIsFree(const std::string& name) const;
 
     std::string m_folder;
@@ -55,6 +57,8 @@ private:
     wxString m_copyFailureTail;
     std::set<std::string> m_taken;              // names given, reserved, or held by a source in the folder
     std::map<std::string, Entry> m_entries;     // by the source's canonical path
+    std::unordered_map<std::string, std::string> m_canonical;          // each path as written, resolved once
+    std::unordered_map<std::string, std::string> m_canonicalFolders;   // each folder as written, resolved once
     std::vector<std::string> m_renamed;         // "source → name" lines for the warning
     int m_skippedActions = 0;
 };

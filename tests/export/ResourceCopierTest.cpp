@@ -55,10 +55,14 @@ TEST(ResourceCopier, DistinctSourcesWithOneBareNameGetDistinctFilesAndOneWarning
 }
 
 TEST(ResourceCopier, OneSourceNamedManyWaysIsCopiedOnceUnderOneName) {
-    TempFolder target, a;
+    TempFolder target, a, links;
     WriteBytes(a / "x.png", "A");
+    std::filesystem::create_symlink(a / "x.png", links / "lien.png");
+    std::filesystem::create_directory_symlink(a.path(), links / "dossier");
     Game game;
-    game.imageFiles = {a / "x.png", a.path() + "/./x.png", a.path() + "//x.png", a / "absent.png", a / "absent.png"};
+    game.imageFiles = {a / "x.png",          a.path() + "/./x.png",    a.path() + "//x.png",
+                       links / "lien.png",   links / "dossier/x.png",  a / "absent.png",
+                       a / "absent.png"};
     Scene scene;
     Event event;
     event.actionCodes = {"PlaySound"};
@@ -69,7 +73,7 @@ TEST(ResourceCopier, OneSourceNamedManyWaysIsCopiedOnceUnderOneName) {
     LogCatcher log;
     ResourceCopier copier(target.path(), kTail, {});
     EXPECT_EQ(CopyAll(copier, game),
-              (std::vector<std::string>{"x.png", "x.png", "x.png", "absent.png", "absent.png"}));
+              (std::vector<std::string>{"x.png", "x.png", "x.png", "x.png", "x.png", "absent.png", "absent.png"}));
     copier.CopyEventSounds(game.scenes[0].events[0]);
     EXPECT_EQ(game.scenes[0].events[0].actionParameters[0][0], "x.png");
     EXPECT_EQ(target.Names(), std::vector<std::string>{"x.png"});
