@@ -121,7 +121,7 @@ void Compilation::OnOpenFolderClick(wxCommandEvent&) {
     folder.Normalize(wxPATH_NORM_DOTS);
     const wxString path = folder.GetPath();
     if (!wxDirExists(path)) {
-        wxLogError(wxS("%s"), TR("Le dossier du jeu compilé n'existe pas encore : lancez d'abord la compilation."));
+        wxLogError(wxS("%s"), TR("Le dossier du jeu compilé n'existe pas encore :\nlancez d'abord la compilation."));
         return;
     }
     if (!Links().OpenPath(path)) wxLogError(wxS("%s"), TR("Impossible d'ouvrir le dossier ") + path);

@@ -47,15 +47,15 @@ bool GameCompiler::Compile(const Game& game, const CompileFolders& folders, cons
                            CompileProgress& progress, wxString& failure) {
     const wxString failed = TR("La compilation a échoué");
     if (!IsValidDataPassPhrase(passPhrase))
-        return Stop(TR("La phrase de passe des données du jeu est introuvable : le fichier compilation.cfg manque "
-                       "à côté du programme, ou la clé /Compilation/DataPassPhrase des options n'est pas valable. "
+        return Stop(TR("La phrase de passe des données du jeu est introuvable :\nle fichier compilation.cfg manque "
+                       "à côté du programme,\nou la clé /Compilation/DataPassPhrase des options\nn'est pas valable. "
                        "La compilation est annulée."),
                     failed, failure);
     const std::string compiled = InFolder(folders.work, kFolder);
     if (!wxDirExists(ToWx(compiled))) {
         wxLogNull quiet;
         if (!wxMkdir(ToWx(compiled), 0777))
-            return Stop(TR("Impossible de créer le répertoire ") + ToWx(compiled) + TR(". La compilation est annulée."),
+            return Stop(TR("Impossible de créer le répertoire ") + ToWx(compiled) + TR(".\nLa compilation est annulée."),
                         failed, failure);
     }
 
@@ -87,8 +87,7 @@ bool GameCompiler::Compile(const Game& game, const CompileFolders& folders, cons
     // that gets encrypted, so a failed write ends the step here.
     const std::string working = InFolder(folders.work, kWorkingFile);
     if (!OpenSaveGame(working, copy).SaveToFile())
-        return Stop(TR("Le fichier compil.jov n'a pas pu être écrit : la compilation est annulée et le jeu compilé "
-                       "précédent reste inchangé."),
+        return Stop(TR("Le fichier compil.jov n'a pas pu être écrit.\nLa compilation est annulée."),
                     failed, failure);
     progress.Lower(wxS("2/2"));
     std::string error;
@@ -96,7 +95,7 @@ bool GameCompiler::Compile(const Game& game, const CompileFolders& folders, cons
         return Stop(ToWx(error), failed, failure);
     if (!WriteDataPassPhrase(compiled, passPhrase))
         return Stop(TR("Impossible d'écrire le fichier ") + ToWx(InFolder(compiled, kPassPhraseSettingsFile)) +
-                        TR(" : le jeu compilé ne pourra pas lire ses données."),
+                        TR(".\nLe jeu compilé ne pourra pas lire ses données."),
                     failed, failure);
 
     for (const RuntimeFile& file : kRuntimeFiles)

@@ -132,13 +132,13 @@ void ResourceCopier::Finish() {
     if (!m_renamed.empty()) {
         wxString lines;
         for (const std::string& line : m_renamed) lines += wxS("\n") + ToWx(line);
-        wxLogWarning(wxS("%s"), TR("Des ressources différentes portent le même nom de fichier : elles ont été copiées "
+        wxLogWarning(wxS("%s"), TR("Des ressources différentes portent le même nom de fichier :\nelles ont été copiées "
                                    "sous des noms distincts.") +
                                     lines);
     }
     if (m_skippedActions > 0)
-        wxLogWarning(wxS("%s"), TR("Des actions de son ou de musique sans fichier, ou des évènements endommagés, ont "
-                                   "été ignorés lors de la copie des ressources.") +
+        wxLogWarning(wxS("%s"), TR("Des actions de son ou de musique sans fichier,\nou des évènements endommagés, ont "
+                                   "été ignorés\nlors de la copie des ressources.") +
                                     wxString::Format(wxS(" (%d)"), m_skippedActions));
     m_renamed.clear();
     m_skippedActions = 0;

@@ -94,7 +94,7 @@ TEST(ExportDialogs, CompilationFillsCompilAndSaysSoOnItsLabels) {
     guikit::ClearLog();
     Click(&compilation, "ID_BUTTON3");   // nothing compiled yet: said, not opened
     EXPECT_TRUE(links.paths.empty());
-    EXPECT_TRUE(guikit::WasLogged("Le dossier du jeu compilé n'existe pas encore : lancez d'abord la compilation."));
+    EXPECT_TRUE(guikit::WasLogged("Le dossier du jeu compilé n'existe pas encore :\nlancez d'abord la compilation."));
 
     guikit::ClearLog();
     Click(&compilation, "ID_BUTTON1");

@@ -204,7 +204,7 @@ TEST(GameCompiler, DamagedActionsAreSkippedWithOneWarning) {
     ASSERT_TRUE(Compile(game, setup, progress, failure));
     EXPECT_TRUE(log.errors.empty());
     ASSERT_EQ(log.warnings.size(), 1u);
-    EXPECT_EQ(log.warnings[0], "Des actions de son ou de musique sans fichier, ou des évènements endommagés, ont été "
-                               "ignorés lors de la copie des ressources. (3)");
+    EXPECT_EQ(log.warnings[0], "Des actions de son ou de musique sans fichier,\nou des évènements endommagés, ont été "
+                               "ignorés\nlors de la copie des ressources. (3)");
     EXPECT_EQ(ReadBytes(setup.Compiled("tir.wav")), "WAV");
 }
