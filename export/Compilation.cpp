@@ -25,7 +25,11 @@ class DialogProgress : public CompileProgress {
 public:
     DialogProgress(wxStaticText* upper, wxStaticText* lower, wxGauge* gauge)
         : m_upper(upper), m_lower(lower), m_gauge(gauge) {}
-    void Upper(const wxString& text) override { m_upper->SetLabel(text); }
+    // Each stage shows before its work starts, the writing of the project file included.
+    void Upper(const wxString& text) override {
+        m_upper->SetLabel(text);
+        wxSafeYield();
+    }
     void Lower(const wxString& text) override { m_lower->SetLabel(text); }
     void Gauge(int percent) override {
         m_gauge->SetValue(percent);

@@ -77,7 +77,9 @@ void ResourceCopier::Plan(const Game& game) {
         const std::string path = WithForwardSlashes(source);
         const std::string& canonical = CanonicalOf(path);
         const std::string bare(BareFileName(path));
-        if (!IsFileName(bare) || m_entries.count(canonical) || ParentOf(canonical) != m_canonicalFolder) continue;
+        if (!IsFileName(bare) || m_entries.count(canonical) || ParentOf(canonical) != m_canonicalFolder ||
+            !IsRegularFile(path))
+            continue;
         const std::string own = std::filesystem::path(canonical).filename().string();
         if (!NameIsFree(own)) continue;   // a name the export writes itself: the source is copied away
         m_taken.insert(own);

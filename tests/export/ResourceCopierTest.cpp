@@ -89,14 +89,16 @@ TEST(ResourceCopier, NeverWritesOntoASourceOrAReservedName) {
     WriteBytes(elsewhere / "Jeu.jov", "IMAGE");
     Game game;
     // The outside file comes first, yet the file in the folder keeps its name.
-    game.imageFiles = {elsewhere / "fond.png", target / "fond.png", elsewhere / "Jeu.jov"};
+    game.imageFiles = {elsewhere / "fond.png", target / "fond.png", elsewhere / "Jeu.jov", target / "absent.png"};
     LogCatcher log;
     ResourceCopier copier(target.path(), kTail, {"Jeu.jov"});
-    EXPECT_EQ(CopyAll(copier, game), (std::vector<std::string>{"fond_2.png", "fond.png", "Jeu_2.jov"}));
+    EXPECT_EQ(CopyAll(copier, game),
+              (std::vector<std::string>{"fond_2.png", "fond.png", "Jeu_2.jov", "absent.png"}));
     EXPECT_EQ(ReadBytes(target / "fond.png"), "ORIGINAL");
     EXPECT_EQ(ReadBytes(target / "fond_2.png"), "AUTRE");
     EXPECT_EQ(ReadBytes(target / "Jeu_2.jov"), "IMAGE");
     EXPECT_FALSE(std::filesystem::exists(target / "Jeu.jov"));
-    EXPECT_TRUE(log.errors.empty());
+    // A missing file of the folder is no source in place: it is reported like any other.
+    EXPECT_EQ(log.errors, std::vector<std::string>{"Erreur lors de la copie de" + (target / "absent.png") + "\n. suite"});
     EXPECT_EQ(log.warnings.size(), 1u);
 }
