@@ -1,5 +1,7 @@
 #include "export/Compilation.h"
 
+#include "archive/DataPassPhrase.h"
+#include "editor/common/LinkLauncher.h"
 #include "editor/common/TextConvert.h"
 #include "model/Game.h"
 
@@ -7,11 +9,45 @@
 #include <wx/gauge.h>
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
+#include <wx/stdpaths.h>
+#include <wx/utils.h>
+
+namespace {
+
+// Shows the step's progress on the dialog, repainting it as the copies run; the safe yield keeps
+// the user's input away from every window meanwhile.
+class DialogProgress : public CompileProgress {
+public:
+    DialogProgress(wxStaticText* upper, wxStaticText* lower, wxGauge* gauge)
+        : m_upper(upper), m_lower(lower), m_gauge(gauge) {}
+    // Each stage shows before its work starts, the writing of the project file included.
+    void Upper(const wxString& text) override {
+        m_upper->SetLabel(text);
+        wxSafeYield();
+    }
+    void Lower(const wxString& text) override { m_lower->SetLabel(text); }
+    void Gauge(int percent) override {
+        m_gauge->SetValue(percent);
+        wxSafeYield();
+    }
+
+private:
+    wxStaticText* m_upper;   // not owned; the dialog's controls outlive one compilation
+    wxStaticText* m_lower;
+    wxGauge* m_gauge;
+};
+
+}  // namespace
 
 Compilation::Compilation(wxWindow* parent, Game* game)
     : DialogBase(parent, TR("Compilation du jeu"), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX), m_game(game) {
+    m_folders.work = ToModel(wxGetCwd());
+    m_folders.program = ToModel(wxPathOnly(wxStandardPaths::Get().GetExecutablePath()));
     const auto named = [](const char* name) { return wxString::FromUTF8(name); };
     auto* column = new wxFlexGridSizer(1, 0, 0);
     column->AddGrowableCol(0);
@@ -31,15 +67,17 @@ Compilation::Compilation(wxWindow* parent, Game* game)
     auto* progressGrid = new wxFlexGridSizer(1, 0, 0);
     progressGrid->AddGrowableCol(0);
     wxWindow* box = progress->GetStaticBox();
-    progressGrid->Add(new wxGauge(box, wxID_ANY, 100, wxDefaultPosition, wxDefaultSize, wxGA_HORIZONTAL,
-                                  wxDefaultValidator, named("ID_GAUGE1")),
-                      wxSizerFlags(1).Expand().Border(wxALL, 5));
-    progressGrid->Add(new wxStaticText(box, wxID_ANY, TR("Aucune information sur l'avancement"), wxDefaultPosition,
-                                       wxDefaultSize, 0, named("ID_STATICTEXT3")),
-                      wxSizerFlags(1).CentreVertical().Border(wxLEFT | wxRIGHT | wxTOP, 5));
-    progressGrid->Add(new wxStaticText(box, wxID_ANY, TR("( Lancez la compilation )"), wxDefaultPosition,
-                                       wxDefaultSize, 0, named("ID_STATICTEXT2")),
-                      wxSizerFlags(1).CentreVertical().Border(wxLEFT | wxRIGHT | wxBOTTOM, 5));
+    m_gauge = new wxGauge(box, wxID_ANY, 100, wxDefaultPosition, wxDefaultSize, wxGA_HORIZONTAL, wxDefaultValidator,
+                          named("ID_GAUGE1"));
+    progressGrid->Add(m_gauge, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    // The labels keep their size: a long resource path is cut at its end instead of widening the
+    // dialog.
+    m_upperLabel = new wxStaticText(box, wxID_ANY, TR("Aucune information sur l'avancement"), wxDefaultPosition,
+                                    wxDefaultSize, wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_MIDDLE, named("ID_STATICTEXT3"));
+    progressGrid->Add(m_upperLabel, wxSizerFlags(1).Expand().CentreVertical().Border(wxLEFT | wxRIGHT | wxTOP, 5));
+    m_lowerLabel = new wxStaticText(box, wxID_ANY, TR("( Lancez la compilation )"), wxDefaultPosition, wxDefaultSize,
+                                    wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_MIDDLE, named("ID_STATICTEXT2"));
+    progressGrid->Add(m_lowerLabel, wxSizerFlags(1).Expand().CentreVertical().Border(wxLEFT | wxRIGHT | wxBOTTOM, 5));
     progress->Add(progressGrid, wxSizerFlags(1).Centre());
     column->Add(progress, wxSizerFlags(1).Expand().Border(wxALL, 5));
 
@@ -66,14 +104,31 @@ Compilation::Compilation(wxWindow* parent, Game* game)
     SetSizer(column);
     FitAndCentre();
 
-    // FIXME: the compile step (resource copy, encrypted "gam.eov", runtime files) comes with its own
-    // work; until then the buttons that need it stay disabled rather than pretend.
-    compile->Disable();
-    openFolder->Disable();
     compile->Bind(wxEVT_BUTTON, &Compilation::OnCompileClick, this);
+    openFolder->Bind(wxEVT_BUTTON, &Compilation::OnOpenFolderClick, this);
     close->Bind(wxEVT_BUTTON, &Compilation::OnCloseClick, this);
 }
 
-void Compilation::OnCompileClick(wxCommandEvent&) {}
+void Compilation::OnCompileClick(wxCommandEvent&) {
+    m_gauge->SetValue(0);
+    DialogProgress progress(m_upperLabel, m_lowerLabel, m_gauge);
+    wxString failure;
+    if (!GameCompiler::Compile(*m_game, m_folders, DataPassPhrase(m_folders.program), progress, failure)) {
+        m_upperLabel->SetLabel(failure);
+        m_lowerLabel->SetLabel(TR("( Voir le message d'erreur )"));
+    }
+}
+
+void Compilation::OnOpenFolderClick(wxCommandEvent&) {
+    wxFileName folder = wxFileName::DirName(ToWx(m_folders.work + "/" + GameCompiler::kFolder));
+    folder.MakeAbsolute();
+    folder.Normalize(wxPATH_NORM_DOTS);
+    const wxString path = folder.GetPath();
+    if (!wxDirExists(path)) {
+        wxLogError(wxS("%s"), TR("Le dossier du jeu compilé n'existe pas encore :\nlancez d'abord la compilation."));
+        return;
+    }
+    if (!Links().OpenPath(path)) wxLogError(wxS("%s"), TR("Impossible d'ouvrir le dossier ") + path);
+}
 
 void Compilation::OnCloseClick(wxCommandEvent&) { Finish(0); }

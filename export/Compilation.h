@@ -4,8 +4,11 @@
 // The given game is never changed.
 
 #include "editor/common/DialogBase.h"
+#include "export/GameCompiler.h"
 
 class Game;
+class wxGauge;
+class wxStaticText;
 
 class Compilation : public DialogBase {
 public:
@@ -13,9 +16,19 @@ public:
     // wxID_CANCEL.
     Compilation(wxWindow* parent, Game* game);
 
+    // The compiled game folder goes into the current directory and the runtime comes from the
+    // program's own folder; tests point both elsewhere.
+    void SetFolders(const CompileFolders& folders) { m_folders = folders; }
+    const CompileFolders& GetFolders() const { return m_folders; }
+
 private:
     void OnCompileClick(wxCommandEvent& event);
+    void OnOpenFolderClick(wxCommandEvent& event);
     void OnCloseClick(wxCommandEvent& event);
 
-    [[maybe_unused]] const Game* m_game;   // not owned; read only, by the compile step still to come
+    const Game* m_game;   // not owned; read only
+    CompileFolders m_folders;
+    wxGauge* m_gauge = nullptr;               // owned by the window tree, as are the labels
+    wxStaticText* m_upperLabel = nullptr;
+    wxStaticText* m_lowerLabel = nullptr;
 };

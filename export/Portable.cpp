@@ -2,6 +2,7 @@
 
 #include "editor/common/DialogService.h"
 #include "editor/common/TextConvert.h"
+#include "export/ResourceCopier.h"
 #include "model/Game.h"
 #include "model/ProjectFileWriter.h"
 #include "model/ResourcePaths.h"
@@ -64,17 +65,19 @@ std::string Portable::CopyResourceTo(const std::string& source, const std::strin
 
 bool Portable::ExportTo(const Game& game, const std::string& folder, const std::function<void(int)>& progress) {
     Game copy = game;
+    ResourceCopier copier(folder, TR("\n. Des fichiers risquent de manquer."), {"Jeu.jov"});
+    copier.Plan(copy);
     const size_t n = copy.imageFiles.size();
     for (size_t i = 0; i < n; ++i) {
-        copy.imageFiles[i] = CopyResourceTo(copy.imageFiles[i], folder);
+        copy.imageFiles[i] = copier.Copy(copy.imageFiles[i]);
         progress(static_cast<int>(i * 100 / (3 * n)));
     }
     const size_t m = copy.scenes.size();
     for (size_t s = 0; s < m; ++s) {
-        for (Event& event : copy.scenes[s].events)
-            ForEachSoundFile(event, [&folder](std::string& file) { file = CopyResourceTo(file, folder); });
+        for (Event& event : copy.scenes[s].events) copier.CopyEventSounds(event);
         progress(static_cast<int>(33 + s * 100 / (3 * m)));
     }
+    copier.Finish();
     copy.portable = true;
     const std::string path = folder + "/Jeu.jov";
     if (!SaveFileAtomically(path, ProjectFileWriter::Print(copy))) {

@@ -1,6 +1,8 @@
 #include "export/Compilation.h"
 #include "export/ConvertTQX.h"
 #include "export/Portable.h"
+#include "ExportTestSupport.h"
+#include "archive/DataPassPhrase.h"
 #include "model/Game.h"
 #include "tests/editor/common/EditorTestHelpers.h"
 
@@ -11,6 +13,10 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/gauge.h>
+
+#include <filesystem>
+
+#include <sys/stat.h>
 
 using edtest::Click;
 using edtest::Find;
@@ -30,8 +36,8 @@ TEST(ExportDialogs, TitlesAndFermer) {
     for (wxDialog* dialog : {static_cast<wxDialog*>(&portable), static_cast<wxDialog*>(&compilation),
                              static_cast<wxDialog*>(&convert)})
         EXPECT_EQ(dialog->GetReturnCode(), 0) << dialog->GetTitle().utf8_string();
-    // Not built yet: disabled rather than pretending.
-    EXPECT_FALSE(Find(&compilation, "ID_BUTTON1")->IsEnabled());
+    EXPECT_TRUE(Find(&compilation, "ID_BUTTON1")->IsEnabled());
+    EXPECT_TRUE(Find(&compilation, "ID_BUTTON3")->IsEnabled());
     // The conversion is built: "Lancer la conversion" answers.
     EXPECT_TRUE(Find(&convert, "ID_BUTTON2")->IsEnabled());
 }
@@ -69,4 +75,51 @@ TEST(ExportDialogs, ConvertRemembersTheChosenFileOnly) {
     EXPECT_EQ(dialogs.fileRequests[0].message.utf8_string(), "Choisissez un jeu créé avec Tessaquill 3.1.60");
     EXPECT_EQ(edtest::Label(&convert, "ID_STATICTEXT2"), "Aucun jeu choisi");
     EXPECT_TRUE(game.scenes.empty());
+}
+
+TEST(ExportDialogs, CompilationFillsCompilAndSaysSoOnItsLabels) {
+    GUIKIT_REQUIRE_DISPLAY();
+    TempFolder work, program;
+    WriteBytes(program / "Start", "#!/bin/sh\n");
+    chmod((program / "Start").c_str(), 0755);
+    ASSERT_TRUE(WriteDataPassPhrase(program.path(), "Dialog0Test1Phrase23"));
+    WriteBytes(work / "fond.png", "PNG");
+    Game game;
+    game.imageFiles = {work / "fond.png"};
+    game.imageNames = {"Fond"};
+    Compilation compilation(nullptr, &game);
+    compilation.SetFolders({work.path(), program.path()});
+    edtest::RecordingLinks links;
+
+    guikit::ClearLog();
+    Click(&compilation, "ID_BUTTON3");   // nothing compiled yet: said, not opened
+    EXPECT_TRUE(links.paths.empty());
+    EXPECT_TRUE(guikit::WasLogged("Le dossier du jeu compilé n'existe pas encore :\nlancez d'abord la compilation."));
+
+    guikit::ClearLog();
+    Click(&compilation, "ID_BUTTON1");
+    EXPECT_TRUE(guikit::Logged().empty());
+    EXPECT_EQ(edtest::Label(&compilation, "ID_STATICTEXT3"), "Compilation terminée");
+    EXPECT_EQ(edtest::Label(&compilation, "ID_STATICTEXT2"), "");
+    EXPECT_EQ(Find<wxGauge>(&compilation, "ID_GAUGE1")->GetValue(), 100);
+    EXPECT_EQ(ReadBytes(work / "Compil/fond.png"), "PNG");
+    EXPECT_EQ(StoredDataPassPhrase(work / "Compil"), "Dialog0Test1Phrase23");
+    EXPECT_TRUE(std::filesystem::exists(work / "Compil/gam.eov"));
+    EXPECT_TRUE(std::filesystem::exists(work / "Compil/Start"));
+
+    Click(&compilation, "ID_BUTTON3");
+    EXPECT_EQ(links.paths, std::vector<std::string>{work / "Compil"});
+
+    // A working file the writer may not replace: the step stops and says so.
+    chmod((work / "compil.jov").c_str(), 0444);
+    const std::string before = ReadBytes(work / "Compil/gam.eov");
+    guikit::ClearLog();
+    Click(&compilation, "ID_BUTTON1");
+    EXPECT_EQ(edtest::Label(&compilation, "ID_STATICTEXT3"), "La compilation a échoué");
+    EXPECT_EQ(edtest::Label(&compilation, "ID_STATICTEXT2"), "( Voir le message d'erreur )");
+    EXPECT_EQ(ReadBytes(work / "Compil/gam.eov"), before);
+    bool stopped = false;
+    for (const guikit::LogRecord& record : guikit::Logged())
+        stopped |= record.level == wxLOG_Error && record.text.find("compil.jov") != std::string::npos;
+    EXPECT_TRUE(stopped);
 }

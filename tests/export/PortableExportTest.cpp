@@ -1,5 +1,6 @@
 #include "export/Portable.h"
 #include "model/Game.h"
+#include "model/OpenSaveGame.h"
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
@@ -73,7 +74,7 @@ TEST(PortableExport, BareNames) {
 TEST(PortableExport, CopiesResourcesAndWritesAPortableProjectLeavingTheGameAlone) {
     Folder sources, target, other;
     Write(sources / "fond.png", "PNG1");
-    Write(other / "fond.png", "PNG2");   // same bare name: the later copy wins
+    Write(other / "fond.png", "PNG2");   // same bare name, another file: it gets a name of its own
     Write(sources / "tir.wav", "WAV");
     Game game;
     game.name = "Jeu é";
@@ -88,7 +89,8 @@ TEST(PortableExport, CopiesResourcesAndWritesAPortableProjectLeavingTheGameAlone
     std::vector<int> progress;
     EXPECT_TRUE(Portable::ExportTo(game, target.path(), [&](int p) { progress.push_back(p); }));
 
-    EXPECT_EQ(Read(target / "fond.png"), "PNG2");
+    EXPECT_EQ(Read(target / "fond.png"), "PNG1");
+    EXPECT_EQ(Read(target / "fond_2.png"), "PNG2");
     EXPECT_EQ(Read(target / "tir.wav"), "WAV");
     ASSERT_EQ(errors.texts.size(), 1u);
     EXPECT_EQ(errors.texts[0], "Erreur lors de la copie de" + (sources / "absent.png") + "\n. Des fichiers risquent de manquer.");
@@ -111,4 +113,45 @@ TEST(PortableExport, AFileThatCannotBeWrittenIsNotAnnouncedAsWritten) {
     EXPECT_FALSE(Portable::ExportTo(game, "/nonexistent-orvella-folder", [&](int p) { finished |= p == 100; }));
     EXPECT_FALSE(finished);
     EXPECT_EQ(errors.texts.size(), 1u);
+}
+
+TEST(PortableExport, RoundTripsThroughTheReader) {
+    Folder sources, target;
+    Write(sources / "fond.png", "PNG");
+    Write(target / "fond.png", "L'ORIGINAL");   // a file of the user's, not part of this game
+    Write(sources / "tir.wav", "WAV");
+    Game game;
+    game.name = "Aller-retour";
+    game.imageFiles = {sources / "fond.png"};
+    game.imageNames = {"Fond"};
+    Scene scene;
+    scene.events = {PlaySound(sources / "tir.wav")};
+    game.scenes = {scene};
+    Errors errors;
+    ASSERT_TRUE(Portable::ExportTo(game, target.path(), [](int) {}));
+
+    Game opened;
+    ASSERT_TRUE(OpenSaveGame(target / "Jeu.jov", Game()).OpenFromFile(opened));
+    EXPECT_TRUE(opened.portable);
+    EXPECT_EQ(opened.name, "Aller-retour");
+    EXPECT_EQ(opened.imageFiles, std::vector<std::string>{target / "fond.png"});
+    EXPECT_EQ(opened.scenes.at(0).events.at(0).actionParameters.at(0).at(0), target / "tir.wav");
+    EXPECT_EQ(Read(target / "fond.png"), "PNG");   // not a source: overwritten as any earlier export
+    EXPECT_TRUE(errors.texts.empty());
+}
+
+TEST(PortableExport, ExportingIntoTheFolderOfTheOriginalsKeepsThem) {
+    Folder target, elsewhere;
+    Write(target / "fond.png", "ORIGINAL");
+    Write(elsewhere / "fond.png", "AUTRE");
+    Game game;
+    game.imageFiles = {elsewhere / "fond.png", target / "fond.png"};
+    game.imageNames = {"a", "b"};
+    Errors errors;
+    ASSERT_TRUE(Portable::ExportTo(game, target.path(), [](int) {}));
+    EXPECT_EQ(Read(target / "fond.png"), "ORIGINAL");
+    EXPECT_EQ(Read(target / "fond_2.png"), "AUTRE");
+    Game opened;
+    ASSERT_TRUE(OpenSaveGame(target / "Jeu.jov", Game()).OpenFromFile(opened));
+    EXPECT_EQ(opened.imageFiles, (std::vector<std::string>{target / "fond_2.png", target / "fond.png"}));
 }

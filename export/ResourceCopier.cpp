@@ -1,0 +1,147 @@
+#include "export/ResourceCopier.h"
+
+#include "editor/common/TextConvert.h"
+#include "model/Game.h"
+#include "model/ResourcePaths.h"
+
+#include <wx/filefn.h>
+#include <wx/log.h>
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace {
+
+// One spelling per file: "./a.png", "a.png" and a link to it are the same source.
+std::string Canonical(const std::string& path) {
+    std::error_code error;
+    std::filesystem::path canonical = std::filesystem::weakly_canonical(path, error);
+    if (error) canonical = std::filesystem::absolute(path, error).lexically_normal();
+    return canonical.string();
+}
+
+std::string ParentOf(const std::string& canonical) {
+    return std::filesystem::path(canonical).parent_path().string();
+}
+
+bool IsFileName(const std::string& bare) { return !bare.empty() && bare != "." && bare != ".."; }
+
+}  // namespace
+
+ResourceCopier::ResourceCopier(std::string folder, wxString copyFailureTail, std::vector<std::string> reserved)
+    : m_folder(std::move(folder)),
+      m_canonicalFolder(Canonical(m_folder)),
+      m_copyFailureTail(std::move(copyFailureTail)),
+      m_taken(reserved.begin(), reserved.end()) {}
+
+std::string ResourceCopier::NumberedName(const std::string& bare, int number) {
+    const size_t dot = bare.find_last_of('.');
+    // A leading dot starts a hidden file's name, not an extension.
+    if (dot == std::string::npos || dot == 0) return bare + "_" + std::to_string(number);
+    return bare.substr(0, dot) + "_" + std::to_string(number) + bare.substr(dot);
+}
+
+const std::string& ResourceCopier::CanonicalOf(const std::string& path) {
+    auto found = m_canonical.find(path);
+    if (found != m_canonical.end()) return found->second;
+    // Games keep their pictures in a few folders: resolve each folder once, and the file itself
+    // only when it is a link.
+    const std::filesystem::path written(path);
+    const std::filesystem::path name = written.filename();
+    std::string canonical;
+    std::error_code error;
+    if (name.empty() || name == "." || name == ".." ||
+        std::filesystem::is_symlink(std::filesystem::symlink_status(written, error))) {
+        canonical = Canonical(path);
+    } else {
+        const std::string parent = written.parent_path().string();
+        auto folder = m_canonicalFolders.find(parent);
+        if (folder == m_canonicalFolders.end())
+            folder = m_canonicalFolders.emplace(parent, Canonical(parent.empty() ? "." : parent)).first;
+        canonical = (std::filesystem::path(folder->second) / name).string();
+    }
+    return m_canonical.emplace(path, std::move(canonical)).first->second;
+}
+
+bool ResourceCopier::NameIsFree(const std::string& name) const { return m_taken.count(name) == 0; }
+
+void ResourceCopier::Plan(const Game& game) {
+    std::vector<std::string> sources(game.imageFiles.begin(), game.imageFiles.end());
+    for (const Scene& scene : game.scenes)
+        for (Event event : scene.events)
+            ForEachSoundFile(event, [&sources](std::string& file) { sources.push_back(file); });
+    // First the sources that already lie in the folder: they keep their names, so that nothing is
+    // copied over them.
+    for (const std::string& source : sources) {
+        const std::string path = WithForwardSlashes(source);
+        const std::string& canonical = CanonicalOf(path);
+        const std::string bare(BareFileName(path));
+        if (!IsFileName(bare) || m_entries.count(canonical) || ParentOf(canonical) != m_canonicalFolder ||
+            !IsRegularFile(path))
+            continue;
+        const std::string own = std::filesystem::path(canonical).filename().string();
+        if (!NameIsFree(own)) continue;   // a name the export writes itself: the source is copied away
+        m_taken.insert(own);
+        m_entries[canonical] = Entry{own, true, false};
+    }
+    for (const std::string& source : sources) Assign(source);
+}
+
+ResourceCopier::Entry& ResourceCopier::Assign(const std::string& source) {
+    const std::string path = WithForwardSlashes(source);
+    const std::string canonical = CanonicalOf(path);
+    auto found = m_entries.find(canonical);
+    if (found != m_entries.end()) return found->second;
+    const std::string bare(BareFileName(path));
+    Entry entry;
+    entry.name = bare;
+    if (IsFileName(bare) && !NameIsFree(bare)) {
+        int number = 2;
+        while (!NameIsFree(NumberedName(bare, number))) ++number;
+        entry.name = NumberedName(bare, number);
+        m_renamed.push_back(source + " → " + entry.name);
+    }
+    if (IsFileName(entry.name)) m_taken.insert(entry.name);
+    return m_entries.emplace(canonical, std::move(entry)).first->second;
+}
+
+std::string ResourceCopier::Copy(const std::string& source) {
+    Entry& entry = Assign(source);
+    if (entry.inPlace || entry.copied) return entry.name;
+    entry.copied = true;   // a failed copy is reported once, however many entries name the file
+    bool copied = false;
+    if (IsFileName(entry.name) && IsRegularFile(WithForwardSlashes(source))) {
+        wxLogNull quiet;   // the message below names the file; the system error adds nothing useful
+        copied = wxCopyFile(ToWx(WithForwardSlashes(source)), ToWx(m_folder + "/" + entry.name), true);
+    }
+    if (!copied) wxLogError(wxS("%s"), TR("Erreur lors de la copie de") + ToWx(source) + m_copyFailureTail);
+    return entry.name;
+}
+
+void ResourceCopier::CopyEventSounds(Event& event, const std::function<void(const std::string&)>& announce) {
+    const size_t actions = event.actionCodes.size();
+    if (event.actionParameters.size() != actions || event.actionLocal.size() != actions) ++m_skippedActions;
+    for (size_t i = 0; i < actions && i < event.actionParameters.size(); ++i)
+        if (PlaysSoundFile(event.actionCodes[i]) && event.actionParameters[i].empty()) ++m_skippedActions;
+    ForEachSoundFile(event, [this, &announce](std::string& file) {
+        if (announce) announce(file);
+        file = Copy(file);
+    });
+}
+
+void ResourceCopier::Finish() {
+    if (!m_renamed.empty()) {
+        wxString lines;
+        for (const std::string& line : m_renamed) lines += wxS("\n") + ToWx(line);
+        wxLogWarning(wxS("%s"), TR("Des ressources différentes portent le même nom de fichier :\nelles ont été copiées "
+                                   "sous des noms distincts.") +
+                                    lines);
+    }
+    if (m_skippedActions > 0)
+        wxLogWarning(wxS("%s"), TR("Des actions de son ou de musique sans fichier,\nou des évènements endommagés, ont "
+                                   "été ignorés\nlors de la copie des ressources.") +
+                                    wxString::Format(wxS(" (%d)"), m_skippedActions));
+    m_renamed.clear();
+    m_skippedActions = 0;
+}

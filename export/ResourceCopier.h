@@ -1,0 +1,64 @@
+#pragma once
+
+// Copies the files a game names (its pictures, and the sound and music files of its actions) into
+// one folder, for the compile step and the portable export. Each distinct source file is copied
+// once, under its bare file name when it is free, else under a numbered one ("x_2.png"); a source
+// already in the folder stays where it is, and no copy ever lands on a file that is a source of the
+// same export or on a name the export writes itself.
+
+#include <wx/string.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <string>
+#include <vector>
+
+class Event;
+class Game;
+
+class ResourceCopier {
+public:
+    // `copyFailureTail` follows the source path in the error of a failed copy; `reserved` are the
+    // names the caller writes into the folder itself.
+    ResourceCopier(std::string folder, wxString copyFailureTail, std::vector<std::string> reserved);
+
+    // Gives every resource of `game` its name in the folder, before anything is copied: the names
+    // do not depend on the order of the copies, and the sources in the folder are all known.
+    void Plan(const Game& game);
+    // Copies `source` into the folder the first time it is asked for and returns its name there,
+    // also after a failed copy, which is logged as an error naming the source's full path. A
+    // source the plan did not hold gets its name now.
+    std::string Copy(const std::string& source);
+    // Replaces the file of every sound or music action of the event by its name in the folder. An
+    // action without a file, or beyond the shortest of the event's action lists, is skipped and
+    // counted for the warning of Finish.
+    // `announce` is called with each file before its copy.
+    void CopyEventSounds(Event& event, const std::function<void(const std::string&)>& announce = {});
+    // Logs, once each, the warning about renamed resources and the one about skipped actions.
+    void Finish();
+
+    // The numbered form of a bare name: "x.png", 2 gives "x_2.png".
+    static std::string NumberedName(const std::string& bare, int number);
+
+private:
+    struct Entry {
+        std::string name;
+        bool inPlace = false;   // the source already is this file of the folder
+        bool copied = false;
+    };
+    Entry& Assign(const std::string& source);
+    const std::string& CanonicalOf(const std::string& path);
+    bool NameIsFree(const std::string& name) const;
+
+    std::string m_folder;
+    std::string m_canonicalFolder;
+    wxString m_copyFailureTail;
+    std::set<std::string> m_taken;              // names given, reserved, or held by a source in the folder
+    std::map<std::string, Entry> m_entries;     // by the source's canonical path
+    std::unordered_map<std::string, std::string> m_canonical;          // each path as written, resolved once
+    std::unordered_map<std::string, std::string> m_canonicalFolders;   // each folder as written, resolved once
+    std::vector<std::string> m_renamed;         // "source → name" lines for the warning
+    int m_skippedActions = 0;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+// Fixtures shared by the export tests: a private folder, whole-file reads and writes, a log catcher.
+
+#include <wx/log.h>
+
+#include <string>
+#include <vector>
+
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    std::string operator/(const std::string& name) const { return m_path + "/" + name; }
+    const std::string& path() const { return m_path; }
+    // The names in the folder, sorted.
+    std::vector<std::string> Names() const;
+
+private:
+    std::string m_path;
+};
+
+void WriteBytes(const std::string& path, const std::string& bytes);
+std::string ReadBytes(const std::string& path);
+
+// Collects the warnings and errors logged while it lives.
+class LogCatcher : public wxLog {
+public:
+    LogCatcher();
+    ~LogCatcher() override;
+    std::vector<std::string> errors;
+    std::vector<std::string> warnings;
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override;
+
+private:
+    wxLog* m_previous;
+};
