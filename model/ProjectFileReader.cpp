@@ -180,10 +180,18 @@ const XMLElement* Child(const XMLElement* parent, const char* name) {
         if (SameName(c->Name(), name)) return c;
     return nullptr;
 }
-const char* Attr(const XMLElement* element, const char* name) {
+// An attribute's raw value; a missing one is a view without data, told from an empty value.
+std::string_view View(const char* raw) {
+    return raw ? std::string_view(raw) : std::string_view();
+}
+bool Has(std::string_view raw) {
+    return raw.data() != nullptr;
+}
+
+std::string_view Attr(const XMLElement* element, const char* name) {
     for (const tinyxml2::XMLAttribute* a = element ? element->FirstAttribute() : nullptr; a; a = a->Next())
-        if (SameName(a->Name(), name)) return a->Value();
-    return nullptr;
+        if (SameName(a->Name(), name)) return View(a->Value());
+    return {};
 }
 
 // Several attributes of one element found in a single pass, so each name is read once rather
@@ -201,7 +209,7 @@ public:
                 }
         }
     }
-    const char* operator[](size_t i) const { return m_values[i]; }
+    std::string_view operator[](size_t i) const { return View(m_values[i]); }
 
 private:
     const char* m_values[N] = {};
@@ -233,11 +241,94 @@ size_t CountChildren(const XMLElement* parent) {
     return n;
 }
 
-// Walks a parsed project file into a game. Attribute values come raw from the parser and are
-// decoded here, in one pass, from the file's encoding and XML escapes into UTF-8.
-class DocumentReader {
+// Turns raw attribute values into the game's fields: decoded from the file's encoding and XML
+// escapes into UTF-8, numbers read leniently. A missing value (a view without data) logs its
+// warning, or queues it when the caller logs only once the whole file has been read.
+class ValueReader {
 public:
-    explicit DocumentReader(bool windows1252) : m_windows1252(windows1252) {}
+    explicit ValueReader(bool windows1252, std::vector<Warning>* queued = nullptr)
+        : m_windows1252(windows1252), m_queued(queued) {}
+
+protected:
+    void Warn(Warning warning) {
+        if (m_queued)
+            m_queued->push_back(warning);
+        else
+            ::Warn(warning);
+    }
+
+    void Decode(std::string_view raw, std::string& target) { DecodeAttribute(raw, m_windows1252, target); }
+
+    // The value as plain text for numbers and flags, which only an escape could disguise.
+    std::string_view Plain(std::string_view raw) {
+        if (raw.find('&') == std::string_view::npos) return raw;
+        Decode(raw, m_scratch);
+        return m_scratch;
+    }
+
+    // Each reader leaves the target as it was when the value is missing, after the warning.
+    void Text(std::string_view raw, std::string& target, Warning missing) {
+        if (Has(raw))
+            Decode(raw, target);
+        else
+            Warn(missing);
+    }
+
+    // The leading integer of the text; a text without one leaves the target as it was.
+    void Int(std::string_view raw, int& target, Warning missing) {
+        if (Has(raw))
+            ParseInt(Plain(raw), target);
+        else
+            Warn(missing);
+    }
+
+    void Unsigned(std::string_view raw, unsigned& target, Warning missing) {
+        int value = static_cast<int>(target);
+        Int(raw, value, missing);
+        target = static_cast<unsigned>(value);
+    }
+
+    void Float(std::string_view raw, float& target, Warning missing) {
+        if (Has(raw)) {
+            double value = target;
+            if (ParseDouble(Plain(raw), value)) target = NarrowToFloat(value);
+        } else {
+            Warn(missing);
+        }
+    }
+
+    bool IsTrue(std::string_view raw) { return Plain(raw) == "true"; }
+    bool IsNotFalse(std::string_view raw) { return Plain(raw) != "false"; }
+
+    int VersionNumber(std::string_view raw) {
+        int value = 0;
+        if (Has(raw)) ParseInt(Plain(raw), value);
+        return value;
+    }
+
+    void ReadVersion(std::string_view majorRaw, std::string_view minor, std::string_view build,
+                     std::string_view revision) {
+        const int major = VersionNumber(majorRaw);
+        if (major > kVersionMajor) {
+            Warn(kNewerMajor);
+            return;
+        }
+        // One ordered version, so an older build with a higher revision is not taken for a newer one.
+        const auto file = std::make_tuple(major, VersionNumber(minor), VersionNumber(build), VersionNumber(revision));
+        const auto ours = std::make_tuple(kVersionMajor, kVersionMinor, kVersionBuild, kVersionRevision);
+        if (file > ours) Warn(kNewerVersion);
+    }
+
+private:
+    const bool m_windows1252;
+    std::vector<Warning>* const m_queued;
+    std::string m_scratch;
+};
+
+// Walks a parsed project file into a game.
+class DocumentReader : private ValueReader {
+public:
+    explicit DocumentReader(bool windows1252) : ValueReader(windows1252) {}
 
     void Read(const XMLElement* root, Game& game) {
         // The version is the root's first element, whatever the names of both.
@@ -248,71 +339,10 @@ public:
     }
 
 private:
-    void Decode(const char* raw, std::string& target) { DecodeAttribute(raw, m_windows1252, target); }
-
-    // The value as plain text for numbers and flags, which only an escape could disguise.
-    const char* Plain(const char* raw) {
-        for (const char* p = raw; *p; ++p)
-            if (*p == '&') {
-                Decode(raw, m_scratch);
-                return m_scratch.c_str();
-            }
-        return raw;
-    }
-
-    // Each reader takes an attribute's raw value, null when the attribute is missing: it then logs
-    // the warning and leaves the target as it was.
-    void Text(const char* raw, std::string& target, Warning missing) {
-        if (raw)
-            Decode(raw, target);
-        else
-            Warn(missing);
-    }
-
-    // The leading integer of the text; a text without one leaves the target as it was.
-    void Int(const char* raw, int& target, Warning missing) {
-        if (raw)
-            ParseInt(Plain(raw), target);
-        else
-            Warn(missing);
-    }
-
-    void Unsigned(const char* raw, unsigned& target, Warning missing) {
-        int value = static_cast<int>(target);
-        Int(raw, value, missing);
-        target = static_cast<unsigned>(value);
-    }
-
-    void Float(const char* raw, float& target, Warning missing) {
-        if (raw) {
-            double value = target;
-            if (ParseDouble(Plain(raw), value)) target = NarrowToFloat(value);
-        } else {
-            Warn(missing);
-        }
-    }
-
-    bool IsTrue(const char* raw) { return std::strcmp(Plain(raw), "true") == 0; }
-    bool IsNotFalse(const char* raw) { return std::strcmp(Plain(raw), "false") != 0; }
-
-    int VersionNumber(const char* raw) {
-        int value = 0;
-        if (raw) ParseInt(Plain(raw), value);
-        return value;
-    }
-
     void ReadVersion(const XMLElement* version) {
         static const char* const kNames[] = {"Major", "Minor", "Build", "Revision"};
         const Attributes<4> v(version, kNames);
-        const int major = VersionNumber(v[0]);
-        if (major > kVersionMajor) {
-            Warn(kNewerMajor);
-            return;
-        }
-        // One ordered version, so an older build with a higher revision is not taken for a newer one.
-        const auto file = std::make_tuple(major, VersionNumber(v[1]), VersionNumber(v[2]), VersionNumber(v[3]));
-        const auto ours = std::make_tuple(kVersionMajor, kVersionMinor, kVersionBuild, kVersionRevision);
-        if (file > ours) Warn(kNewerVersion);
+        ValueReader::ReadVersion(v[0], v[1], v[2], v[3]);
     }
 
     void ReadInfo(const XMLElement* root, Game& game) {
@@ -322,17 +352,17 @@ private:
         Text(Attr(info[1], "value"), game.author, kNoAuthor);
         // A size element without value keeps the size silently; only a missing element warns.
         if (info[2]) {
-            if (const char* raw = Attr(info[2], "value")) ParseInt(Plain(raw), game.windowWidth);
+            if (const std::string_view raw = Attr(info[2], "value"); Has(raw)) ParseInt(Plain(raw), game.windowWidth);
         } else {
             Warn(kNoWidth);
         }
         if (info[3]) {
-            if (const char* raw = Attr(info[3], "value")) ParseInt(Plain(raw), game.windowHeight);
+            if (const std::string_view raw = Attr(info[3], "value"); Has(raw)) ParseInt(Plain(raw), game.windowHeight);
         } else {
             Warn(kNoHeight);
         }
         game.portable = false;
-        if (const char* portable = Attr(info[4], "value"))
+        if (const std::string_view portable = Attr(info[4], "value"); Has(portable))
             game.portable = IsTrue(portable);
         else
             Warn(kNoPortable);
@@ -366,7 +396,7 @@ private:
             folder.imageNames.reserve(CountChildren(content));
             for (const XMLElement* image = FirstElement(content); image;
                  image = NextElement(image)) {
-                if (const char* raw = Attr(image, "nom"))
+                if (const std::string_view raw = Attr(image, "nom"); Has(raw))
                     Decode(raw, folder.imageNames.emplace_back());
                 else
                     Warn(kNoFolderImageName);
@@ -375,7 +405,7 @@ private:
     }
 
     void ReadAnimation(const XMLElement* a, Animation& animation) {
-        if (const char* type = Attr(a, "typeNormal"))
+        if (const std::string_view type = Attr(a, "typeNormal"); Has(type))
             animation.typeNormal = IsNotFalse(type);
         else
             Warn(kNoDirectionType);
@@ -392,8 +422,8 @@ private:
             float time = 0;
             Float(d[1], time, kNoDirectionTime);
             animation.frameTimes.push_back(time);
-            if (!d[2]) Warn(kNoDirectionLoop);
-            animation.loop.push_back(d[2] && IsTrue(d[2]));
+            if (!Has(d[2])) Warn(kNoDirectionLoop);
+            animation.loop.push_back(Has(d[2]) && IsTrue(d[2]));
         }
     }
 
@@ -437,7 +467,7 @@ private:
         for (const XMLElement* p = NextElement(type); p; p = NextElement(p)) {
             // A parameter without value keeps its place, since parameters are taken by position.
             std::string& parameter = parameters.emplace_back();
-            if (const char* raw = Attr(p, "value")) Decode(raw, parameter);
+            if (const std::string_view raw = Attr(p, "value"); Has(raw)) Decode(raw, parameter);
         }
     }
 
@@ -455,15 +485,15 @@ private:
         for (const XMLElement* c = FirstElement(conditions); c; c = NextElement(c)) {
             const XMLElement* type = Child(c, "Type");
             const Attributes<3> t(type, kNames);
-            if (!t[0]) {
+            if (!Has(t[0])) {
                 Warn(kBadCondition);
                 continue;
             }
             Decode(t[0], event.conditionCodes.emplace_back());
-            event.conditionLocal.push_back(!t[1] || IsNotFalse(t[1]));
+            event.conditionLocal.push_back(!Has(t[1]) || IsNotFalse(t[1]));
             ReadParameters(type, event.conditionParameters.emplace_back());
-            if (!t[2]) Warn(kNoInverse);
-            event.conditionInverse.push_back(t[2] && IsTrue(t[2]));
+            if (!Has(t[2])) Warn(kNoInverse);
+            event.conditionInverse.push_back(Has(t[2]) && IsTrue(t[2]));
         }
     }
 
@@ -480,12 +510,12 @@ private:
         for (const XMLElement* a = FirstElement(actions); a; a = NextElement(a)) {
             const XMLElement* type = Child(a, "Type");
             const Attributes<2> t(type, kNames);
-            if (!t[0]) {
+            if (!Has(t[0])) {
                 Warn(kBadAction);
                 continue;
             }
             Decode(t[0], event.actionCodes.emplace_back());
-            event.actionLocal.push_back(!t[1] || IsNotFalse(t[1]));
+            event.actionLocal.push_back(!Has(t[1]) || IsNotFalse(t[1]));
             ReadParameters(type, event.actionParameters.emplace_back());
         }
     }
@@ -552,9 +582,6 @@ private:
         for (const XMLElement* s = FirstElement(scenes); s; s = NextElement(s))
             ReadScene(s, game.scenes.emplace_back());
     }
-
-    const bool m_windows1252;
-    std::string m_scratch;
 };
 
 // Counts the attributes of each start tag, fed the file in pieces. It follows the parser's view of
