@@ -1,12 +1,13 @@
 // The one-pass reader against the tree walk: on every input both give the same game, the same
 // warnings and the same failure, bit for bit, whether the one-pass reader takes the file or
-// leaves it to the tree.
+// leaves it to the tree. And the one-pass writer against tinyxml2's printer: the same bytes.
 #include "model/ProjectFileReader.h"
 #include "model/ProjectFileWriter.h"
 
 #include "ProjectFileTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <tinyxml2.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -365,9 +366,9 @@ std::vector<std::string> Variants(const std::string& saved) {
     return out;
 }
 
-class ProjectFileStreamedReadTest : public ProjectFileTest {};
+class ProjectFileOnePassTest : public ProjectFileTest {};
 
-TEST_F(ProjectFileStreamedReadTest, ExampleGoldenAndCorpusFilesReadAsThroughTheTree) {
+TEST_F(ProjectFileOnePassTest, ExampleGoldenAndCorpusFilesReadAsThroughTheTree) {
     const fs::path data = ORVELLA_TEST_DATA;
     std::vector<fs::path> files = FilesIn(data / ".." / ".." / "Exemples");
     ASSERT_FALSE(files.empty());
@@ -395,7 +396,7 @@ TEST_F(ProjectFileStreamedReadTest, ExampleGoldenAndCorpusFilesReadAsThroughTheT
     }
 }
 
-TEST_F(ProjectFileStreamedReadTest, GeneratedProjectsReadAsThroughTheTree) {
+TEST_F(ProjectFileOnePassTest, GeneratedProjectsReadAsThroughTheTree) {
     std::mt19937 random(20);
     for (int round = 0; round < 40; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
@@ -406,7 +407,7 @@ TEST_F(ProjectFileStreamedReadTest, GeneratedProjectsReadAsThroughTheTree) {
     }
 }
 
-TEST_F(ProjectFileStreamedReadTest, ChangedAndBrokenFilesReadAsThroughTheTree) {
+TEST_F(ProjectFileOnePassTest, ChangedAndBrokenFilesReadAsThroughTheTree) {
     std::mt19937 random(7);
     const std::vector<std::string> saved = {
         ProjectFileWriter::Print(Generated(random, 3, false)),
@@ -427,6 +428,33 @@ TEST_F(ProjectFileStreamedReadTest, ChangedAndBrokenFilesReadAsThroughTheTree) {
     // Both ways are exercised: most changes go to the tree, some stay within saved layouts.
     EXPECT_GT(streamed, 10u);
     EXPECT_GT(total - streamed, total / 2);
+}
+
+// The writer prints without a tree; tinyxml2's printer, given the document it printed, prints the
+// same bytes back, so the layout is the one every earlier file has.
+TEST_F(ProjectFileOnePassTest, PrintedTextIsLaidOutAsTinyxml2PrintsIt) {
+    std::vector<Game> games = {Game()};
+    std::mt19937 random(11);
+    for (int round = 0; round < 20; ++round) games.push_back(Generated(random, round % 5, round % 4 == 0));
+    const fs::path data = ORVELLA_TEST_DATA;
+    for (const std::vector<fs::path>& files : {FilesIn(data / ".." / ".." / "Exemples"), FilesIn(data / "golden")}) {
+        for (const fs::path& file : files) {
+            Game game;
+            std::string error;
+            wxLogNull quiet;
+            if (ProjectFileReader::ReadThroughTree(ReadWholeFile(file), game, error)) games.push_back(game);
+        }
+    }
+    ASSERT_GT(games.size(), 30u);
+    for (size_t i = 0; i < games.size(); ++i) {
+        SCOPED_TRACE("game " + std::to_string(i));
+        const std::string text = ProjectFileWriter::Print(games[i]);
+        tinyxml2::XMLDocument doc(false);
+        ASSERT_EQ(tinyxml2::XML_SUCCESS, doc.Parse(text.data(), text.size()));
+        tinyxml2::XMLPrinter printer;
+        doc.Print(&printer);
+        EXPECT_EQ(std::string(printer.CStr()), text);
+    }
 }
 
 }  // namespace
