@@ -350,6 +350,24 @@ std::vector<std::string> Variants(const std::string& saved) {
     out.push_back("<?xml version=\"1.0\" ?>");
     out.push_back("<Game/>");
     out.push_back("<Game></Game>");
+    // Random edits of the kinds a damaged or hand-edited file shows.
+    std::mt19937 random(static_cast<unsigned>(saved.size()));
+    static const char kBytes[] = "<>/=\"' \t\r\n&#;!?-[]aZ09\0\xE9\xC3\xEF\xBB\xBF";
+    const std::string alphabet(kBytes, sizeof kBytes - 1);
+    for (int round = 0; round < 1500; ++round) {
+        std::string v = saved;
+        for (int e = static_cast<int>(random() % 3); e >= 0 && !v.empty(); --e) {
+            const size_t at = random() % v.size();
+            const char c = alphabet[random() % alphabet.size()];
+            switch (random() % 4) {
+            case 0: v[at] = c; break;
+            case 1: v.insert(v.begin() + static_cast<std::ptrdiff_t>(at), c); break;
+            case 2: v.erase(at, 1 + random() % 8); break;
+            default: v.insert(at, v.substr(random() % v.size(), random() % 60)); break;
+            }
+        }
+        out.push_back(v);
+    }
     // Every markup character in turn turned into a few others, and the file cut after it.
     std::string marks;
     for (size_t i = 0; i < saved.size(); ++i) {
