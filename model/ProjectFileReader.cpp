@@ -633,7 +633,7 @@ private:
         std::string_view value;
     };
     // More than any element of the format carries.
-    static constexpr size_t kMostAttributes = 8;
+    static constexpr size_t kAttributesHeld = 8;
 
     static bool IsBlank(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
     static bool IsNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
@@ -682,7 +682,7 @@ private:
                 if (*p == '\0' || *p == '\r') return Unusual();
                 ++p;
             }
-            if (m_count == kMostAttributes) return Unusual();
+            if (m_count == kAttributesHeld) return Unusual();
             for (size_t i = 0; i < m_count; ++i)
                 if (m_attributes[i].name == attributeName) return Unusual();
             m_attributes[m_count++] = {attributeName, std::string_view(value, static_cast<size_t>(p - value))};
@@ -929,7 +929,7 @@ private:
     bool m_unusual = false;
     std::string_view m_name;
     bool m_closed = false;
-    Attribute m_attributes[kMostAttributes];
+    Attribute m_attributes[kAttributesHeld];
     size_t m_count = 0;
 };
 
