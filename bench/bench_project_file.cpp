@@ -1,9 +1,11 @@
 // Opening and saving a big project with OpenSaveGame, against bare tinyxml2 on the same file.
-// Goals: open <= 1.5x bare load, save <= 2x bare print+write, peak memory of open <= 1.5x bare load.
+// Goals: open <= 1.0x bare load, save <= 1.0x bare print+write, peak memory of open <= 1.0x bare load.
 #include "BigProject.h"
 
 #include "model/OpenSaveGame.h"
 #include "model/ProjectFileReader.h"
+#include "model/ProjectFileWriter.h"
+#include "model/SaveFileAtomically.h"
 
 #include <benchmark/benchmark.h>
 #include <tinyxml2.h>
@@ -63,8 +65,8 @@ void BM_OpenBareTinyxml2(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenBareTinyxml2)->Apply(Timed);
 
-// The attribute pre-scan alone, on the file already in memory: the part of opening that bare
-// tinyxml2 does not pay.
+// The attribute pre-scan alone, on the file already in memory: what a file the one-pass reader
+// leaves to the tree pays before tinyxml2 parses it.
 void BM_AttributePreScan(benchmark::State& state) {
     std::ifstream in(g_project, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -84,6 +86,34 @@ void BM_SaveWithOpenSaveGame(benchmark::State& state) {
         if (!saver.SaveToFile()) state.SkipWithError("save failed");
 }
 BENCHMARK(BM_SaveWithOpenSaveGame)->Apply(Timed);
+
+// The parts of a save: the text alone, and the safe write of a text already printed.
+void BM_SavePrintOnly(benchmark::State& state) {
+    Game game;
+    if (!OpenSaveGame(g_project, Game()).OpenFromFile(game)) state.SkipWithError("open failed");
+    for (auto _ : state) benchmark::DoNotOptimize(ProjectFileWriter::Print(game).size());
+}
+BENCHMARK(BM_SavePrintOnly)->Apply(Timed);
+
+void BM_SaveWriteOnly(benchmark::State& state) {
+    Game game;
+    if (!OpenSaveGame(g_project, Game()).OpenFromFile(game)) state.SkipWithError("open failed");
+    const std::string text = ProjectFileWriter::Print(game);
+    for (auto _ : state)
+        if (!SaveFileAtomically(g_folder + "/written.jov", text)) state.SkipWithError("write failed");
+}
+BENCHMARK(BM_SaveWriteOnly)->Apply(Timed);
+
+void BM_SaveBarePrintOnly(benchmark::State& state) {
+    tinyxml2::XMLDocument doc;
+    if (doc.LoadFile(g_project.c_str()) != tinyxml2::XML_SUCCESS) state.SkipWithError("load failed");
+    for (auto _ : state) {
+        tinyxml2::XMLPrinter printer;
+        doc.Print(&printer);
+        benchmark::DoNotOptimize(printer.CStrSize());
+    }
+}
+BENCHMARK(BM_SaveBarePrintOnly)->Apply(Timed);
 
 void BareSave(const tinyxml2::XMLDocument& doc, const std::string& path, bool sync) {
     tinyxml2::XMLPrinter printer;
@@ -155,6 +185,19 @@ BENCHMARK_CAPTURE(BM_OpenHostile, directions_of_one_animation, "directions")
     ->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_OpenHostile, placements_of_missing_objects, "placements")
     ->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same file read through the tree, as a file the one-pass reader does not take would be.
+void BM_OpenThroughTree(benchmark::State& state) {
+    std::ifstream in(g_project, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (auto _ : state) {
+        Game game;
+        std::string error;
+        if (!ProjectFileReader::ReadThroughTree(bytes, game, error)) state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(game.scenes.data());
+    }
+}
+BENCHMARK(BM_OpenThroughTree)->Apply(Timed);
 
 // Peak memory: each operation runs in a fresh process (this program, re-executed), which reports
 // the rise of its resident set from just before the operation to its high-water mark.
@@ -264,13 +307,22 @@ public:
         for (const Run& run : runs)
             if (!run.error_occurred && run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
                 m_medians[run.run_name.function_name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+        for (const Run& run : runs)
+            if (!run.error_occurred && run.run_name.function_name == "BM_FreshProcess")
+                for (const char* name : {"peak_ratio", "cold_ratio"})
+                    if (const auto c = run.counters.find(name); c != run.counters.end()) m_fresh[name] = c->second.value;
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        Ratio("open / bare load", "BM_OpenWithOpenSaveGame", "BM_OpenBareTinyxml2", 1.5);
-        Ratio("save / bare print+write", "BM_SaveWithOpenSaveGame", "BM_SaveBareTinyxml2", 2.0);
-        Ratio("save / bare print+write+fsync", "BM_SaveWithOpenSaveGame", "BM_SaveBareTinyxml2Fsync", 2.0);
+        Ratio("open / bare load", "BM_OpenWithOpenSaveGame", "BM_OpenBareTinyxml2", 1.0);
+        Ratio("save / bare print+write", "BM_SaveWithOpenSaveGame", "BM_SaveBareTinyxml2", 1.0);
+        Ratio("save / bare print+write+fsync", "BM_SaveWithOpenSaveGame", "BM_SaveBareTinyxml2Fsync", 1.0);
+        Ratio("print / bare print", "BM_SavePrintOnly", "BM_SaveBarePrintOnly", 1.0);
+        for (const auto& [name, value] : m_fresh)
+            std::printf("%-30s %.2fx (goal <= 1.0x) %s\n",
+                        name == "peak_ratio" ? "open peak memory / bare load" : "open cold cpu / bare load", value,
+                        value <= 1.0 ? "met" : "MISSED");
     }
 
 private:
@@ -290,6 +342,7 @@ private:
     }
 
     std::map<std::string, Times> m_medians;
+    std::map<std::string, double> m_fresh;
 };
 
 }  // namespace

@@ -180,10 +180,18 @@ const XMLElement* Child(const XMLElement* parent, const char* name) {
         if (SameName(c->Name(), name)) return c;
     return nullptr;
 }
-const char* Attr(const XMLElement* element, const char* name) {
+// An attribute's raw value; a missing one is a view without data, told from an empty value.
+std::string_view View(const char* raw) {
+    return raw ? std::string_view(raw) : std::string_view();
+}
+bool Has(std::string_view raw) {
+    return raw.data() != nullptr;
+}
+
+std::string_view Attr(const XMLElement* element, const char* name) {
     for (const tinyxml2::XMLAttribute* a = element ? element->FirstAttribute() : nullptr; a; a = a->Next())
-        if (SameName(a->Name(), name)) return a->Value();
-    return nullptr;
+        if (SameName(a->Name(), name)) return View(a->Value());
+    return {};
 }
 
 // Several attributes of one element found in a single pass, so each name is read once rather
@@ -201,7 +209,7 @@ public:
                 }
         }
     }
-    const char* operator[](size_t i) const { return m_values[i]; }
+    std::string_view operator[](size_t i) const { return View(m_values[i]); }
 
 private:
     const char* m_values[N] = {};
@@ -233,11 +241,94 @@ size_t CountChildren(const XMLElement* parent) {
     return n;
 }
 
-// Walks a parsed project file into a game. Attribute values come raw from the parser and are
-// decoded here, in one pass, from the file's encoding and XML escapes into UTF-8.
-class DocumentReader {
+// Turns raw attribute values into the game's fields: decoded from the file's encoding and XML
+// escapes into UTF-8, numbers read leniently. A missing value (a view without data) logs its
+// warning, or queues it when the caller logs only once the whole file has been read.
+class ValueReader {
 public:
-    explicit DocumentReader(bool windows1252) : m_windows1252(windows1252) {}
+    explicit ValueReader(bool windows1252, std::vector<Warning>* queued = nullptr)
+        : m_windows1252(windows1252), m_queued(queued) {}
+
+protected:
+    void Warn(Warning warning) {
+        if (m_queued)
+            m_queued->push_back(warning);
+        else
+            ::Warn(warning);
+    }
+
+    void Decode(std::string_view raw, std::string& target) { DecodeAttribute(raw, m_windows1252, target); }
+
+    // The value as plain text for numbers and flags, which only an escape could disguise.
+    std::string_view Plain(std::string_view raw) {
+        if (raw.find('&') == std::string_view::npos) return raw;
+        Decode(raw, m_scratch);
+        return m_scratch;
+    }
+
+    // Each reader leaves the target as it was when the value is missing, after the warning.
+    void Text(std::string_view raw, std::string& target, Warning missing) {
+        if (Has(raw))
+            Decode(raw, target);
+        else
+            Warn(missing);
+    }
+
+    // The leading integer of the text; a text without one leaves the target as it was.
+    void Int(std::string_view raw, int& target, Warning missing) {
+        if (Has(raw))
+            ParseInt(Plain(raw), target);
+        else
+            Warn(missing);
+    }
+
+    void Unsigned(std::string_view raw, unsigned& target, Warning missing) {
+        int value = static_cast<int>(target);
+        Int(raw, value, missing);
+        target = static_cast<unsigned>(value);
+    }
+
+    void Float(std::string_view raw, float& target, Warning missing) {
+        if (Has(raw)) {
+            double value = target;
+            if (ParseDouble(Plain(raw), value)) target = NarrowToFloat(value);
+        } else {
+            Warn(missing);
+        }
+    }
+
+    bool IsTrue(std::string_view raw) { return Plain(raw) == "true"; }
+    bool IsNotFalse(std::string_view raw) { return Plain(raw) != "false"; }
+
+    int VersionNumber(std::string_view raw) {
+        int value = 0;
+        if (Has(raw)) ParseInt(Plain(raw), value);
+        return value;
+    }
+
+    void ReadVersion(std::string_view majorRaw, std::string_view minor, std::string_view build,
+                     std::string_view revision) {
+        const int major = VersionNumber(majorRaw);
+        if (major > kVersionMajor) {
+            Warn(kNewerMajor);
+            return;
+        }
+        // One ordered version, so an older build with a higher revision is not taken for a newer one.
+        const auto file = std::make_tuple(major, VersionNumber(minor), VersionNumber(build), VersionNumber(revision));
+        const auto ours = std::make_tuple(kVersionMajor, kVersionMinor, kVersionBuild, kVersionRevision);
+        if (file > ours) Warn(kNewerVersion);
+    }
+
+private:
+    const bool m_windows1252;
+    std::vector<Warning>* const m_queued;
+    std::string m_scratch;
+};
+
+// Walks a parsed project file into a game.
+class DocumentReader : private ValueReader {
+public:
+    explicit DocumentReader(bool windows1252) : ValueReader(windows1252) {}
 
     void Read(const XMLElement* root, Game& game) {
         // The version is the root's first element, whatever the names of both.
@@ -248,71 +339,10 @@ public:
     }
 
 private:
-    void Decode(const char* raw, std::string& target) { DecodeAttribute(raw, m_windows1252, target); }
-
-    // The value as plain text for numbers and flags, which only an escape could disguise.
-    const char* Plain(const char* raw) {
-        for (const char* p = raw; *p; ++p)
-            if (*p == '&') {
-                Decode(raw, m_scratch);
-                return m_scratch.c_str();
-            }
-        return raw;
-    }
-
-    // Each reader takes an attribute's raw value, null when the attribute is missing: it then logs
-    // the warning and leaves the target as it was.
-    void Text(const char* raw, std::string& target, Warning missing) {
-        if (raw)
-            Decode(raw, target);
-        else
-            Warn(missing);
-    }
-
-    // The leading integer of the text; a text without one leaves the target as it was.
-    void Int(const char* raw, int& target, Warning missing) {
-        if (raw)
-            ParseInt(Plain(raw), target);
-        else
-            Warn(missing);
-    }
-
-    void Unsigned(const char* raw, unsigned& target, Warning missing) {
-        int value = static_cast<int>(target);
-        Int(raw, value, missing);
-        target = static_cast<unsigned>(value);
-    }
-
-    void Float(const char* raw, float& target, Warning missing) {
-        if (raw) {
-            double value = target;
-            if (ParseDouble(Plain(raw), value)) target = NarrowToFloat(value);
-        } else {
-            Warn(missing);
-        }
-    }
-
-    bool IsTrue(const char* raw) { return std::strcmp(Plain(raw), "true") == 0; }
-    bool IsNotFalse(const char* raw) { return std::strcmp(Plain(raw), "false") != 0; }
-
-    int VersionNumber(const char* raw) {
-        int value = 0;
-        if (raw) ParseInt(Plain(raw), value);
-        return value;
-    }
-
     void ReadVersion(const XMLElement* version) {
         static const char* const kNames[] = {"Major", "Minor", "Build", "Revision"};
         const Attributes<4> v(version, kNames);
-        const int major = VersionNumber(v[0]);
-        if (major > kVersionMajor) {
-            Warn(kNewerMajor);
-            return;
-        }
-        // One ordered version, so an older build with a higher revision is not taken for a newer one.
-        const auto file = std::make_tuple(major, VersionNumber(v[1]), VersionNumber(v[2]), VersionNumber(v[3]));
-        const auto ours = std::make_tuple(kVersionMajor, kVersionMinor, kVersionBuild, kVersionRevision);
-        if (file > ours) Warn(kNewerVersion);
+        ValueReader::ReadVersion(v[0], v[1], v[2], v[3]);
     }
 
     void ReadInfo(const XMLElement* root, Game& game) {
@@ -322,17 +352,17 @@ private:
         Text(Attr(info[1], "value"), game.author, kNoAuthor);
         // A size element without value keeps the size silently; only a missing element warns.
         if (info[2]) {
-            if (const char* raw = Attr(info[2], "value")) ParseInt(Plain(raw), game.windowWidth);
+            if (const std::string_view raw = Attr(info[2], "value"); Has(raw)) ParseInt(Plain(raw), game.windowWidth);
         } else {
             Warn(kNoWidth);
         }
         if (info[3]) {
-            if (const char* raw = Attr(info[3], "value")) ParseInt(Plain(raw), game.windowHeight);
+            if (const std::string_view raw = Attr(info[3], "value"); Has(raw)) ParseInt(Plain(raw), game.windowHeight);
         } else {
             Warn(kNoHeight);
         }
         game.portable = false;
-        if (const char* portable = Attr(info[4], "value"))
+        if (const std::string_view portable = Attr(info[4], "value"); Has(portable))
             game.portable = IsTrue(portable);
         else
             Warn(kNoPortable);
@@ -366,7 +396,7 @@ private:
             folder.imageNames.reserve(CountChildren(content));
             for (const XMLElement* image = FirstElement(content); image;
                  image = NextElement(image)) {
-                if (const char* raw = Attr(image, "nom"))
+                if (const std::string_view raw = Attr(image, "nom"); Has(raw))
                     Decode(raw, folder.imageNames.emplace_back());
                 else
                     Warn(kNoFolderImageName);
@@ -375,7 +405,7 @@ private:
     }
 
     void ReadAnimation(const XMLElement* a, Animation& animation) {
-        if (const char* type = Attr(a, "typeNormal"))
+        if (const std::string_view type = Attr(a, "typeNormal"); Has(type))
             animation.typeNormal = IsNotFalse(type);
         else
             Warn(kNoDirectionType);
@@ -392,8 +422,8 @@ private:
             float time = 0;
             Float(d[1], time, kNoDirectionTime);
             animation.frameTimes.push_back(time);
-            if (!d[2]) Warn(kNoDirectionLoop);
-            animation.loop.push_back(d[2] && IsTrue(d[2]));
+            if (!Has(d[2])) Warn(kNoDirectionLoop);
+            animation.loop.push_back(Has(d[2]) && IsTrue(d[2]));
         }
     }
 
@@ -437,7 +467,7 @@ private:
         for (const XMLElement* p = NextElement(type); p; p = NextElement(p)) {
             // A parameter without value keeps its place, since parameters are taken by position.
             std::string& parameter = parameters.emplace_back();
-            if (const char* raw = Attr(p, "value")) Decode(raw, parameter);
+            if (const std::string_view raw = Attr(p, "value"); Has(raw)) Decode(raw, parameter);
         }
     }
 
@@ -455,15 +485,15 @@ private:
         for (const XMLElement* c = FirstElement(conditions); c; c = NextElement(c)) {
             const XMLElement* type = Child(c, "Type");
             const Attributes<3> t(type, kNames);
-            if (!t[0]) {
+            if (!Has(t[0])) {
                 Warn(kBadCondition);
                 continue;
             }
             Decode(t[0], event.conditionCodes.emplace_back());
-            event.conditionLocal.push_back(!t[1] || IsNotFalse(t[1]));
+            event.conditionLocal.push_back(!Has(t[1]) || IsNotFalse(t[1]));
             ReadParameters(type, event.conditionParameters.emplace_back());
-            if (!t[2]) Warn(kNoInverse);
-            event.conditionInverse.push_back(t[2] && IsTrue(t[2]));
+            if (!Has(t[2])) Warn(kNoInverse);
+            event.conditionInverse.push_back(Has(t[2]) && IsTrue(t[2]));
         }
     }
 
@@ -480,12 +510,12 @@ private:
         for (const XMLElement* a = FirstElement(actions); a; a = NextElement(a)) {
             const XMLElement* type = Child(a, "Type");
             const Attributes<2> t(type, kNames);
-            if (!t[0]) {
+            if (!Has(t[0])) {
                 Warn(kBadAction);
                 continue;
             }
             Decode(t[0], event.actionCodes.emplace_back());
-            event.actionLocal.push_back(!t[1] || IsNotFalse(t[1]));
+            event.actionLocal.push_back(!Has(t[1]) || IsNotFalse(t[1]));
             ReadParameters(type, event.actionParameters.emplace_back());
         }
     }
@@ -552,9 +582,355 @@ private:
         for (const XMLElement* s = FirstElement(scenes); s; s = NextElement(s))
             ReadScene(s, game.scenes.emplace_back());
     }
+};
 
-    const bool m_windows1252;
-    std::string m_scratch;
+// Builds the game straight from the bytes, in one pass and without a tree, for files laid out as
+// this program writes them. It takes only markup the tree parser reads the same way (plain start
+// and end tags, quoted attributes, blanks between tags, one leading declaration) and only the
+// element order of a saved file; it gives up on anything else (a comment, text, an unknown or
+// repeated element, an attribute the walk would warn about, a NUL or a carriage return in a
+// value, broken markup), leaving the file to the tree walk so messages and leniency stay its own.
+// The few warnings a saved file may give are queued and logged once the whole file is read.
+class StreamReader : private ValueReader {
+public:
+    // Reads from `start` to `end`, where a NUL stops the scan.
+    StreamReader(const char* start, const char* end, bool windows1252, std::vector<Warning>& queued)
+        : ValueReader(windows1252, &queued), m_p(start), m_end(end) {}
+
+    // `game` holds the starting name, author and window size; false leaves it in a partial state.
+    bool Read(Game& game) {
+        if (!OpenChild() || m_closed) return false;
+        const std::string_view root = m_name;
+        if (!Expect("OVVersion") || !m_closed) return false;
+        ValueReader::ReadVersion(Find("Major"), Find("Minor"), Find("Build"), Find("Revision"));
+        if (!ReadInfo(game) || !ReadImages(game) || !ReadFolders(game) || !ReadScenes(game)) return false;
+        if (OpenChild() || !Close(root)) return false;
+        Blanks();
+        return m_p == m_end;
+    }
+
+    // Skips a byte-order mark and the declaration, if any; false on anything unusual before the
+    // root. `utf8` tells how the document names its encoding.
+    static bool Prologue(const char*& p, const char* end, bool& utf8) {
+        static const char kBom[] = "\xEF\xBB\xBF";
+        const bool bom = static_cast<size_t>(end - p) >= 3 && std::memcmp(p, kBom, 3) == 0;
+        if (bom) p += 3;
+        p = SkipBlanks(p);
+        utf8 = bom;
+        if (p[0] != '<' || p[1] != '?') return true;
+        const char* const start = p;
+        for (p += 2; !(p[0] == '?' && p[1] == '>'); ++p)
+            if (*p == '\0' || *p == '\r') return false;
+        p += 2;
+        if (!bom) utf8 = DeclaresUtf8(std::string_view(start, static_cast<size_t>(p - start)));
+        p = SkipBlanks(p);
+        return p[0] == '<' && p[1] != '?' && p[1] != '!';
+    }
+
+private:
+    struct Attribute {
+        std::string_view name;
+        std::string_view value;
+    };
+    // More than any element of the format carries.
+    static constexpr size_t kAttributesHeld = 8;
+
+    static bool IsBlank(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
+    static bool IsNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+    static bool IsNameChar(char c) { return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+    static const char* SkipBlanks(const char* p) {
+        while (IsBlank(*p)) ++p;
+        return p;
+    }
+    void Blanks() { m_p = SkipBlanks(m_p); }
+
+    // Reads the next start tag of the current element into the name, attributes and `m_closed`
+    // (the tag ends with "/>"). False, before anything is read, at an end tag; false too at
+    // anything unusual, which the end tag check that follows then refuses.
+    bool OpenChild() {
+        Blanks();
+        const char* p = m_p;
+        if (p[0] != '<' || !IsNameStart(p[1])) return false;
+        const char* const name = ++p;
+        while (IsNameChar(*p)) ++p;
+        m_name = std::string_view(name, static_cast<size_t>(p - name));
+        m_count = 0;
+        for (;;) {
+            if (*p == '>') {
+                m_closed = false;
+                break;
+            }
+            if (*p == '/') {
+                if (p[1] != '>') return Unusual();
+                ++p;
+                m_closed = true;
+                break;
+            }
+            if (!IsBlank(*p)) return Unusual();
+            p = SkipBlanks(p);
+            if (*p == '>' || *p == '/') continue;
+            if (!IsNameStart(*p)) return Unusual();
+            const char* const attribute = p;
+            while (IsNameChar(*p)) ++p;
+            const std::string_view attributeName(attribute, static_cast<size_t>(p - attribute));
+            if (*p != '=' || (p[1] != '"' && p[1] != '\'')) return Unusual();
+            const char quote = p[1];
+            p += 2;
+            const char* const value = p;
+            // The parser turns a carriage return of a value into a line feed.
+            while (*p != quote) {
+                if (*p == '\0' || *p == '\r') return Unusual();
+                ++p;
+            }
+            if (m_count == kAttributesHeld) return Unusual();
+            for (size_t i = 0; i < m_count; ++i)
+                if (m_attributes[i].name == attributeName) return Unusual();
+            m_attributes[m_count++] = {attributeName, std::string_view(value, static_cast<size_t>(p - value))};
+            ++p;
+        }
+        m_p = p + 1;
+        return true;
+    }
+
+    // Stops the scan at the end, where no end tag matches, so the caller's check fails.
+    bool Unusual() {
+        m_p = m_end;
+        m_unusual = true;
+        return false;
+    }
+
+    // The end tag of `name`, right at the cursor.
+    bool Close(std::string_view name) {
+        if (m_unusual) return false;
+        const char* p = m_p;
+        if (p[0] != '<' || p[1] != '/') return false;
+        if (static_cast<size_t>(m_end - p) < name.size() + 3) return false;
+        if (std::memcmp(p + 2, name.data(), name.size()) != 0 || p[2 + name.size()] != '>') return false;
+        m_p = p + name.size() + 3;
+        return true;
+    }
+
+    // The next child, which must be `name`.
+    bool Expect(const char* name) { return OpenChild() && m_name == name; }
+
+    // Ends the element just opened, which must hold no child.
+    bool Leaf() {
+        if (m_closed) return true;
+        const std::string_view name = m_name;
+        return !OpenChild() && Close(name);
+    }
+
+    // The value of an attribute of the element just opened; a view without data when missing.
+    std::string_view Find(std::string_view name) const {
+        for (size_t i = 0; i < m_count; ++i)
+            if (m_attributes[i].name == name) return m_attributes[i].value;
+        return {};
+    }
+
+    // Children named `child` until the end tag of `parent`, each handed to `read`.
+    template <typename Read>
+    bool Each(std::string_view parent, const char* child, Read read) {
+        if (m_closed) return true;
+        while (OpenChild())
+            if (m_name != child || !read()) return false;
+        return Close(parent);
+    }
+
+    bool ReadInfo(Game& game) {
+        if (!Expect("Info") || m_closed) return false;
+        std::string_view v;
+        if (!Expect("Nom") || !Has(v = Find("value"))) return false;
+        Decode(v, game.name);
+        if (!Leaf() || !Expect("Auteur") || !Has(v = Find("value"))) return false;
+        Decode(v, game.author);
+        if (!Leaf() || !Expect("WindowW")) return false;
+        // A size without value keeps the size silently.
+        if (Has(v = Find("value"))) ParseInt(Plain(v), game.windowWidth);
+        if (!Leaf() || !Expect("WindowH")) return false;
+        if (Has(v = Find("value"))) ParseInt(Plain(v), game.windowHeight);
+        if (!Leaf() || !Expect("Portable") || !Has(v = Find("value"))) return false;
+        game.portable = IsTrue(v);
+        return Leaf() && !OpenChild() && Close("Info");
+    }
+
+    bool ReadImages(Game& game) {
+        if (!Expect("Images")) return false;
+        return Each("Images", "Image", [&] {
+            const std::string_view name = Find("nom"), file = Find("fichier");
+            if (!Has(name) || !Has(file)) return false;
+            Decode(name, game.imageNames.emplace_back());
+            Decode(file, game.imageFiles.emplace_back());
+            return Leaf();
+        });
+    }
+
+    bool ReadFolders(Game& game) {
+        if (!Expect("DossierImages")) return false;
+        return Each("DossierImages", "Dossier", [&] {
+            const std::string_view name = Find("nom");
+            if (!Has(name)) return false;
+            Dossier& folder = game.imageFolders.emplace_back();
+            Decode(name, folder.name);
+            if (m_closed) return true;
+            if (!Expect("Contenu")) return false;
+            const bool content = Each("Contenu", "Image", [&] {
+                const std::string_view image = Find("nom");
+                if (!Has(image)) return false;
+                Decode(image, folder.imageNames.emplace_back());
+                return Leaf();
+            });
+            return content && !OpenChild() && Close("Dossier");
+        });
+    }
+
+    bool ReadScenes(Game& game) {
+        if (!Expect("Scenes")) return false;
+        return Each("Scenes", "Scene", [&] { return ReadScene(game.scenes.emplace_back()); });
+    }
+
+    bool ReadScene(Scene& scene) {
+        const std::string_view name = Find("nom"), red = Find("r"), green = Find("v"), blue = Find("b"),
+                               title = Find("titre");
+        if (!Has(name) || !Has(red) || !Has(green) || !Has(blue) || !Has(title)) return false;
+        Decode(name, scene.name);
+        Unsigned(red, scene.backgroundRed, kNoSceneColour);
+        Unsigned(green, scene.backgroundGreen, kNoSceneColour);
+        Unsigned(blue, scene.backgroundBlue, kNoSceneColour);
+        Decode(title, scene.windowTitle);
+        // Each part at most once, in the order they are saved; an empty list is not saved.
+        int next = 0;
+        bool objects = false, positions = false;
+        if (!m_closed) {
+            while (OpenChild()) {
+                if (m_name == "Objets" && next < 1) {
+                    next = 1;
+                    objects = true;
+                    if (!ReadObjects(scene)) return false;
+                } else if (m_name == "Positions" && next < 2) {
+                    next = 2;
+                    positions = true;
+                    if (!ReadPositions(scene)) return false;
+                } else if (m_name == "Events" && next < 3) {
+                    next = 3;
+                    if (!Each("Events", "Event", [&] { return ReadEvent(scene.events.emplace_back()); }))
+                        return false;
+                } else {
+                    return false;
+                }
+            }
+            if (!Close("Scene")) return false;
+        }
+        if (!objects) Warn(kNoObjects);
+        if (!positions) Warn(kNoPositions);
+        return true;
+    }
+
+    bool ReadObjects(Scene& scene) {
+        return Each("Objets", "Objet", [&] {
+            const std::string_view name = Find("nom");
+            if (!Has(name) || m_closed) return false;
+            Object& object = scene.objects.emplace_back();
+            Decode(name, object.name);
+            if (!Expect("Animations")) return false;
+            const bool animations = Each("Animations", "Animation", [&] {
+                const std::string_view type = Find("typeNormal");
+                if (!Has(type)) return false;
+                Animation& animation = object.animations.emplace_back(8);
+                animation.typeNormal = IsNotFalse(type);
+                return Each("Animation", "Direction", [&] {
+                    const std::string_view images = Find("Images"), time = Find("tempsEntre"), loop = Find("boucle");
+                    if (!Has(images) || !Has(time) || !Has(loop)) return false;
+                    Decode(images, animation.imageNames.emplace_back());
+                    float seconds = 0;
+                    Float(time, seconds, kNoDirectionTime);
+                    animation.frameTimes.push_back(seconds);
+                    animation.loop.push_back(IsTrue(loop));
+                    return Leaf();
+                });
+            });
+            return animations && !OpenChild() && Close("Objet");
+        });
+    }
+
+    bool ReadPositions(Scene& scene) {
+        return Each("Positions", "Objet", [&] {
+            const std::string_view x = Find("x"), y = Find("y"), direction = Find("direction"),
+                                   animation = Find("animation"), plane = Find("plan"), name = Find("nom");
+            if (!Has(x) || !Has(y) || !Has(direction) || !Has(animation) || !Has(plane) || !Has(name))
+                return false;
+            Position& position = scene.positions.emplace_back();
+            Float(x, position.x, kNoPositionX);
+            Float(y, position.y, kNoPositionY);
+            Int(direction, position.direction, kNoPositionDirection);
+            Int(animation, position.animation, kNoPositionAnimation);
+            Int(plane, position.plane, kNoPositionPlane);
+            Decode(name, position.objectName);
+            return Leaf();
+        });
+    }
+
+    // An entry's Type, then its parameters whatever their names; `inverse` is null for actions.
+    bool ReadEntry(const char* entry, std::vector<std::string>& codes, std::vector<bool>& local,
+                   std::vector<bool>* inverse, std::vector<std::vector<std::string>>& parameters) {
+        if (m_closed || !Expect("Type")) return false;
+        const std::string_view code = Find("value"), isLocal = Find("loc");
+        const std::string_view contrary = inverse ? Find("Contraire") : std::string_view();
+        if (!Has(code) || (inverse && !Has(contrary))) return false;
+        Decode(code, codes.emplace_back());
+        local.push_back(!Has(isLocal) || IsNotFalse(isLocal));
+        if (inverse) inverse->push_back(IsTrue(contrary));
+        std::vector<std::string>& values = parameters.emplace_back();
+        if (!Leaf()) return false;
+        while (OpenChild()) {
+            // A parameter without value keeps its place, since parameters are taken by position.
+            std::string& value = values.emplace_back();
+            if (const std::string_view raw = Find("value"); Has(raw)) Decode(raw, value);
+            if (!Leaf()) return false;
+        }
+        return Close(entry);
+    }
+
+    bool ReadEvent(Event& event) {
+        if (m_closed || !Expect("Type")) return false;
+        const std::string_view type = Find("value");
+        if (!Has(type)) return false;
+        Decode(type, event.type);
+        if (!Leaf()) return false;
+        if (event.type == "Commentaire" || event.type == "Dossier" || event.type == "DossierFin") {
+            if (!Expect("Couleur")) return false;
+            const std::string_view red = Find("r"), green = Find("v"), blue = Find("b");
+            if (!Has(red) || !Has(green) || !Has(blue)) return false;
+            Int(red, event.red, kNoCommentColour);
+            Int(green, event.green, kNoCommentColour);
+            Int(blue, event.blue, kNoCommentColour);
+            std::string_view text;
+            if (!Leaf() || !Expect("Com1") || !Has(text = Find("value"))) return false;
+            Decode(text, event.text1);
+            if (!Leaf() || !Expect("Com2") || !Has(text = Find("value"))) return false;
+            Decode(text, event.text2);
+            if (!Leaf()) return false;
+        } else {
+            if (!Expect("Conditions")) return false;
+            const bool conditions = Each("Conditions", "Condition", [&] {
+                return ReadEntry("Condition", event.conditionCodes, event.conditionLocal, &event.conditionInverse,
+                                 event.conditionParameters);
+            });
+            if (!conditions || !Expect("Actions")) return false;
+            const bool actions = Each("Actions", "Action", [&] {
+                return ReadEntry("Action", event.actionCodes, event.actionLocal, nullptr, event.actionParameters);
+            });
+            if (!actions) return false;
+        }
+        return !OpenChild() && Close("Event");
+    }
+
+    const char* m_p;
+    const char* const m_end;
+    bool m_unusual = false;
+    std::string_view m_name;
+    bool m_closed = false;
+    Attribute m_attributes[kAttributesHeld];
+    size_t m_count = 0;
 };
 
 // Counts the attributes of each start tag, fed the file in pieces. It follows the parser's view of
@@ -821,10 +1197,50 @@ bool ReadDocument(tinyxml2::XMLDocument& doc, tinyxml2::XMLError error, Game& ga
     return true;
 }
 
+// The one-pass read of `text`, which holds a NUL at text[size]. On success `game` takes the file
+// and its warnings are logged; otherwise both are left alone.
+bool ReadInOnePass(const char* text, size_t size, Game& game) {
+    const char* start = text;
+    bool utf8 = false;
+    if (!StreamReader::Prologue(start, text + size, utf8)) return false;
+    std::vector<Warning> warnings;
+    Game read;
+    read.name = game.name;
+    read.author = game.author;
+    read.windowWidth = game.windowWidth;
+    read.windowHeight = game.windowHeight;
+    if (!StreamReader(start, text + size, !utf8, warnings).Read(read)) return false;
+    game.name = std::move(read.name);
+    game.author = std::move(read.author);
+    game.windowWidth = read.windowWidth;
+    game.windowHeight = read.windowHeight;
+    game.portable = read.portable;
+    game.imageFiles = std::move(read.imageFiles);
+    game.imageNames = std::move(read.imageNames);
+    game.imageFolders = std::move(read.imageFolders);
+    game.scenes = std::move(read.scenes);
+    for (const Warning warning : warnings) Warn(warning);
+    return true;
+}
+
 }  // namespace
 
-// Entities stay raw in the tree: the walk decodes them together with the file's 8-bit bytes.
 bool ProjectFileReader::Read(std::string_view bytes, Game& game, std::string& errorText) {
+    if (bytes.size() > kLargestProjectFile) {
+        errorText = kTooLargeText;
+        return false;
+    }
+    return ReadStreamed(bytes, game) || ReadThroughTree(bytes, game, errorText);
+}
+
+bool ProjectFileReader::ReadStreamed(std::string_view bytes, Game& game) {
+    if (bytes.size() > kLargestProjectFile) return false;
+    const std::string text(bytes);
+    return ReadInOnePass(text.c_str(), text.size(), game);
+}
+
+// Entities stay raw in the tree: the walk decodes them together with the file's 8-bit bytes.
+bool ProjectFileReader::ReadThroughTree(std::string_view bytes, Game& game, std::string& errorText) {
     if (bytes.size() > kLargestProjectFile) {
         errorText = kTooLargeText;
         return false;
@@ -853,6 +1269,31 @@ bool ProjectFileReader::ReadFile(const std::string& path, Game& game, std::strin
     if (st.st_size > static_cast<off_t>(kLargestProjectFile)) {
         close(fd);
         errorText = kTooLargeText;
+        return false;
+    }
+    // A saved file is read once, straight into the game. Its bytes are the only copy held, which
+    // the tree parser would need beside its tree.
+    {
+        const size_t size = static_cast<size_t>(st.st_size);
+        const std::unique_ptr<char[]> text(new char[size + 1]);
+        size_t got = 0;
+        while (got <= size) {
+            // One byte more than the size, to see a file that grew meanwhile.
+            const ssize_t n = ::read(fd, text.get() + got, size + 1 - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += static_cast<size_t>(n);
+        }
+        if (got == size) {
+            text[size] = '\0';
+            if (ReadInOnePass(text.get(), size, game)) {
+                close(fd);
+                return true;
+            }
+        }
+    }
+    if (lseek(fd, 0, SEEK_SET) != 0) {
+        close(fd);
         return false;
     }
     // A first pass in small pieces, then the parser loads the file into its own buffer: no copy of

@@ -18,6 +18,11 @@ public:
     // False when the bytes do not load as XML or hold no element: `game` is then unchanged, nothing
     // was logged, and `errorText` holds a short English description of the XML error.
     static bool Read(std::string_view bytes, Game& game, std::string& errorText);
+    // The two ways `Read` takes. A file laid out as this program saves it is read in one pass,
+    // straight into the game; false, with `game` untouched and nothing logged, for any other.
+    static bool ReadStreamed(std::string_view bytes, Game& game);
+    // Any file, through a parsed tree of the whole document: the same game, warnings and failures.
+    static bool ReadThroughTree(std::string_view bytes, Game& game, std::string& errorText);
     // The same from a file; one that cannot be opened or is no regular file gives "Failed to open
     // file", without waiting on a named pipe.
     static bool ReadFile(const std::string& path, Game& game, std::string& errorText);

@@ -6,11 +6,11 @@
 #include "model/Windows1252.h"
 #include "model/XmlText.h"
 
-#include <tinyxml2.h>
-
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -30,28 +30,56 @@ std::string Truncated(float value) {
     return FormatInt(static_cast<long long>(t));
 }
 
-// Streams the document through tinyxml2's printer without building a tree. The printer's own
-// escaping leaves control characters raw, which the parser then normalises ("\r" is lost), so it
-// is switched off and attribute texts are escaped here.
+// Prints the document straight into its bytes, in the file's encoding, laid out as tinyxml2's
+// printer lays a document out: four spaces a level, "/>" for an element without children, a line
+// feed before each tag but the first and after the last. Attribute texts are escaped here, control
+// characters included, which the parser would otherwise normalise ("\r" would be lost).
 class Printer {
 public:
-    Printer() : m_printer(nullptr, false) {
-        const tinyxml2::XMLDocument rawText(false);
-        m_printer.VisitEnter(rawText);
+    // Windows-1252 unless `utf8`; a text the code page cannot hold makes `Fits` false.
+    explicit Printer(bool utf8, const char* declaration) : m_windows1252(!utf8) { m_out = declaration; }
+
+    void Open(const char* name) {
+        Seal();
+        if (m_printed) {
+            m_out += '\n';
+            Indent();
+        }
+        m_out += '<';
+        m_out += name;
+        m_stack.push_back(name);
+        m_justOpened = true;
+        m_printed = true;
     }
 
-    void Open(const char* name) { m_printer.OpenElement(name); }
-    void Close() { m_printer.CloseElement(); }
+    void Close() {
+        const char* name = m_stack.back();
+        m_stack.pop_back();
+        if (m_justOpened) {
+            m_out += "/>";
+        } else {
+            m_out += '\n';
+            Indent();
+            m_out += "</";
+            m_out += name;
+            m_out += '>';
+        }
+        if (m_stack.empty()) m_out += '\n';
+        m_justOpened = false;
+    }
 
     void Attr(const char* name, const std::string& value) {
-        if (!NeedsAttributeEscape(value)) {
-            m_printer.PushAttribute(name, value.c_str());
-            return;
+        m_out += ' ';
+        m_out += name;
+        m_out += "=\"";
+        if (NeedsAttributeEscape(value)) {
+            EscapeAttribute(value, m_escaped);
+            Append(m_escaped);
+        } else {
+            Append(value);
         }
-        EscapeAttribute(value, m_escaped);
-        m_printer.PushAttribute(name, m_escaped.c_str());
+        m_out += '"';
     }
-    void Attr(const char* name, const char* value) { m_printer.PushAttribute(name, value); }
     // An element whose only content is its "value" attribute.
     void Value(const char* element, const std::string& value) {
         Open(element);
@@ -59,12 +87,31 @@ public:
         Close();
     }
 
-    std::string_view Text() const {
-        return std::string_view(m_printer.CStr(), static_cast<size_t>(m_printer.CStrSize() - 1));
-    }
+    bool Fits() const { return m_fits; }
+    std::string Take() { return std::move(m_out); }
 
 private:
-    tinyxml2::XMLPrinter m_printer;
+    void Seal() {
+        if (!m_justOpened) return;
+        m_justOpened = false;
+        m_out += '>';
+    }
+    void Indent() { m_out.append(4 * m_stack.size(), ' '); }
+
+    void Append(std::string_view text) {
+        if (m_windows1252 && HasHighBytes(text)) {
+            if (!Utf8ToCp1252(text, m_out)) m_fits = false;
+        } else {
+            m_out.append(text);
+        }
+    }
+
+    const bool m_windows1252;
+    bool m_fits = true;
+    bool m_justOpened = false;
+    bool m_printed = false;
+    std::vector<const char*> m_stack;
+    std::string m_out;
     std::string m_escaped;
 };
 
@@ -212,8 +259,9 @@ void PrintScene(Printer& p, const Scene& scene) {
 
 }  // namespace
 
-std::string ProjectFileWriter::Print(const Game& game) {
-    Printer p;
+namespace {
+
+void PrintGame(Printer& p, const Game& game) {
     p.Open("Game");
     p.Open("OVVersion");
     p.Attr("Major", FormatInt(kVersionMajor));
@@ -227,13 +275,16 @@ std::string ProjectFileWriter::Print(const Game& game) {
     for (const Scene& scene : game.scenes) PrintScene(p, scene);
     p.Close();
     p.Close();
+}
 
-    // The declaration is chosen once the whole text is known; the body is printed in UTF-8.
-    static const char kLatinDeclaration[] = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n";
-    static const char kUtf8Declaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n";
-    std::string out = kLatinDeclaration;
-    if (Utf8ToCp1252(p.Text(), out)) return out;
-    out = kUtf8Declaration;
-    out += p.Text();
-    return out;
+}  // namespace
+
+std::string ProjectFileWriter::Print(const Game& game) {
+    // Windows-1252 whenever every text fits the code page; otherwise the whole file is UTF-8.
+    Printer latin(false, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n");
+    PrintGame(latin, game);
+    if (latin.Fits()) return latin.Take();
+    Printer utf8(true, "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n");
+    PrintGame(utf8, game);
+    return utf8.Take();
 }

@@ -173,8 +173,18 @@ void DecodeAttribute(const char* value, bool windows1252, std::string& out) {
         out.assign(value, static_cast<size_t>(p - value));
         return;
     }
-    const std::string_view text(value, static_cast<size_t>(p - value) + std::strlen(p));
-    size_t amp = text.find('&');
+    DecodeAttribute(std::string_view(value, static_cast<size_t>(p - value) + std::strlen(p)), windows1252, out);
+}
+
+void DecodeAttribute(std::string_view text, bool windows1252, std::string& out) {
+    const unsigned char highest = windows1252 ? 0x7F : 0xFF;
+    size_t plain = 0;
+    while (plain < text.size() && text[plain] != '&' && static_cast<unsigned char>(text[plain]) <= highest) ++plain;
+    if (plain == text.size()) {
+        out.assign(text.data(), text.size());
+        return;
+    }
+    size_t amp = text.find('&', plain);
     out.clear();
     out.reserve(text.size() + 8);
     auto append = [&out, windows1252](std::string_view piece) {

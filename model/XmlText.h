@@ -26,6 +26,8 @@ bool DocumentIsUtf8(const tinyxml2::XMLDocument& doc);
 // numeric character references become UTF-8, and so do the bytes of a Windows-1252 file. An
 // ampersand that starts no known entity stays as it is. Assigns to `out`.
 void DecodeAttribute(const char* value, bool windows1252, std::string& out);
+// The same for a value that is not NUL-terminated; it holds no NUL byte.
+void DecodeAttribute(std::string_view value, bool windows1252, std::string& out);
 
 // Short English description of a tinyxml2 error, in the wording users of the project file know.
 const char* XmlErrorText(tinyxml2::XMLError error);
