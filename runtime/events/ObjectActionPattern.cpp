@@ -3,7 +3,6 @@
 #include "runtime/Picking.h"
 #include "runtime/SceneIG.h"
 #include "runtime/events/ActionCall.h"
-#include "runtime/events/SameName.h"
 
 #include <cmath>
 
@@ -15,8 +14,13 @@ void CollectTargets(const SceneIG& scene, const PickedList& picked, bool local, 
         targets.insert(targets.end(), named.begin(), named.end());
         return;
     }
+    // Names compared as numbers: a picked object's own name is never read.
+    const int number = objects.NameNumber(name);
+    if (number < 0) return;
+    const std::vector<int>& numbers = objects.NameNumbers();
+    const std::size_t count = numbers.size();
     for (int index : picked) {
-        if (index >= 0 && static_cast<std::size_t>(index) < objects.size() && SameName(objects[index].name, name)) {
+        if (index >= 0 && static_cast<std::size_t>(index) < count && numbers[index] == number) {
             targets.push_back(index);
         }
     }

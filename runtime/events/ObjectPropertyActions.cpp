@@ -11,11 +11,31 @@
 #include "runtime/events/ScratchIndices.h"
 
 #include <cstdint>
+#include <type_traits>
+#include <vector>
 
 namespace {
 
 // Which values a member refuses to store.
 enum class ErrorValue { Refused, Used };
+
+// change(object, m, v) for each target, with the operator fixed per loop so that the compiler
+// drops the choice from the loop's body.
+template <typename Change>
+void ChangeEachTarget(ObjectList& objects, const std::vector<int>& targets, Modification modification, double v,
+                      Change change) {
+    auto each = [&](auto fixed) {
+        for (int index : targets) change(objects[index], fixed.value, v);
+    };
+    switch (modification) {
+        case Modification::Set: each(std::integral_constant<Modification, Modification::Set>()); break;
+        case Modification::Add: each(std::integral_constant<Modification, Modification::Add>()); break;
+        case Modification::Subtract: each(std::integral_constant<Modification, Modification::Subtract>()); break;
+        case Modification::Multiply: each(std::integral_constant<Modification, Modification::Multiply>()); break;
+        case Modification::Divide: each(std::integral_constant<Modification, Modification::Divide>()); break;
+        case Modification::None: each(std::integral_constant<Modification, Modification::None>()); break;
+    }
+}
 
 // The shared form of the members with a value (parameter 1) and an operator (parameter 2): the
 // value is evaluated for each target, so a later target sees what earlier ones became.
@@ -39,7 +59,7 @@ void ModifyEachTarget(SceneIG& scene, PickedList& picked, int event, int positio
             ReportUnusableValue(scene, call, value.Text(), scene.objects[targets->front()].name);
             return;
         }
-        for (int index : *targets) change(scene.objects[index], modification, v);
+        ChangeEachTarget(scene.objects, *targets, modification, v, change);
         return;
     }
     for (int index : *targets) {
