@@ -1,6 +1,7 @@
 #include "RuntimeTestKit.h"
 
 #include "runtime/Collision.h"
+#include "runtime/CollisionMask.h"
 #include "runtime/ObjectRuntime.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,28 @@ TEST(Collision, ObjectsWithoutAPictureOrFarAwayNeverCollide) {
     EXPECT_FALSE(Collide(broken, At(square, 0, 0)));
     EXPECT_FALSE(Collide(At(square, 3e9f, 0), At(square, 3e9f, 0)));
     EXPECT_FALSE(Collide(At(square, std::nanf(""), 0), At(square, 0, 0)));
+}
+
+// A pair's test asks for two masks in turn: the first stays whole whatever the second does to the
+// cache, a clearing of the whole table included (run under the sanitizers, a freed mask is caught).
+TEST(Collision, AMaskOutlivesTheNextLookUp) {
+    CollisionMask::ClearCache();
+    std::vector<ImagePtr> pictures;
+    const auto width = [](std::size_t i) { return static_cast<unsigned>(1 + i % 7); };
+    const auto solid = [](std::size_t i) { return i % 2 == 0; };
+    for (std::size_t i = 0; i < 10000; ++i) {
+        pictures.push_back(kit::Picture(width(i), 1, solid(i) ? sf::Color::White : sf::Color(255, 255, 255, 0)));
+        // An older picture, then a new one: the new mask may fill the cache and have it cleared.
+        const std::size_t older = i / 2;
+        const CollisionMask* first = CollisionMask::For(pictures[older], 255);
+        const CollisionMask* second = CollisionMask::For(pictures[i], 255);
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        ASSERT_EQ(first->Width(), width(older)) << i;
+        ASSERT_EQ(first->Solid(0, 0), solid(older)) << i;
+        ASSERT_EQ(second->Width(), width(i)) << i;
+    }
+    CollisionMask::ClearCache();
 }
 
 // Random pictures, positions, opacities and directions: the cached masks give the pixel scan's answer.
