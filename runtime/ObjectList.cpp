@@ -23,6 +23,20 @@ ObjectList& ObjectList::operator=(std::vector<Object> items) {
     return *this;
 }
 
+namespace {
+
+// Byte for byte, written out for the short names objects bear: a library call costs more.
+bool SameText(const std::string& a, const std::string& b) {
+    const std::size_t size = a.size();
+    if (size != b.size()) return false;
+    for (std::size_t i = 0; i < size; ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 const std::vector<int>& ObjectList::IndicesOf(const std::string& name) const {
     static const std::vector<int> kNone;
     const int number = NameNumber(name);
@@ -31,9 +45,13 @@ const std::vector<int>& ObjectList::IndicesOf(const std::string& name) const {
 
 int ObjectList::NameNumber(const std::string& name) const {
     if (m_indexedGeneration != m_generation) RebuildIndex();
+    if (m_lastGeneration == m_generation && SameText(name, m_lastName)) return m_lastNumber;
     const auto found = m_numbers.find(name);
-    if (found == m_numbers.end() || m_indices[found->second].empty()) return -1;
-    return found->second;
+    const int number = found == m_numbers.end() || m_indices[found->second].empty() ? -1 : found->second;
+    m_lastName = name;
+    m_lastNumber = number;
+    m_lastGeneration = m_generation;
+    return number;
 }
 
 void ObjectList::RebuildIndex() const {

@@ -110,4 +110,9 @@ private:
     mutable std::unordered_map<std::string, int> m_numbers;
     mutable std::vector<std::vector<int>> m_indices;
     mutable std::vector<int> m_nameNumbers;
+    // The name looked up last and its number: a condition and the actions after it mostly ask for
+    // the same name in turn, and comparing it costs less than hashing it.
+    mutable std::string m_lastName;
+    mutable int m_lastNumber = -1;
+    mutable std::uint64_t m_lastGeneration = 0;
 };

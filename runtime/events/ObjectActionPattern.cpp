@@ -19,11 +19,14 @@ void CollectTargets(const SceneIG& scene, const PickedList& picked, bool local, 
     if (number < 0) return;
     const std::vector<int>& numbers = objects.NameNumbers();
     const std::size_t count = numbers.size();
+    // Written through a pointer into room made beforehand, then cut to what was written.
+    const std::size_t start = targets.size();
+    targets.resize(start + picked.size());
+    int* out = targets.data() + start;
     for (int index : picked) {
-        if (index >= 0 && static_cast<std::size_t>(index) < count && numbers[index] == number) {
-            targets.push_back(index);
-        }
+        if (index >= 0 && static_cast<std::size_t>(index) < count && numbers[index] == number) *out++ = index;
     }
+    targets.resize(static_cast<std::size_t>(out - targets.data()));
 }
 
 int FirstTarget(const SceneIG& scene, const PickedList& picked, bool local, const std::string& name) {
