@@ -19,14 +19,10 @@ namespace {
 // Which values a member refuses to store.
 enum class ErrorValue { Refused, Used };
 
-// change(object, m, v) for each target, with the operator fixed per loop so that the compiler
-// drops the choice from the loop's body.
-template <typename Change>
-void ChangeEachTarget(ObjectList& objects, const std::vector<int>& targets, Modification modification, double v,
-                      Change change) {
-    auto each = [&](auto fixed) {
-        for (int index : targets) change(objects[index], fixed.value, v);
-    };
+// Runs each(fixed) with the operator as a compile-time constant, so that the compiler drops the
+// choice from the loop in `each`.
+template <typename Each>
+void WithFixedModification(Modification modification, Each each) {
     switch (modification) {
         case Modification::Set: each(std::integral_constant<Modification, Modification::Set>()); break;
         case Modification::Add: each(std::integral_constant<Modification, Modification::Add>()); break;
@@ -48,20 +44,31 @@ void ModifyEachTarget(SceneIG& scene, PickedList& picked, int event, int positio
     if (!ActionCall::Find(scene, event, position, 3, call)) return;
     const Modification modification = ParseModification(call.Parameter(2));
     if (modification == Modification::None) return;
-    ScratchIndices targets;
-    CollectTargets(scene, picked, call.local, call.Parameter(0), *targets);
     ParameterValue value(call.Parameter(1), scene, ExpressionContext(call, picked), ParameterValue::Use::Action);
     if (!value.EveryTime()) {
-        // The same value for every target: asked once, checked once.
-        if (targets->empty()) return;
-        const double v = value.Get();
-        if (errorValue == ErrorValue::Refused && IsErrorValue(v)) {
-            ReportUnusableValue(scene, call, value.Text(), scene.objects[targets->front()].name);
-            return;
-        }
-        ChangeEachTarget(scene.objects, *targets, modification, v, change);
+        // The same value for every target: asked once, at the first target (none, no value), and
+        // checked once; the targets are changed as they are found.
+        bool first = true;
+        bool refused = false;
+        double v = 0;
+        WithFixedModification(modification, [&](auto fixed) {
+            VisitTargets(scene, picked, call.local, call.Parameter(0), [&](int index) {
+                Object& object = scene.objects[index];
+                if (first) {
+                    first = false;
+                    v = value.Get();
+                    if (errorValue == ErrorValue::Refused && IsErrorValue(v)) {
+                        ReportUnusableValue(scene, call, value.Text(), object.name);
+                        refused = true;
+                    }
+                }
+                if (!refused) change(object, fixed.value, v);
+            });
+        });
         return;
     }
+    ScratchIndices targets;
+    CollectTargets(scene, picked, call.local, call.Parameter(0), *targets);
     for (int index : *targets) {
         Object& object = scene.objects[index];
         const double v = value.Get();
