@@ -115,10 +115,12 @@ public:
         // Past a mask's width nothing is solid: the run stops there, so no read leaves a row.
         m_length = std::max(0LL, std::min({m_count - (oneRun ? 0 : 1), static_cast<long long>(ma.Width()) - startA,
                                            static_cast<long long>(mb.Width()) - startB}));
-        m_wordA = startA >> 6;
-        m_wordB = startB >> 6;
-        m_shiftA = static_cast<unsigned>(startA & 63);
-        m_shiftB = static_cast<unsigned>(startB & 63);
+        // A run of no column (a scaled box reaching past its picture) is read, masked out, from the
+        // rows' first word, which every row has: its start may lie past the row's words.
+        m_wordA = m_length > 0 ? startA >> 6 : 0;
+        m_wordB = m_length > 0 ? startB >> 6 : 0;
+        m_shiftA = m_length > 0 ? static_cast<unsigned>(startA & 63) : 0;
+        m_shiftB = m_length > 0 ? static_cast<unsigned>(startB & 63) : 0;
         JoinFirstColumn(a1, b1);
     }
 
@@ -145,7 +147,6 @@ public:
                        std::size_t strideB) const {
         if (m_joined) {
             // The common case: each row one word per mask, the repeats fixed per loop.
-            if (m_joinedMask == 0) return false;
             if (m_repeatA) {
                 return m_repeatB ? JoinedRowsHit<true, true>(rowA, rowB, rows, strideA, strideB)
                                  : JoinedRowsHit<true, false>(rowA, rowB, rows, strideA, strideB);
@@ -196,7 +197,7 @@ private:
     }
 
     // 64 columns from bit `shift` of words[0] on (shift 0 takes nothing from words[1]), the first
-    // one doubled when `repeat` is 1: a column read twice by the scan.
+    // one doubled when `repeat` is set: a column read twice by the scan.
     static std::uint64_t Joined(const std::uint64_t* words, unsigned shift, bool repeat) {
         const std::uint64_t bits = Bits(words, shift);
         return repeat ? (bits << 1) | (bits & 1) : bits;
@@ -230,7 +231,8 @@ private:
             repeatB = stepB == 0;
             ++length;
         }
-        if (length > 64) return;
+        // No column at all is left to the other reading, which then reads nothing.
+        if (length <= 0 || length > 64) return;
         m_joined = true;
         m_joinedWordA = startA >> 6;
         m_joinedWordB = startB >> 6;
@@ -238,7 +240,7 @@ private:
         m_joinedShiftB = static_cast<unsigned>(startB & 63);
         m_repeatA = repeatA;
         m_repeatB = repeatB;
-        m_joinedMask = length <= 0 ? 0 : length == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << length) - 1;
+        m_joinedMask = length == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << length) - 1;
     }
 
     long long m_count;

@@ -90,6 +90,22 @@ TEST(Collision, RotatingObjectsUseTheirTurnedPicture) {
     EXPECT_TRUE(Collide(At(dot, 10, 5), At(wide, 0, 0, true, 90)));
 }
 
+// A scaled sprite's box is larger than its picture: past the picture's columns and rows nothing is
+// solid, and the scan reads no word beyond the picture's rows, however far the overlap lies.
+TEST(Collision, ScaledBoxesReadNothingPastTheirPicture) {
+    const ImagePtr small = kit::Picture(4, 4);
+    const ImagePtr dot = kit::Picture(3, 3);
+    struct Case { float scale; float dotX, dotY; bool collides; };
+    const Case cases[] = {{100, 300, 1, false}, {100, 1.5f, 300, false}, {100, 300.5f, 2.5f, false},
+                          {100, 2.5f, 2.5f, true}, {0.5f, 1, 1, true},    {2, 7.5f, 0, false}};
+    for (const Case& c : cases) {
+        Object big = At(small, 0, 0);
+        big.animations[0].sprites[0][0].scale = sf::Vector2f(c.scale, c.scale);
+        EXPECT_EQ(Collide(big, At(dot, c.dotX, c.dotY)), c.collides) << c.scale << " " << c.dotX << "," << c.dotY;
+        EXPECT_EQ(Collide(At(dot, c.dotX, c.dotY), big), c.collides) << c.scale << " " << c.dotX << "," << c.dotY;
+    }
+}
+
 TEST(Collision, ObjectsWithoutAPictureOrFarAwayNeverCollide) {
     const ImagePtr square = kit::Picture(10, 10);
     Object broken = At(square, 0, 0);
