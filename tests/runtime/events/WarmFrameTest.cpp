@@ -21,15 +21,16 @@
 #include <string>
 #include <vector>
 
-#if defined(ORVELLA_SANITIZE) || defined(__SANITIZE_ADDRESS__)
-// The sanitizers own malloc: nothing is counted, and the test says so.
-#define ORVELLA_COUNTS_MALLOC 0
-#else
-#define ORVELLA_COUNTS_MALLOC 1
-extern "C" void* __libc_malloc(std::size_t size);
 namespace {
 std::atomic<long long> g_mallocs{0};
 }
+
+#if defined(ORVELLA_SANITIZE) || defined(__SANITIZE_ADDRESS__)
+// The sanitizers own malloc: nothing is counted, and the test says so.
+constexpr bool kCountsMallocs = false;
+#else
+constexpr bool kCountsMallocs = true;
+extern "C" void* __libc_malloc(std::size_t size);
 extern "C" void* malloc(std::size_t size) {
     g_mallocs.fetch_add(1, std::memory_order_relaxed);
     return __libc_malloc(size);
@@ -95,9 +96,7 @@ void FillScene(SceneIG& scene, const FrameCase& frameCase) {
 }
 
 TEST(WarmFrame, RunningTheEventsAgainAllocatesNothing) {
-#if !ORVELLA_COUNTS_MALLOC
-    GTEST_SKIP() << "allocations are not counted under the sanitizers";
-#else
+    if (!kCountsMallocs) GTEST_SKIP() << "allocations are not counted under the sanitizers";
     const std::vector<FrameCase> cases = {
         {"global comparison with an object value, local move by the frame time",
          {{"AND",
@@ -141,7 +140,6 @@ TEST(WarmFrame, RunningTheEventsAgainAllocatesNothing) {
         for (int n = 4; n < 14; ++n) frame(n);
         EXPECT_EQ(g_mallocs.load() - before, 0) << frameCase.name;
     }
-#endif
 }
 
 }  // namespace
