@@ -113,6 +113,11 @@ void BM_InterpreterFrame(benchmark::State& state) {
     SceneWindow window;
     float compensation = 0;
     long long frame = 0;
+    // Two frames first: the counter is about a warm frame, once every buffer has grown.
+    for (; frame < 2; ++frame) {
+        scene.data.frameTime = FrameTime(frame);
+        RunEvents(scene, input, view, window, false, compensation, game);
+    }
     const long long before = g_mallocs.load();
     for (auto _ : state) {
         scene.data.frameTime = FrameTime(frame++);

@@ -28,8 +28,8 @@ long long Truncate(float value) {
     return static_cast<long long>(value);
 }
 
-bool FindOverlap(const Object& a, const Object& b, Overlap& o) {
-    const float wa = a.GetWidth(), ha = a.GetHeight(), wb = b.GetWidth(), hb = b.GetHeight();
+// `wa`..`hb` are the objects' widths and heights (GetWidth, GetHeight).
+bool FindOverlap(const Object& a, float wa, float ha, const Object& b, float wb, float hb, Overlap& o) {
     for (float value : {a.x, a.y, b.x, b.y, wa, ha, wb, hb}) {
         if (!Usable(value)) return false;
     }
@@ -66,8 +66,13 @@ Sprite TestedSprite(const Object& object) {
     return Rotating(object) ? RotatedSpriteCopy(sprite, object.direction) : sprite;
 }
 
-std::shared_ptr<const CollisionMask> TestedMask(const Object& object) {
-    const Sprite* sprite = CurrentSprite(object);
+// The size GetWidth and GetHeight give, from the object's current sprite (null: none).
+sf::Vector2f BoxSize(const Sprite* sprite) {
+    return sprite != nullptr ? sprite->GetSize() : sf::Vector2f(0, 0);
+}
+
+// Valid while one more mask is asked for (CollisionMask::For).
+const CollisionMask* TestedMask(const Object& object, const Sprite* sprite) {
     if (sprite == nullptr || !sprite->image) return nullptr;
     return Rotating(object) ? CollisionMask::ForRotated(sprite->image, object.direction)
                             : CollisionMask::For(sprite->image, sprite->color.a);
@@ -110,15 +115,22 @@ public:
         // Past a mask's width nothing is solid: the run stops there, so no read leaves a row.
         m_length = std::max(0LL, std::min({m_count - (oneRun ? 0 : 1), static_cast<long long>(ma.Width()) - startA,
                                            static_cast<long long>(mb.Width()) - startB}));
-        m_wordA = startA >> 6;
-        m_wordB = startB >> 6;
-        m_shiftA = static_cast<unsigned>(startA & 63);
-        m_shiftB = static_cast<unsigned>(startB & 63);
+        // A run of no column (a scaled box reaching past its picture) is read, masked out, from the
+        // rows' first word, which every row has: its start may lie past the row's words.
+        m_wordA = m_length > 0 ? startA >> 6 : 0;
+        m_wordB = m_length > 0 ? startB >> 6 : 0;
+        m_shiftA = m_length > 0 ? static_cast<unsigned>(startA & 63) : 0;
+        m_shiftB = m_length > 0 ? static_cast<unsigned>(startB & 63) : 0;
+        JoinFirstColumn(a1, b1);
     }
 
     bool Steady() const { return m_steady; }
 
     bool SteadyRowHits(const std::uint64_t* rowA, const std::uint64_t* rowB) const {
+        if (m_joined) {
+            return (Joined(rowA + m_joinedWordA, m_joinedShiftA, m_repeatA) &
+                    Joined(rowB + m_joinedWordB, m_joinedShiftB, m_repeatB) & m_joinedMask) != 0;
+        }
         if (m_firstApart && ((rowA[m_a0 >> 6] >> (m_a0 & 63)) & (rowB[m_b0 >> 6] >> (m_b0 & 63)) & 1)) return true;
         const std::uint64_t* wordsA = rowA + m_wordA;
         const std::uint64_t* wordsB = rowB + m_wordB;
@@ -133,6 +145,15 @@ public:
     // `rows` rows from rowA and rowB on, stepping a row of each mask at a time.
     bool SteadyRowsHit(const std::uint64_t* rowA, const std::uint64_t* rowB, long long rows, std::size_t strideA,
                        std::size_t strideB) const {
+        if (m_joined) {
+            // The common case: each row one word per mask, the repeats fixed per loop.
+            if (m_repeatA) {
+                return m_repeatB ? JoinedRowsHit<true, true>(rowA, rowB, rows, strideA, strideB)
+                                 : JoinedRowsHit<true, false>(rowA, rowB, rows, strideA, strideB);
+            }
+            return m_repeatB ? JoinedRowsHit<false, true>(rowA, rowB, rows, strideA, strideB)
+                             : JoinedRowsHit<false, false>(rowA, rowB, rows, strideA, strideB);
+        }
         if (m_length > 64) {
             for (long long k = 0; k < rows; ++k, rowA += strideA, rowB += strideB) {
                 if (SteadyRowHits(rowA, rowB)) return true;
@@ -175,6 +196,53 @@ private:
         return shift == 0 ? words[0] : (words[0] >> shift) | (words[1] << (64 - shift));
     }
 
+    // 64 columns from bit `shift` of words[0] on (shift 0 takes nothing from words[1]), the first
+    // one doubled when `repeat` is set: a column read twice by the scan.
+    static std::uint64_t Joined(const std::uint64_t* words, unsigned shift, bool repeat) {
+        const std::uint64_t bits = Bits(words, shift);
+        return repeat ? (bits << 1) | (bits & 1) : bits;
+    }
+
+    template <bool RepeatA, bool RepeatB>
+    bool JoinedRowsHit(const std::uint64_t* rowA, const std::uint64_t* rowB, long long rows, std::size_t strideA,
+                       std::size_t strideB) const {
+        const std::uint64_t* wordsA = rowA + m_joinedWordA;
+        const std::uint64_t* wordsB = rowB + m_joinedWordB;
+        const unsigned shiftA = m_joinedShiftA, shiftB = m_joinedShiftB;
+        const std::uint64_t mask = m_joinedMask;
+        for (long long k = 0; k < rows; ++k, wordsA += strideA, wordsB += strideB) {
+            if ((Joined(wordsA, shiftA, RepeatA) & Joined(wordsB, shiftB, RepeatB) & mask) != 0) return true;
+        }
+        return false;
+    }
+
+    // Whether a row's columns, the first one included, fit in one word of each mask: the first
+    // column then heads the run, either as the column before it or as a repeat of its first one.
+    void JoinFirstColumn(long long a1, long long b1) {
+        long long startA = m_wordA * 64 + m_shiftA, startB = m_wordB * 64 + m_shiftB;
+        long long length = m_length;
+        bool repeatA = false, repeatB = false;
+        if (m_firstApart) {
+            const long long stepA = a1 - m_a0, stepB = b1 - m_b0;
+            if (stepA < 0 || stepA > 1 || stepB < 0 || stepB > 1) return;
+            startA = m_a0;
+            startB = m_b0;
+            repeatA = stepA == 0;
+            repeatB = stepB == 0;
+            ++length;
+        }
+        // No column at all is left to the other reading, which then reads nothing.
+        if (length <= 0 || length > 64) return;
+        m_joined = true;
+        m_joinedWordA = startA >> 6;
+        m_joinedWordB = startB >> 6;
+        m_joinedShiftA = static_cast<unsigned>(startA & 63);
+        m_joinedShiftB = static_cast<unsigned>(startB & 63);
+        m_repeatA = repeatA;
+        m_repeatB = repeatB;
+        m_joinedMask = length == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << length) - 1;
+    }
+
     long long m_count;
     long long m_a0, m_b0;
     bool m_steady = true;
@@ -182,6 +250,11 @@ private:
     long long m_length = 0;
     long long m_wordA = 0, m_wordB = 0;
     unsigned m_shiftA = 0, m_shiftB = 0;
+    bool m_joined = false;
+    long long m_joinedWordA = 0, m_joinedWordB = 0;
+    unsigned m_joinedShiftA = 0, m_joinedShiftB = 0;
+    bool m_repeatA = false, m_repeatB = false;
+    std::uint64_t m_joinedMask = 0;
     std::vector<long long> m_columnsA, m_columnsB;   // only when not steady
 };
 
@@ -195,7 +268,7 @@ Sprite RotatedSpriteCopy(const Sprite& sprite, int direction) {
 
 bool CheckCollisionUncached(const Object& a, const Object& b) {
     Overlap o;
-    if (!FindOverlap(a, b, o)) return false;
+    if (!FindOverlap(a, a.GetWidth(), a.GetHeight(), b, b.GetWidth(), b.GetHeight(), o)) return false;
     const Sprite sb = TestedSprite(b);
     const Sprite sa = TestedSprite(a);
     for (long long r = Truncate(o.top); static_cast<float>(r) <= o.bottom; ++r) {
@@ -209,10 +282,14 @@ bool CheckCollisionUncached(const Object& a, const Object& b) {
 }
 
 bool CheckCollision(const Object& a, const Object& b) {
+    // Each object's sprite is looked up once, for its box and for its mask.
+    const Sprite* spriteA = CurrentSprite(a);
+    const Sprite* spriteB = CurrentSprite(b);
+    const sf::Vector2f sizeA = BoxSize(spriteA), sizeB = BoxSize(spriteB);
     Overlap o;
-    if (!FindOverlap(a, b, o)) return false;
-    const std::shared_ptr<const CollisionMask> ma = TestedMask(a);
-    const std::shared_ptr<const CollisionMask> mb = TestedMask(b);
+    if (!FindOverlap(a, sizeA.x, sizeA.y, b, sizeB.x, sizeB.y, o)) return false;
+    const CollisionMask* ma = TestedMask(a, spriteA);
+    const CollisionMask* mb = TestedMask(b, spriteB);
     if (!ma || !mb) return false;
 
     const long long c0 = Truncate(o.left), c1 = LastReached(c0, o.right);

@@ -45,39 +45,71 @@ struct Entry {
 
 constexpr std::size_t kCacheLimit = 4096;
 
+// The masks of a thread, with the last few looked up held in front of the table: a scene tests the
+// same few pictures over and over, and comparing keys costs less than hashing them. Those few hold
+// their masks themselves, so a mask handed out outlives a clearing of the table.
+struct MaskCache {
+    static constexpr std::size_t kRecent = 4;
+    struct Recent {
+        Key key{nullptr, 0, 0};
+        Entry entry;
+    };
+
+    std::unordered_map<Key, Entry, KeyHash> entries;
+    Recent recent[kRecent];
+    std::size_t lastUsed = 0;   // the slot of the mask handed out last, never the next replaced
+
+    const CollisionMask* Use(std::size_t slot) {
+        lastUsed = slot;
+        return recent[slot].entry.mask.get();
+    }
+    const CollisionMask* Remember(const Key& key, const Entry& entry) {
+        const std::size_t slot = (lastUsed + 1) % kRecent;
+        recent[slot] = Recent{key, entry};
+        return Use(slot);
+    }
+    void Clear() {
+        entries.clear();
+        for (Recent& r : recent) r = Recent();
+    }
+};
+
 // Collision tests run on the thread of their scene; each thread keeps its own masks.
-std::unordered_map<Key, Entry, KeyHash>& Cache() {
-    thread_local std::unordered_map<Key, Entry, KeyHash> cache;
+MaskCache& Cache() {
+    thread_local MaskCache cache;
     return cache;
 }
 
 template <typename Make>
-std::shared_ptr<const CollisionMask> Cached(const std::shared_ptr<ImageAsset>& picture, const Key& key, Make make) {
-    auto& cache = Cache();
-    const auto found = cache.find(key);
-    if (found != cache.end() && !found->second.owner.expired()) return found->second.mask;
-    if (cache.size() >= kCacheLimit) cache.clear();
-    auto mask = std::make_shared<const CollisionMask>(make());
-    cache[key] = Entry{picture, mask};
-    return mask;
+const CollisionMask* Cached(const std::shared_ptr<ImageAsset>& picture, const Key& key, Make make) {
+    MaskCache& cache = Cache();
+    for (std::size_t slot = 0; slot < MaskCache::kRecent; ++slot) {
+        const MaskCache::Recent& r = cache.recent[slot];
+        if (r.entry.mask && r.key == key && !r.entry.owner.expired()) return cache.Use(slot);
+    }
+    const auto found = cache.entries.find(key);
+    if (found != cache.entries.end() && !found->second.owner.expired()) return cache.Remember(key, found->second);
+    // The table alone is emptied: the masks handed out last stay held in front of it.
+    if (cache.entries.size() >= kCacheLimit) cache.entries.clear();
+    Entry& entry = cache.entries[key];
+    entry = Entry{picture, std::make_shared<const CollisionMask>(make())};
+    return cache.Remember(key, entry);
 }
 
 }  // namespace
 
-std::shared_ptr<const CollisionMask> CollisionMask::For(const std::shared_ptr<ImageAsset>& picture,
-                                                        std::uint8_t spriteAlpha) {
+const CollisionMask* CollisionMask::For(const std::shared_ptr<ImageAsset>& picture, std::uint8_t spriteAlpha) {
     if (!picture) return nullptr;
     return Cached(picture, Key{picture.get(), 0, spriteAlpha},
                   [&] { return CollisionMask(picture->pixels, spriteAlpha); });
 }
 
-std::shared_ptr<const CollisionMask> CollisionMask::ForRotated(const std::shared_ptr<ImageAsset>& picture,
-                                                               int direction) {
+const CollisionMask* CollisionMask::ForRotated(const std::shared_ptr<ImageAsset>& picture, int direction) {
     if (!picture) return nullptr;
     return Cached(picture, Key{picture.get(), direction, -1},
                   [&] { return CollisionMask(RotatedImage(picture->pixels, direction), 255); });
 }
 
 void CollisionMask::ClearCache() {
-    Cache().clear();
+    Cache().Clear();
 }

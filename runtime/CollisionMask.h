@@ -28,8 +28,10 @@ public:
     // The mask of a picture as a sprite of that alpha shows it, or of its copy turned by
     // `direction` degrees (RotatedSpriteCopy, read with full alpha). Kept per picture, alpha and
     // angle while the picture lives; the pixels of a picture must not change once it is shown.
-    static std::shared_ptr<const CollisionMask> For(const std::shared_ptr<ImageAsset>& picture, std::uint8_t spriteAlpha);
-    static std::shared_ptr<const CollisionMask> ForRotated(const std::shared_ptr<ImageAsset>& picture, int direction);
+    // The mask belongs to the calling thread's cache: it stays valid while one more mask is asked
+    // for on that thread (a pair's test asks for two), not beyond, and not past ClearCache.
+    static const CollisionMask* For(const std::shared_ptr<ImageAsset>& picture, std::uint8_t spriteAlpha);
+    static const CollisionMask* ForRotated(const std::shared_ptr<ImageAsset>& picture, int direction);
     static void ClearCache();
 
 private:

@@ -149,8 +149,10 @@ Placeholder ParsePlaceholder(const std::string& text, std::size_t p) {
 // The plain substitution: every object value first, then every special value, each time the
 // first placeholder left in the text. When `reads` is given, every value read is recorded in
 // order; `drew` tells whether a random value was drawn (such a text is never replayed).
-std::string Substitute(std::string text, SceneIG& scene, const std::vector<int>* picked, Lookup lookup,
-                       std::vector<ValueRead>* reads, bool* drew) {
+// `text` receives the result (its buffer is reused).
+void Substitute(const std::string& source, SceneIG& scene, const std::vector<int>* picked, Lookup lookup,
+                std::vector<ValueRead>* reads, bool* drew, std::string& text) {
+    text.assign(source);
     for (std::size_t p = text.find("OBJ("); p != std::string::npos; p = text.find("OBJ(")) {
         Placeholder placeholder = ParsePlaceholder(text, p);
         ValueRead read;
@@ -178,7 +180,24 @@ std::string Substitute(std::string text, SceneIG& scene, const std::vector<int>*
             reads->push_back(std::move(read));
         }
     }
+}
+
+std::string Substitute(const std::string& source, SceneIG& scene, const std::vector<int>* picked, Lookup lookup) {
+    std::string text;
+    Substitute(source, scene, picked, lookup, nullptr, nullptr, text);
     return text;
+}
+
+// What an evaluation fills and throws away, kept from one call to the next so that a warm frame
+// allocates nothing.
+struct Scratch {
+    std::string substituted;
+    std::vector<ValueRead> reads;
+};
+
+Scratch& ScratchBuffers() {
+    thread_local Scratch scratch;
+    return scratch;
 }
 
 // Reads again the values a memo recorded; true when each reads as before. The substitution is
@@ -232,11 +251,11 @@ std::string SubstitutedInteger(long long value) {
 }
 
 std::string SubstituteValues(const std::string& text, SceneIG& scene, const std::vector<int>* picked) {
-    return Substitute(text, scene, picked, Lookup::Indexed, nullptr, nullptr);
+    return Substitute(text, scene, picked, Lookup::Indexed);
 }
 
 double EvaluateExpressionUncached(const std::string& text, SceneIG& scene, const std::vector<int>* picked) {
-    return Parse(Substitute(text, scene, picked, Lookup::Linear, nullptr, nullptr));
+    return Parse(Substitute(text, scene, picked, Lookup::Linear));
 }
 
 double EvaluateExpression(const std::string& text, SceneIG& scene, const std::vector<int>* picked) {
@@ -246,9 +265,12 @@ double EvaluateExpression(const std::string& text, SceneIG& scene, const std::ve
         if (ReadsAsBefore(memo->reads, scene, picked)) return memo->value;
     }
 
-    std::vector<ValueRead> reads;
+    Scratch& scratch = ScratchBuffers();
+    std::vector<ValueRead>& reads = scratch.reads;
+    reads.clear();
     bool drew = false;
-    const std::string substituted = Substitute(text, scene, picked, Lookup::Indexed, &reads, &drew);
+    const std::string& substituted = scratch.substituted;
+    Substitute(text, scene, picked, Lookup::Indexed, &reads, &drew, scratch.substituted);
     double value = 0;
     if (!cache.FindValue(substituted, value)) {
         value = Parse(substituted);
@@ -259,7 +281,8 @@ double EvaluateExpression(const std::string& text, SceneIG& scene, const std::ve
         cache.ForgetMemo(text);
     } else {
         ParameterMemo& memo = cache.NewMemo(text, withPicked);
-        memo.reads = std::move(reads);
+        // Swapped, not moved: the memo's old buffer serves the next evaluation.
+        memo.reads.swap(reads);
         memo.value = value;
     }
     return value;

@@ -89,11 +89,30 @@ public:
         return found.empty() ? -1 : found.front();
     }
 
+    // Names as numbers, so that a routine tells the objects of a name by comparing ints rather
+    // than reading every object's name: equal numbers, equal names. NameNumber is -1 for a name
+    // no live object bears; NameNumbers holds the number of each live object's name, by index.
+    int NameNumber(const std::string& name) const;
+    const std::vector<int>& NameNumbers() const {
+        if (m_indexedGeneration != m_generation) RebuildIndex();
+        return m_nameNumbers;
+    }
+
 private:
     void RebuildIndex() const;
 
     std::vector<Object> m_items;
     std::uint64_t m_generation = 1;
     mutable std::uint64_t m_indexedGeneration = 0;
-    mutable std::unordered_map<std::string, std::vector<int>> m_index;
+    // Name to number, and the indices of each number. A name no longer borne keeps its number with
+    // an empty list, so that objects created and deleted frame after frame rebuild the index
+    // without allocating.
+    mutable std::unordered_map<std::string, int> m_numbers;
+    mutable std::vector<std::vector<int>> m_indices;
+    mutable std::vector<int> m_nameNumbers;
+    // The name looked up last and its number: a condition and the actions after it mostly ask for
+    // the same name in turn, and comparing it costs less than hashing it.
+    mutable std::string m_lastName;
+    mutable int m_lastNumber = -1;
+    mutable std::uint64_t m_lastGeneration = 0;
 };

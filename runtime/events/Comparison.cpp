@@ -1,11 +1,20 @@
 #include "runtime/events/Comparison.h"
 
 Comparison ParseComparison(const std::string& text) {
-    if (text == "=") return Comparison::Equal;
-    if (text == "<") return Comparison::Less;
-    if (text == ">") return Comparison::Greater;
-    if (text == "<=") return Comparison::LessOrEqual;
-    if (text == ">=") return Comparison::GreaterOrEqual;
-    if (text == "!=") return Comparison::NotEqual;
-    return Comparison::None;
+    // One or two characters, read as such with no string comparison.
+    if (text.size() == 1) {
+        switch (text[0]) {
+            case '=': return Comparison::Equal;
+            case '<': return Comparison::Less;
+            case '>': return Comparison::Greater;
+            default: return Comparison::None;
+        }
+    }
+    if (text.size() != 2 || text[1] != '=') return Comparison::None;
+    switch (text[0]) {
+        case '<': return Comparison::LessOrEqual;
+        case '>': return Comparison::GreaterOrEqual;
+        case '!': return Comparison::NotEqual;
+        default: return Comparison::None;
+    }
 }

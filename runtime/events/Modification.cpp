@@ -1,10 +1,14 @@
 #include "runtime/events/Modification.h"
 
 Modification ParseModification(const std::string& text) {
-    if (text == "=") return Modification::Set;
-    if (text == "+") return Modification::Add;
-    if (text == "-") return Modification::Subtract;
-    if (text == "*") return Modification::Multiply;
-    if (text == "/") return Modification::Divide;
-    return Modification::None;
+    // Every operator is one character: the text is read as such, with no string comparison.
+    if (text.size() != 1) return Modification::None;
+    switch (text[0]) {
+        case '=': return Modification::Set;
+        case '+': return Modification::Add;
+        case '-': return Modification::Subtract;
+        case '*': return Modification::Multiply;
+        case '/': return Modification::Divide;
+        default: return Modification::None;
+    }
 }

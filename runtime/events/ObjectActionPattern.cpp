@@ -3,7 +3,6 @@
 #include "runtime/Picking.h"
 #include "runtime/SceneIG.h"
 #include "runtime/events/ActionCall.h"
-#include "runtime/events/SameName.h"
 
 #include <cmath>
 
@@ -15,11 +14,19 @@ void CollectTargets(const SceneIG& scene, const PickedList& picked, bool local, 
         targets.insert(targets.end(), named.begin(), named.end());
         return;
     }
+    // Names compared as numbers: a picked object's own name is never read.
+    const int number = objects.NameNumber(name);
+    if (number < 0) return;
+    const std::vector<int>& numbers = objects.NameNumbers();
+    const std::size_t count = numbers.size();
+    // Written through a pointer into room made beforehand, then cut to what was written.
+    const std::size_t start = targets.size();
+    targets.resize(start + picked.size());
+    int* out = targets.data() + start;
     for (int index : picked) {
-        if (index >= 0 && static_cast<std::size_t>(index) < objects.size() && SameName(objects[index].name, name)) {
-            targets.push_back(index);
-        }
+        if (index >= 0 && static_cast<std::size_t>(index) < count && numbers[index] == number) *out++ = index;
     }
+    targets.resize(static_cast<std::size_t>(out - targets.data()));
 }
 
 int FirstTarget(const SceneIG& scene, const PickedList& picked, bool local, const std::string& name) {

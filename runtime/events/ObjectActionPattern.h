@@ -1,12 +1,12 @@
 #pragma once
 
 #include "runtime/EventRoutines.h"
+#include "runtime/SceneIG.h"
 
 #include <string>
 #include <vector>
 
 class Object;
-class SceneIG;
 struct ActionCall;
 
 // What every object action shares: its targets and the picked list its expressions see.
@@ -15,6 +15,10 @@ struct ActionCall;
 // repeats kept; global, every live object bearing it, ascending. The picked list is not changed.
 void CollectTargets(const SceneIG& scene, const PickedList& picked, bool local, const std::string& name,
                     std::vector<int>& targets);
+// Calls visit(index) for each of those targets in the same order, without listing them. `visit`
+// must not add, remove or rename live objects.
+template <typename Visit>
+void VisitTargets(const SceneIG& scene, const PickedList& picked, bool local, const std::string& name, Visit visit);
 // The first of those targets, or -1: the one object an action points at, faces or follows.
 int FirstTarget(const SceneIG& scene, const PickedList& picked, bool local, const std::string& name);
 // The direction from one object's position to another's in degrees, with 3.14 for pi: the angles
@@ -28,3 +32,19 @@ const PickedList* ExpressionContext(const ActionCall& call, const PickedList& pi
 // event's number.
 void ReportUnusableValue(SceneIG& scene, const ActionCall& call, const std::string& text,
                          const std::string& objectName);
+
+template <typename Visit>
+void VisitTargets(const SceneIG& scene, const PickedList& picked, bool local, const std::string& name, Visit visit) {
+    const ObjectList& objects = scene.objects;
+    if (!local) {
+        for (int index : objects.IndicesOf(name)) visit(index);
+        return;
+    }
+    const int number = objects.NameNumber(name);
+    if (number < 0) return;
+    const std::vector<int>& numbers = objects.NameNumbers();
+    const std::size_t count = numbers.size();
+    for (int index : picked) {
+        if (index >= 0 && static_cast<std::size_t>(index) < count && numbers[index] == number) visit(index);
+    }
+}

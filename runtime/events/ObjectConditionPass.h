@@ -26,6 +26,9 @@ public:
     // Appends the candidates of `name` to `candidates` in test order, and that name's share of the
     // start of the kept list. A collision test calls it once per side.
     void AddCandidates(const std::string& name, std::vector<int>& candidates);
+    // The same for a test of one name, without a copy: the live objects' own list of the name
+    // (global, valid while the objects keep their shape), or `scratch` filled with them (local).
+    const std::vector<int>& CandidatesOf(const std::string& name, std::vector<int>& scratch);
     // What numeric parameters are evaluated with: the picked list as it stood when the call began
     // (local), or none (global).
     const PickedList* ExpressionContext() const { return m_local ? &m_picked : nullptr; }
@@ -38,6 +41,27 @@ public:
     // For tests made once for all candidates: the flag alone, then Keep for each candidate that
     // joins the list kept.
     void RecordOutcome(bool passes) { (passes ? m_passed : m_failed) = true; }
+    // Record for each candidate in order, `passes(index)` telling whether it passes; the flags and
+    // the kept entries are written once for the whole list.
+    template <typename Passes>
+    void RecordEach(const std::vector<int>& candidates, Passes passes) {
+        std::vector<int>& kept = *m_kept;
+        const std::size_t start = kept.size();
+        kept.resize(start + candidates.size());
+        int* out = kept.data() + start;
+        const bool inverse = m_inverse;
+        bool passed = false;
+        bool failed = false;
+        for (int index : candidates) {
+            const bool holds = passes(index);
+            passed |= holds;
+            failed |= !holds;
+            if (holds != inverse) *out++ = index;
+        }
+        kept.resize(static_cast<std::size_t>(out - kept.data()));
+        m_passed |= passed;
+        m_failed |= failed;
+    }
     void Keep(int index) { m_kept->push_back(index); }
     bool Inverted() const { return m_inverse; }
 

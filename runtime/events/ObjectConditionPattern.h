@@ -17,9 +17,10 @@ class Object;
 template <typename Test>
 bool TestEachCandidate(SceneIG& scene, PickedList& picked, const ConditionCall& call, Test test) {
     ObjectConditionPass pass(scene, picked, call.local, call.inverse);
-    ScratchIndices candidates;
-    pass.AddCandidates(call.Parameter(0), *candidates);
-    for (int index : *candidates) pass.Record(index, test(scene.objects[index]));
+    ScratchIndices scratch;
+    const std::vector<int>& candidates = pass.CandidatesOf(call.Parameter(0), *scratch);
+    const ObjectList& objects = scene.objects;
+    pass.RecordEach(candidates, [&](int index) { return test(objects[index]); });
     return pass.Finish();
 }
 
@@ -28,7 +29,7 @@ template <typename Read>
 void RecordComparisons(ObjectConditionPass& pass, const std::vector<int>& candidates, const ObjectList& objects,
                        Read read, Comparison comparison, double value) {
     auto each = [&](auto holds) {
-        for (int index : candidates) pass.Record(index, holds(static_cast<double>(read(objects[index]))));
+        pass.RecordEach(candidates, [&](int index) { return holds(static_cast<double>(read(objects[index]))); });
     };
     switch (comparison) {
         case Comparison::Equal: each([value](double p) { return p == value; }); break;
@@ -37,9 +38,7 @@ void RecordComparisons(ObjectConditionPass& pass, const std::vector<int>& candid
         case Comparison::LessOrEqual: each([value](double p) { return p <= value; }); break;
         case Comparison::GreaterOrEqual: each([value](double p) { return p >= value; }); break;
         case Comparison::NotEqual: each([value](double p) { return p != value; }); break;
-        case Comparison::None:
-            for (int index : candidates) pass.Record(index, false);
-            break;
+        case Comparison::None: pass.RecordEach(candidates, [](int) { return false; }); break;
     }
 }
 
@@ -54,15 +53,16 @@ bool CompareCandidates(SceneIG& scene, PickedList& picked, int event, int positi
     const Comparison comparison = ParseComparison(call.Parameter(2));
     ObjectConditionPass pass(scene, picked, call.local, call.inverse);
     ParameterValue value(call.Parameter(1), scene, pass.ExpressionContext(), ParameterValue::Use::Condition);
-    ScratchIndices candidates;
-    pass.AddCandidates(call.Parameter(0), *candidates);
+    ScratchIndices scratch;
+    const std::vector<int>& candidates = pass.CandidatesOf(call.Parameter(0), *scratch);
+    const ObjectList& objects = scene.objects;
     if (comparison != Comparison::None && value.EveryTime()) {
-        for (int index : *candidates) {
-            pass.Record(index, Compare(static_cast<double>(read(scene.objects[index])), comparison, value.Get()));
-        }
-    } else if (!candidates->empty()) {
+        pass.RecordEach(candidates, [&](int index) {
+            return Compare(static_cast<double>(read(objects[index])), comparison, value.Get());
+        });
+    } else if (!candidates.empty()) {
         const double v = comparison == Comparison::None ? 0 : value.Get();
-        RecordComparisons(pass, *candidates, scene.objects, read, comparison, v);
+        RecordComparisons(pass, candidates, objects, read, comparison, v);
     }
     return pass.Finish();
 }

@@ -11,11 +11,27 @@
 #include "runtime/events/ScratchIndices.h"
 
 #include <cstdint>
+#include <type_traits>
+#include <vector>
 
 namespace {
 
 // Which values a member refuses to store.
 enum class ErrorValue { Refused, Used };
+
+// Runs each(fixed) with the operator as a compile-time constant, so that the compiler drops the
+// choice from the loop in `each`.
+template <typename Each>
+void WithFixedModification(Modification modification, Each each) {
+    switch (modification) {
+        case Modification::Set: each(std::integral_constant<Modification, Modification::Set>()); break;
+        case Modification::Add: each(std::integral_constant<Modification, Modification::Add>()); break;
+        case Modification::Subtract: each(std::integral_constant<Modification, Modification::Subtract>()); break;
+        case Modification::Multiply: each(std::integral_constant<Modification, Modification::Multiply>()); break;
+        case Modification::Divide: each(std::integral_constant<Modification, Modification::Divide>()); break;
+        case Modification::None: each(std::integral_constant<Modification, Modification::None>()); break;
+    }
+}
 
 // The shared form of the members with a value (parameter 1) and an operator (parameter 2): the
 // value is evaluated for each target, so a later target sees what earlier ones became.
@@ -28,20 +44,31 @@ void ModifyEachTarget(SceneIG& scene, PickedList& picked, int event, int positio
     if (!ActionCall::Find(scene, event, position, 3, call)) return;
     const Modification modification = ParseModification(call.Parameter(2));
     if (modification == Modification::None) return;
-    ScratchIndices targets;
-    CollectTargets(scene, picked, call.local, call.Parameter(0), *targets);
     ParameterValue value(call.Parameter(1), scene, ExpressionContext(call, picked), ParameterValue::Use::Action);
     if (!value.EveryTime()) {
-        // The same value for every target: asked once, checked once.
-        if (targets->empty()) return;
-        const double v = value.Get();
-        if (errorValue == ErrorValue::Refused && IsErrorValue(v)) {
-            ReportUnusableValue(scene, call, value.Text(), scene.objects[targets->front()].name);
-            return;
-        }
-        for (int index : *targets) change(scene.objects[index], modification, v);
+        // The same value for every target: asked once, at the first target (none, no value), and
+        // checked once; the targets are changed as they are found.
+        bool first = true;
+        bool refused = false;
+        double v = 0;
+        WithFixedModification(modification, [&](auto fixed) {
+            VisitTargets(scene, picked, call.local, call.Parameter(0), [&](int index) {
+                Object& object = scene.objects[index];
+                if (first) {
+                    first = false;
+                    v = value.Get();
+                    if (errorValue == ErrorValue::Refused && IsErrorValue(v)) {
+                        ReportUnusableValue(scene, call, value.Text(), object.name);
+                        refused = true;
+                    }
+                }
+                if (!refused) change(object, fixed.value, v);
+            });
+        });
         return;
     }
+    ScratchIndices targets;
+    CollectTargets(scene, picked, call.local, call.Parameter(0), *targets);
     for (int index : *targets) {
         Object& object = scene.objects[index];
         const double v = value.Get();

@@ -1,6 +1,7 @@
 #include "RuntimeTestKit.h"
 
 #include "runtime/Collision.h"
+#include "runtime/CollisionMask.h"
 #include "runtime/ObjectRuntime.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,22 @@ TEST(Collision, RotatingObjectsUseTheirTurnedPicture) {
     EXPECT_TRUE(Collide(At(dot, 10, 5), At(wide, 0, 0, true, 90)));
 }
 
+// A scaled sprite's box is larger than its picture: past the picture's columns and rows nothing is
+// solid, and the scan reads no word beyond the picture's rows, however far the overlap lies.
+TEST(Collision, ScaledBoxesReadNothingPastTheirPicture) {
+    const ImagePtr small = kit::Picture(4, 4);
+    const ImagePtr dot = kit::Picture(3, 3);
+    struct Case { float scale; float dotX, dotY; bool collides; };
+    const Case cases[] = {{100, 300, 1, false}, {100, 1.5f, 300, false}, {100, 300.5f, 2.5f, false},
+                          {100, 2.5f, 2.5f, true}, {0.5f, 1, 1, true},    {2, 7.5f, 0, false}};
+    for (const Case& c : cases) {
+        Object big = At(small, 0, 0);
+        big.animations[0].sprites[0][0].scale = sf::Vector2f(c.scale, c.scale);
+        EXPECT_EQ(Collide(big, At(dot, c.dotX, c.dotY)), c.collides) << c.scale << " " << c.dotX << "," << c.dotY;
+        EXPECT_EQ(Collide(At(dot, c.dotX, c.dotY), big), c.collides) << c.scale << " " << c.dotX << "," << c.dotY;
+    }
+}
+
 TEST(Collision, ObjectsWithoutAPictureOrFarAwayNeverCollide) {
     const ImagePtr square = kit::Picture(10, 10);
     Object broken = At(square, 0, 0);
@@ -96,6 +113,28 @@ TEST(Collision, ObjectsWithoutAPictureOrFarAwayNeverCollide) {
     EXPECT_FALSE(Collide(broken, At(square, 0, 0)));
     EXPECT_FALSE(Collide(At(square, 3e9f, 0), At(square, 3e9f, 0)));
     EXPECT_FALSE(Collide(At(square, std::nanf(""), 0), At(square, 0, 0)));
+}
+
+// A pair's test asks for two masks in turn: the first stays whole whatever the second does to the
+// cache, a clearing of the whole table included (run under the sanitizers, a freed mask is caught).
+TEST(Collision, AMaskOutlivesTheNextLookUp) {
+    CollisionMask::ClearCache();
+    std::vector<ImagePtr> pictures;
+    const auto width = [](std::size_t i) { return static_cast<unsigned>(1 + i % 7); };
+    const auto solid = [](std::size_t i) { return i % 2 == 0; };
+    for (std::size_t i = 0; i < 10000; ++i) {
+        pictures.push_back(kit::Picture(width(i), 1, solid(i) ? sf::Color::White : sf::Color(255, 255, 255, 0)));
+        // An older picture, then a new one: the new mask may fill the cache and have it cleared.
+        const std::size_t older = i / 2;
+        const CollisionMask* first = CollisionMask::For(pictures[older], 255);
+        const CollisionMask* second = CollisionMask::For(pictures[i], 255);
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        ASSERT_EQ(first->Width(), width(older)) << i;
+        ASSERT_EQ(first->Solid(0, 0), solid(older)) << i;
+        ASSERT_EQ(second->Width(), width(i)) << i;
+    }
+    CollisionMask::ClearCache();
 }
 
 // Random pictures, positions, opacities and directions: the cached masks give the pixel scan's answer.

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
+#include <string>
+
 namespace {
 
 using Indices = std::vector<int>;
@@ -68,6 +72,49 @@ TEST(Picking, NameIndexFollowsChangesOfTheList) {
     EXPECT_EQ(FindAllObjects(objects, "Y"), (Indices{2}));
     objects.clear();
     EXPECT_EQ(FindObject(objects, "A"), -1);
+}
+
+// Objects come and go under many names, some dropped for good, some back later: the index answers
+// as a walk over the names does, and the name numbers are equal exactly where the names are.
+TEST(Picking, NameNumbersAndIndexAgreeWithTheNamesThroughChanges) {
+    std::mt19937 rng(5);
+    std::vector<std::string> pool;
+    for (int i = 0; i < 300; ++i) pool.push_back("N" + std::to_string(i));
+    ObjectList objects;
+    for (int step = 0; step < 3000; ++step) {
+        const unsigned choice = rng() % 10;
+        if (choice < 5 || objects.empty()) {
+            Object object;
+            // Mostly a few names, now and then one of many (so that gone names pile up).
+            object.name = pool[rng() % 4 == 0 ? rng() % pool.size() : rng() % 5];
+            objects.push_back(object);
+        } else if (choice < 9) {
+            objects.erase(objects.begin() + static_cast<long>(rng() % objects.size()));
+        } else {
+            objects[rng() % objects.size()].name = pool[rng() % pool.size()];
+            objects.Touch();
+        }
+        const std::vector<int>& numbers = objects.NameNumbers();
+        ASSERT_EQ(numbers.size(), objects.size()) << "step " << step;
+        std::map<std::string, int> numberOfName;
+        std::map<int, std::string> nameOfNumber;
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            ASSERT_EQ(numberOfName.emplace(objects[i].name, numbers[i]).first->second, numbers[i]) << "step " << step;
+            ASSERT_EQ(nameOfNumber.emplace(numbers[i], objects[i].name).first->second, objects[i].name)
+                << "step " << step;
+        }
+        for (int probe = 0; probe < 8; ++probe) {
+            const std::string& name = pool[probe < 5 ? probe : rng() % pool.size()];
+            const Indices expected = FindAllObjects(objects.Items(), name);
+            ASSERT_EQ(FindAllObjects(objects, name), expected) << "step " << step << " " << name;
+            const int number = objects.NameNumber(name);
+            if (expected.empty()) {
+                ASSERT_EQ(number, -1) << "step " << step << " " << name;
+            } else {
+                ASSERT_EQ(number, numbers[expected.front()]) << "step " << step << " " << name;
+            }
+        }
+    }
 }
 
 TEST(Picking, MissingImageIsLogged) {
