@@ -36,12 +36,17 @@ orvella_header_set(sfml_system SFML/System.hpp SFML/System/*)
 orvella_header_set(sfml_image SFML/Graphics/Color.hpp SFML/Graphics/Image.hpp SFML/Graphics/Rect.hpp
   SFML/Graphics/Texture.hpp)
 orvella_header_set(sfml_all SFML/*)
+# Crypto++: the pass-phrase cipher and the Base64 text of the compiled game's data file.
+orvella_header_set(cryptopp crypto++/*)
+# wxBase's settings store, which the editor opens on options.cfg.
+orvella_header_set(wxconfig wx/config.h wx/confbase.h)
 
 orvella_layer(selftest TARGET selftest HEADLESS HEADERS std)
 orvella_layer(model TARGET model HEADLESS USES selftest HEADERS std posix wxbase tinyxml2 simd sfml_system sfml_image)
 orvella_layer(mathparser TARGET mathparser HEADLESS HEADERS std)
 orvella_layer(runtime TARGET runtime HEADLESS USES model mathparser HEADERS std posix wxbase sfml_all)
 orvella_layer(runtime/events TARGET runtime_events HEADLESS USES runtime HEADERS std wxbase sfml_all)
+orvella_layer(archive TARGET archive HEADLESS USES model HEADERS std posix wxbase wxconfig cryptopp)
 orvella_layer(catalogue TARGET catalogue HEADLESS USES model HEADERS std posix wxbase tinyxml2)
 orvella_layer(catalogue/images TARGET catalogue_images GUI USES catalogue)
 orvella_layer(editor/common TARGET editor_common GUI USES model)
@@ -49,7 +54,7 @@ orvella_layer(editor/scene TARGET editor_scene GUI USES editor/common runtime/ev
 orvella_layer(editor/choosers TARGET editor_choosers GUI USES editor/common catalogue/images)
 orvella_layer(editor/events TARGET editor_events GUI USES editor/common catalogue editor/choosers)
 orvella_layer(editor/objects TARGET editor_objects GUI USES editor/common runtime)
-orvella_layer(export TARGET export GUI USES editor/common)
+orvella_layer(export TARGET export GUI USES editor/common archive)
 orvella_layer(editor/dialogs TARGET editor_dialogs GUI USES editor/common)
 orvella_layer(app TARGET app_lib GUI USES editor/scene editor/events editor/choosers editor/objects export editor/dialogs)
 orvella_layer(tools TOP USES app catalogue/images)

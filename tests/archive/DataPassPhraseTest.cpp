@@ -1,0 +1,91 @@
+#include "archive/DataPassPhrase.h"
+
+#include "ArchiveTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <wx/fileconf.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+const std::string kStored = "Stored0Phrase1Is2Ok3";
+const std::string kOverride = "Override0Phrase1Ok23";
+
+// Installs a settings store on a file of `folder` for the life of the object, as the editor does
+// with options.cfg.
+class InstalledConfig {
+public:
+    explicit InstalledConfig(const TempFolder& folder, const std::string& text) {
+        WriteBytes(folder / "options.cfg", text);
+        m_previous = wxConfigBase::Set(new wxFileConfig(wxS("Orvella"), wxS("Tallowick"),
+                                                        wxString::FromUTF8(folder / "options.cfg"), wxString(),
+                                                        wxCONFIG_USE_LOCAL_FILE));
+    }
+    ~InstalledConfig() { delete wxConfigBase::Set(m_previous); }
+
+private:
+    wxConfigBase* m_previous;
+};
+
+}  // namespace
+
+TEST(DataPassPhrase, TheBuildStagesAValidPhraseBesideThePrograms) {
+    EXPECT_TRUE(IsValidDataPassPhrase(StoredDataPassPhrase(ORVELLA_STAGE_DIR)));
+}
+
+TEST(DataPassPhrase, ReadsTheSettingsFileAndRefusesWhatIsNoPhrase) {
+    struct Case { const char* text; std::string expected; const char* why; };
+    const Case kCases[] = {
+        {"[Compilation]\nDataPassPhrase=Stored0Phrase1Is2Ok3\n", kStored, "as the build writes it"},
+        {"# x\r\n[Compilation]\r\nDataPassPhrase=Stored0Phrase1Is2Ok3 \r\n", kStored, "CRLF and a trailing blank"},
+        {"[Compilation]\nDataPassPhrase=Stored0Phrase1Is2Ok\n", "", "19 characters"},
+        {"[Compilation]\nDataPassPhrase=Stored0Phrase1Is2Ok3X\n", "", "21 characters"},
+        {"[Compilation]\nDataPassPhrase=Stored0Phrase1Is2O-3\n", "", "not a letter or digit"},
+        {"[Compilation]\n", "", "no entry"},
+        {"", "", "empty file"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.why);
+        TempFolder folder;
+        WriteBytes(folder / kPassPhraseSettingsFile, c.text);
+        EXPECT_EQ(StoredDataPassPhrase(folder.path()), c.expected);
+    }
+    TempFolder empty;
+    EXPECT_EQ(StoredDataPassPhrase(empty.path()), "");
+}
+
+TEST(DataPassPhrase, WrittenSettingsReadBack) {
+    TempFolder folder;
+    ASSERT_TRUE(WriteDataPassPhrase(folder.path(), kStored));
+    EXPECT_EQ(StoredDataPassPhrase(folder.path()), kStored);
+    EXPECT_EQ(StoredDataPassPhrase(folder.path() + "/"), kStored);
+    EXPECT_FALSE(WriteDataPassPhrase(folder.path(), "court"));
+    EXPECT_FALSE(WriteDataPassPhrase(folder / "absent", kStored));
+    EXPECT_EQ(StoredDataPassPhrase(folder.path()), kStored);
+}
+
+TEST(DataPassPhrase, OptionsOverrideTheBuildSettingWhenValidWithoutLoggingThePhrase) {
+    TempFolder folder;
+    ASSERT_TRUE(WriteDataPassPhrase(folder.path(), kStored));
+    EXPECT_EQ(DataPassPhrase(folder.path()), kStored);   // no store installed
+    {
+        InstalledConfig config(folder, "[Compilation]\nDataPassPhrase=" + kOverride + "\n");
+        LogCatcher log;
+        EXPECT_EQ(DataPassPhrase(folder.path()), kOverride);
+        EXPECT_TRUE(log.records.empty());
+    }
+    {
+        InstalledConfig config(folder, "[Compilation]\nDataPassPhrase=trop-court\n");
+        LogCatcher log;
+        EXPECT_EQ(DataPassPhrase(folder.path()), kStored);
+        ASSERT_EQ(log.records.size(), 1u);
+        EXPECT_EQ(log.records[0].first, wxLOG_Warning);
+        EXPECT_EQ(log.records[0].second.find("trop-court"), std::string::npos);
+    }
+    {
+        InstalledConfig config(folder, "[Autre]\nX=1\n");
+        EXPECT_EQ(DataPassPhrase(folder.path()), kStored);
+    }
+}
