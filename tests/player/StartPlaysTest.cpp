@@ -202,6 +202,26 @@ TEST(StartPlays, SceneLoadsTheNamedSceneWithItsTitleAndQuitEndsTheGame) {
     EXPECT_TRUE(image.loadFromFile(folder.Path("fin.png")));
 }
 
+// A compiled game folder holds none of the editor's files, its font included.
+TEST(StartPlays, TextsOfTheEventsAreWritten) {
+    REQUIRE_DISPLAY();
+    CompiledFolder folder;
+    Scene scene = playertest::BlockScene("Texte", 400, 100, "");
+    scene.events.push_back(OneEvent("Toujours", {}, "EcrireTexte", {"Bonjour", "10", "20", "255;255;255", "30"}));
+    folder.WriteGame(OneSceneGame(scene));
+    folder.WritePicture("bloc.png", 16, sf::Color::Red);
+    const ProgramRun run = folder.Run({"--frames", "3", "--screenshot", folder.Path("texte.png")});
+    ASSERT_EQ(run.exitCode, kStartDone) << run.err;
+    sf::Image shot;
+    ASSERT_TRUE(shot.loadFromFile(folder.Path("texte.png")));
+    int white = 0;
+    for (unsigned x = 0; x < 300; ++x)
+        for (unsigned y = 0; y < 100; ++y)
+            white += shot.getPixel(x, y) == sf::Color::White;
+    EXPECT_GT(white, 20) << "no text drawn";
+    EXPECT_EQ(playertest::ReadText(folder.Path("log.txt")).find("N'a pas pu charger la police"), std::string::npos);
+}
+
 TEST(StartPlays, EscapeIsOnlyAKey) {
     REQUIRE_DISPLAY();
     CompiledFolder folder;
