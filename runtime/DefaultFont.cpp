@@ -4,7 +4,9 @@
 
 #include <SFML/Graphics/Font.hpp>
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace {
 
@@ -17,8 +19,10 @@ const char* const kFontFiles[] = {"res/DejaVuSans.ttf", "/usr/share/fonts/truety
 const sf::Font* DefaultFont() {
     static const std::unique_ptr<sf::Font> font = [] {
         auto loaded = std::make_unique<sf::Font>();
+        std::error_code error;
         for (const char* file : kFontFiles)
-            if (loaded->loadFromFile(file))
+            // A missing file is no error while another may follow: SFML would log it.
+            if (std::filesystem::is_regular_file(file, error) && loaded->loadFromFile(file))
                 return loaded;
         EcrireLog("Affichage", "N'a pas pu charger la police res/DejaVuSans.ttf");
         return std::unique_ptr<sf::Font>();

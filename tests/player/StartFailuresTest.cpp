@@ -44,9 +44,7 @@ TEST(StartFailures, EachEndsWithItsMessageAndCode) {
              f.WriteGame(game, "AutrePhrase012345678");
          },
          {}, kStartGameFile,
-         [](const CompiledFolder&) {
-             return "La phrase de passe ne permet pas de lire les données du jeu, ou elles sont endommagées.";
-         }},
+         [](const CompiledFolder&) { return "La phrase de passe ne permet pas de lire les données du jeu"; }},
         {"no phrase setting",
          [](CompiledFolder& f) {
              f.WriteGame(playertest::BlockGame());

@@ -219,7 +219,9 @@ TEST(StartPlays, TextsOfTheEventsAreWritten) {
         for (unsigned y = 0; y < 100; ++y)
             white += shot.getPixel(x, y) == sf::Color::White;
     EXPECT_GT(white, 20) << "no text drawn";
-    EXPECT_EQ(playertest::ReadText(folder.Path("log.txt")).find("N'a pas pu charger la police"), std::string::npos);
+    const std::string log = playertest::ReadText(folder.Path("log.txt"));
+    EXPECT_EQ(log.find("N'a pas pu charger la police"), std::string::npos);
+    EXPECT_EQ(log.find("Failed to load font"), std::string::npos) << "a font tried and missing is no error";
 }
 
 TEST(StartPlays, EscapeIsOnlyAKey) {
