@@ -99,7 +99,7 @@ bool DecodeGameBytes(const std::string& encoded, const std::string& pass, std::s
             new CryptoPP::Base64Decoder(
                 new CryptoPP::LegacyDecryptor(PhraseBytes(pass), pass.size(), new CryptoPP::StringSink(text))));
     } catch (const CryptoPP::KeyBadErr&) {
-        error = "La phrase de passe ne permet pas de lire les données du jeu, ou elles sont endommagées.";
+        error = "La phrase de passe ne permet pas de lire les données du jeu,\nou elles sont endommagées.";
         return false;
     } catch (const CryptoPP::Exception&) {
         error = "Les données du jeu sont endommagées : leur déchiffrement a échoué.";
@@ -116,14 +116,14 @@ bool EncodeGameFile(const std::string& plainPath, const std::string& outPath, co
                     std::string& error) {
     std::string plain;
     if (!ReadWholeFile(plainPath, plain)) {
-        error = "Impossible de lire le fichier " + plainPath + " : les données du jeu n'ont pas été écrites.";
+        error = "Impossible de lire le fichier " + plainPath + ".\nLes données du jeu n'ont pas été écrites.";
         return false;
     }
     std::string encoded;
     if (!EncodeGameBytes(plain, pass, encoded, error)) return false;
     if (!SaveFileAtomically(outPath, encoded)) {
         error = "Impossible d'écrire le fichier " + outPath +
-                ". Vérifiez que le disque comporte assez d'espace disque, ou qu'il n'est pas protégé en écriture.";
+                ".\nVérifiez que le disque comporte assez d'espace disque,\nou qu'il n'est pas protégé en écriture.";
         return false;
     }
     return true;
