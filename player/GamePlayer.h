@@ -29,7 +29,8 @@ public:
     GamePlayer& operator=(const GamePlayer&) = delete;
 
     // Opens the window at the game's size, titled with the first scene's title, and loads the first
-    // scene. False, with `error` in French, when the game has no scene or the window cannot open.
+    // scene. False, with `error` in French, when the game has no scene, no X display can be reached
+    // or the window cannot open.
     bool Start(std::string& error);
 
     // One whole frame: the window's events, the scene frame drawn, shown, then what the events asked
@@ -53,7 +54,8 @@ public:
     // when the index names no scene; the running scene is then left as it was.
     bool LoadSceneAt(int index);
 
-    sf::RenderWindow& Window() { return m_window; }
+    // Valid after a successful Start.
+    sf::RenderWindow& Window() { return *m_window; }
     SceneIG& RunningScene() { return m_scene; }
     int SceneIndex() const { return m_sceneIndex; }
 
@@ -61,7 +63,8 @@ private:
     const Game* m_game;     // not owned; the caller's game outlives the player
     const GameIG* m_images; // not owned; same
     std::vector<sf::Keyboard::Key> m_heldKeys;
-    sf::RenderWindow m_window;
+    // Made by Start: SFML's window reaches for the X server as soon as it is built.
+    std::unique_ptr<sf::RenderWindow> m_window;
     std::unique_ptr<SfmlSceneWindow> m_sceneWindow;
     SceneIG m_scene;
     InputState m_input;

@@ -28,6 +28,7 @@ struct ProgramRun {
 struct ProgramSettings {
     std::string workingFolder = ".";
     bool display = true;     // false runs it without DISPLAY, as on a machine without screen
+    std::string displayName; // when set, DISPLAY names this display instead
     int seconds = 30;
     // Called while the child runs, about every 50 ms, with its process id; true stops the calls.
     std::function<bool(pid_t)> whileRunning;
@@ -59,6 +60,8 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
         dup2(errFd, STDERR_FILENO);
         if (!settings.display)
             unsetenv("DISPLAY");
+        else if (!settings.displayName.empty())
+            setenv("DISPLAY", settings.displayName.c_str(), 1);
         if (chdir(settings.workingFolder.c_str()) != 0)
             _exit(127);
         std::vector<char*> argv;

@@ -1,5 +1,5 @@
-// "Start" run as a player would run it, on compiled folders that cannot be played: one French
-// message on standard error, an exit code, no crash, no window (these runs have no display).
+// "Start" run as a player would run it, on compiled folders that cannot be played, or without a
+// screen: one French message on standard error, an exit code, no crash, no window.
 #include "CompiledFolder.h"
 
 #include "player/PlayerOptions.h"
@@ -16,8 +16,17 @@ using playertest::CompiledFolder;
 using playertest::ReadText;
 using playertest::WriteText;
 
+// A game that plays wherever there is a screen.
+void PlayableGame(CompiledFolder& folder) {
+    Game game = playertest::BlockGame();
+    game.scenes.push_back(playertest::BlockScene("Jeu", 0, 0));
+    folder.WriteGame(game);
+    folder.WritePicture("bloc.png", 8, sf::Color::Red);
+}
+
 struct Failure {
     const char* what;
+    std::string displayName;   // empty: no display at all
     std::function<void(CompiledFolder&)> prepare;
     std::vector<std::string> args;
     int code;
@@ -26,18 +35,18 @@ struct Failure {
 
 TEST(StartFailures, EachEndsWithItsMessageAndCode) {
     const Failure failures[] = {
-        {"no data file", [](CompiledFolder&) {}, {}, kStartGameFile,
+        {"no data file", "", [](CompiledFolder&) {}, {}, kStartGameFile,
          [](const CompiledFolder& f) { return "Le fichier de données du jeu " + f.Path("gam.eov") + " est introuvable."; }},
-        {"not Base64", [](CompiledFolder& f) { WriteText(f.Path("gam.eov"), "ceci n'est pas du Base64 !\n"); }, {},
+        {"not Base64", "", [](CompiledFolder& f) { WriteText(f.Path("gam.eov"), "ceci n'est pas du Base64 !\n"); }, {},
          kStartGameFile, [](const CompiledFolder&) { return "Les données du jeu ne sont pas un texte Base64"; }},
-        {"cut short",
+        {"cut short", "",
          [](CompiledFolder& f) {
              f.WriteGame(playertest::BlockGame());
              const std::string text = ReadText(f.Path("gam.eov"));
              WriteText(f.Path("gam.eov"), text.substr(0, text.size() / 2));
          },
          {}, kStartGameFile, [](const CompiledFolder&) { return "Les données du jeu"; }},
-        {"wrong phrase",
+        {"wrong phrase", "",
          [](CompiledFolder& f) {
              Game game = playertest::BlockGame();
              game.scenes.push_back(playertest::BlockScene("Jeu", 0, 0));
@@ -45,15 +54,15 @@ TEST(StartFailures, EachEndsWithItsMessageAndCode) {
          },
          {}, kStartGameFile,
          [](const CompiledFolder&) { return "La phrase de passe ne permet pas de lire les données du jeu"; }},
-        {"no phrase setting",
+        {"no phrase setting", "",
          [](CompiledFolder& f) {
              f.WriteGame(playertest::BlockGame());
              std::filesystem::remove(f.Path("compilation.cfg"));
          },
          {}, kStartGameFile, [](const CompiledFolder& f) { return "Le réglage " + f.Path("compilation.cfg"); }},
-        {"no scene", [](CompiledFolder& f) { f.WriteGame(playertest::BlockGame()); }, {}, kStartGameFile,
+        {"no scene", "", [](CompiledFolder& f) { f.WriteGame(playertest::BlockGame()); }, {}, kStartGameFile,
          [](const CompiledFolder& f) { return "Le jeu " + f.Path("gam.eov") + " ne contient aucune scène à jouer."; }},
-        {"missing picture",
+        {"missing picture", "",
          [](CompiledFolder& f) {
              Game game = playertest::BlockGame();
              game.imageNames.push_back("fond");
@@ -66,7 +75,14 @@ TEST(StartFailures, EachEndsWithItsMessageAndCode) {
          [](const CompiledFolder& f) {
              return "Des images du jeu sont introuvables ou illisibles :\n  image \"fond\" : " + f.Path("décor/fond.png");
          }},
-        {"unknown option", [](CompiledFolder&) {}, {"--plein-ecran"}, kStartBadOptions,
+        {"no display", "", PlayableGame, {}, kStartWindow,
+         [](const CompiledFolder&) {
+             return "Aucun écran n'est accessible (la variable DISPLAY n'est pas définie) : la fenêtre du jeu ne peut "
+                    "pas s'ouvrir.";
+         }},
+        {"unreachable display", ":9999", PlayableGame, {}, kStartWindow,
+         [](const CompiledFolder&) { return "Aucun écran n'est accessible (DISPLAY « :9999 »)"; }},
+        {"unknown option", "", [](CompiledFolder&) {}, {"--plein-ecran"}, kStartBadOptions,
          [](const CompiledFolder&) { return "Start : Option inconnue : --plein-ecran"; }},
     };
     for (const Failure& failure : failures) {
@@ -74,7 +90,8 @@ TEST(StartFailures, EachEndsWithItsMessageAndCode) {
         CompiledFolder folder;
         failure.prepare(folder);
         ProgramSettings settings;
-        settings.display = false;
+        settings.display = !failure.displayName.empty();
+        settings.displayName = failure.displayName;
         const ProgramRun run = folder.Run(failure.args, settings);
         ASSERT_TRUE(run.finished);
         ASSERT_TRUE(run.exited) << "ended by a signal\n" << run.err;
