@@ -69,7 +69,7 @@ int RunStart(int argc, char** argv) {
     if (fileError)
         return Fail(kStartGameFile, "Impossible de se placer dans le dossier du jeu " + folder + ".", false);
 
-    StartLog();
+    StartLog("Orvella Start");
     SfmlErrorLog sfmlErrors;
     AllowBuiltInEmptyPicture(true);   // a compiled game folder holds no vide.png
     EcrireLog("Start", "Lecture du jeu " + folder + "/" + kCompiledDataFile);

@@ -101,7 +101,9 @@ TEST(StartFailures, EachEndsWithItsMessageAndCode) {
         EXPECT_EQ(run.err.rfind("Start : ", 0), 0u) << run.err;
         // The game's failures are also in the player's own log, beside it.
         if (failure.code != kStartBadOptions) {
-            EXPECT_NE(ReadText(folder.Path("log.txt")).find(expected), std::string::npos) << failure.what;
+            const std::string log = ReadText(folder.Path("log.txt"));
+            EXPECT_EQ(log.rfind("Orvella Start - ", 0), 0u) << log;
+            EXPECT_NE(log.find(expected), std::string::npos) << failure.what;
         }
     }
 }
