@@ -5,13 +5,13 @@
 #include "app/InterfaceLocale.h"
 #include "app/LoadingProgress.h"
 #include "app/OwnWindowGroup.h"
-#include "app/SfmlErrorLog.h"
 #include "editor/common/HelpService.h"
 #include "model/Game.h"
 #include "model/Log.h"
 #include "model/OpenSaveGame.h"
 #include "runtime/LoadingProgress.h"
 #include "runtime/RoutineRegistry.h"
+#include "runtime/SfmlErrorLog.h"
 #include "runtime/events/EventRoutinesInstall.h"
 
 #include <wx/config.h>

@@ -4,6 +4,7 @@
 
 #include <SFML/Graphics/Texture.hpp>
 
+#include <atomic>
 #include <filesystem>
 #include <mutex>
 
@@ -22,6 +23,7 @@ bool LoadPicture(sf::Image& image, const std::string& path) {
 namespace {
 std::mutex g_emptyMutex;
 ImagePtr g_empty;
+std::atomic<bool> g_builtInEmptyAllowed{false};
 }  // namespace
 
 std::string EmptyPictureFile() {
@@ -34,12 +36,23 @@ std::string EmptyPictureFile() {
     return "vide.png";
 }
 
+bool LoadEmptyPicture(sf::Image& image) {
+    if (LoadPicture(image, EmptyPictureFile()))
+        return true;
+    if (!g_builtInEmptyAllowed)
+        return false;
+    image.create(32, 32, sf::Color::Transparent);
+    return true;
+}
+
+void AllowBuiltInEmptyPicture(bool allow) { g_builtInEmptyAllowed = allow; }
+
 ImagePtr EmptyPicture() {
     std::lock_guard<std::mutex> lock(g_emptyMutex);
     if (!g_empty) {
         g_empty = std::make_shared<ImageAsset>();
         // A failed load leaves a 0 × 0 picture.
-        LoadPicture(g_empty->pixels, EmptyPictureFile());
+        LoadEmptyPicture(g_empty->pixels);
     }
     return g_empty;
 }

@@ -33,6 +33,13 @@ bool LoadPicture(sf::Image& image, const std::string& path);
 // The installation's empty picture in the current folder: "vide.png", or "Vide.png" when only that
 // spelling exists (both are shipped; Linux names are case-sensitive). "vide.png" when neither exists.
 std::string EmptyPictureFile();
+// Reads the empty picture file into `image`. When that file cannot be read and the built-in empty
+// picture is allowed, gives it instead: 32 × 32, every pixel transparent, as the shipped file. False,
+// with `image` unchanged, otherwise.
+bool LoadEmptyPicture(sf::Image& image);
+// Whether LoadEmptyPicture may fall back on the built-in picture; false until set. The game player
+// allows it, since a compiled game folder holds no data file of the editor.
+void AllowBuiltInEmptyPicture(bool allow);
 // The process-wide empty picture, read once and shared by every placeholder sprite. Its size is
 // 0 × 0 when the file is missing or unreadable.
 ImagePtr EmptyPicture();

@@ -53,8 +53,8 @@ AppendStream g_logStream;
 
 }  // namespace
 
-void StartLog() {
-    const std::string title = "Orvella Editor - " + IntToString(kVersionMajor) + "." + IntToString(kVersionMinor) +
+void StartLog(const std::string& program) {
+    const std::string title = program + " - " + IntToString(kVersionMajor) + "." + IntToString(kVersionMinor) +
                               "." + IntToString(kVersionBuild) + "." + IntToString(kVersionRevision) + " " +
                               kVersionStatus + "\n";
     const std::string date = std::string("Version du ") + kVersionDate;

@@ -8,7 +8,7 @@
 
 bool LoadImages(const Game& game, GameIG& gameIG) {
     auto defaultImage = std::make_shared<ImageAsset>();
-    if (!LoadPicture(defaultImage->pixels, EmptyPictureFile())) {
+    if (!LoadEmptyPicture(defaultImage->pixels)) {
         EcrireLog("Chargement", "N'a pas pu charger l'image par défaut");
         gameIG.defaultImage = std::make_shared<ImageAsset>();
         return false;

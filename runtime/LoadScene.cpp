@@ -55,7 +55,7 @@ bool LoadScene(const Game& game, int sceneIndex, SceneIG& scene, SceneWindow& wi
                                     static_cast<sf::Uint8>(source.backgroundBlue & 0xFF), 255));
 
     sf::Image probe;
-    if (!LoadPicture(probe, EmptyPictureFile())) {
+    if (!LoadEmptyPicture(probe)) {
         EcrireLog("Chargement", "N'a pas pu charger l'image par défaut");
         return false;
     }

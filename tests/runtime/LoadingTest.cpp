@@ -99,6 +99,29 @@ TEST_F(Loading, WithoutTheDefaultPictureNothingLoads) {
     EXPECT_TRUE(scene.objects.empty());
 }
 
+// The game player runs in a compiled game folder, which holds no "vide.png".
+TEST_F(Loading, TheBuiltInDefaultPictureStandsInForAMissingFileWhenAllowed) {
+    kit::ScopedFolder empty(false);
+    AllowBuiltInEmptyPicture(true);
+    const bool imagesLoaded = LoadImages(game, gameIG);
+    const bool sceneLoaded = LoadScene(game, 0, scene, window, gameIG);
+    AllowBuiltInEmptyPicture(false);
+    ASSERT_TRUE(imagesLoaded);
+    EXPECT_TRUE(sceneLoaded);
+    const sf::Image& stand = gameIG.defaultImage->pixels;
+    ASSERT_EQ(stand.getSize(), sf::Vector2u(32, 32));
+    EXPECT_EQ(stand.getPixel(0, 0), sf::Color::Transparent);
+    EXPECT_EQ(stand.getPixel(31, 31), sf::Color::Transparent);
+    EXPECT_EQ(gameIG.images[0]->pixels.getPixel(0, 0), sf::Color::Red);
+    EXPECT_FALSE(scene.objects.empty());
+    EXPECT_EQ(empty.LogCount("Chargement", "N'a pas pu charger l'image par défaut"), 0);
+
+    // Back to the editor's rule: the file or nothing.
+    sf::Image image;
+    EXPECT_FALSE(LoadEmptyPicture(image));
+    EXPECT_EQ(image.getSize(), sf::Vector2u(0, 0));
+}
+
 TEST_F(Loading, SceneIndexThatNamesNoSceneChangesNothing) {
     ProgressRecorder progress;
     window.SetClearColour(sf::Color(1, 2, 3));

@@ -1,4 +1,4 @@
-#include "app/SfmlErrorLog.h"
+#include "runtime/SfmlErrorLog.h"
 
 #include "model/Log.h"
 

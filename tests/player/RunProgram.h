@@ -1,0 +1,104 @@
+#pragma once
+
+// Runs a program as a child process, as a user would from a shell, and never waits for ever: the
+// child is killed after its time. Shared by the player's tests and the end-to-end test.
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+struct ProgramRun {
+    bool finished = false;   // false when it was killed at the end of its time
+    bool exited = false;     // ended by exit(), not by a signal
+    int exitCode = -1;
+    std::string out;         // standard output and standard error, whole
+    std::string err;
+};
+
+struct ProgramSettings {
+    std::string workingFolder = ".";
+    bool display = true;     // false runs it without DISPLAY, as on a machine without screen
+    std::string displayName; // when set, DISPLAY names this display instead
+    int seconds = 30;
+    // Called while the child runs, about every 50 ms, with its process id; true stops the calls.
+    std::function<bool(pid_t)> whileRunning;
+};
+
+namespace runprogram {
+
+inline std::string ReadWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace runprogram
+
+inline ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                             const ProgramSettings& settings = {}) {
+    ProgramRun run;
+    char outName[] = "/tmp/orvella-run-out-XXXXXX";
+    char errName[] = "/tmp/orvella-run-err-XXXXXX";
+    const int outFd = mkstemp(outName);
+    const int errFd = mkstemp(errName);
+    if (outFd < 0 || errFd < 0)
+        return run;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(outFd, STDOUT_FILENO);
+        dup2(errFd, STDERR_FILENO);
+        if (!settings.display)
+            unsetenv("DISPLAY");
+        else if (!settings.displayName.empty())
+            setenv("DISPLAY", settings.displayName.c_str(), 1);
+        if (chdir(settings.workingFolder.c_str()) != 0)
+            _exit(127);
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(program.c_str()));
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(settings.seconds);
+    bool watching = static_cast<bool>(settings.whileRunning);
+    int status = 0;
+    while (pid > 0) {
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid) {
+            run.finished = true;
+            break;
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            break;
+        }
+        if (watching && settings.whileRunning(pid))
+            watching = false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (run.finished && WIFEXITED(status)) {
+        run.exited = true;
+        run.exitCode = WEXITSTATUS(status);
+    }
+    close(outFd);
+    close(errFd);
+    run.out = runprogram::ReadWhole(outName);
+    run.err = runprogram::ReadWhole(errName);
+    std::remove(outName);
+    std::remove(errName);
+    return run;
+}
