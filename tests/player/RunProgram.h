@@ -12,6 +12,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -56,6 +57,8 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
         return run;
     const pid_t pid = fork();
     if (pid == 0) {
+        // A test that fails or is ended takes the program with it, never leaving it running.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(outFd, STDOUT_FILENO);
         dup2(errFd, STDERR_FILENO);
         if (!settings.display)

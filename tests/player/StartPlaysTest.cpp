@@ -25,7 +25,7 @@ using playertest::OneEvent;
 // The player's window as the X server sees it.
 class XWindows {
 public:
-    XWindows() : m_display(XOpenDisplay(nullptr), &XCloseDisplay) {}
+    XWindows() : m_display(XOpenDisplay(nullptr), &XCloseDisplay) { XSetErrorHandler(&IgnoreError); }
 
     // The top-level window whose UTF-8 title is `title`, or 0.
     Window Named(const std::string& title) {
@@ -51,7 +51,18 @@ public:
         XFlush(display);
     }
 
+    // Asks again about every second until the program ends: on a loaded machine a request sent
+    // while the window is still being set up can go unheard.
+    void KeepClosing(Window window) {
+        if (m_closeCalls++ % 20 == 0) Close(window);
+    }
+
 private:
+    // Other programs' windows come and go while the tree is walked: a window gone in between is
+    // no failure of the test (Xlib's own handler would end the test program).
+    static int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
+    int m_closeCalls = 0;
     std::string Title(Window window) {
         Display* display = m_display.get();
         Atom type = 0;
@@ -142,9 +153,9 @@ TEST(StartPlays, TheWindowTakesTheGameSizeAndFirstTitleAndItsCloseBoxEndsTheGame
         const Window window = windows.Named("Mon jeu à moi");
         if (window == 0) return false;
         size = windows.Size(window);
-        windows.Close(window);
+        windows.KeepClosing(window);
         closed = true;
-        return true;
+        return false;
     };
     const ProgramRun run = folder.Run({}, settings);
     EXPECT_TRUE(closed);
@@ -176,8 +187,8 @@ TEST(StartPlays, SceneLoadsTheNamedSceneWithItsTitleAndQuitEndsTheGame) {
         const Window window = windows.Named("Deuxième scène");
         if (window == 0) return false;
         retitled = true;
-        windows.Close(window);
-        return true;
+        windows.KeepClosing(window);
+        return false;
     };
     const ProgramRun run = folder.Run({"--frames", "10000"}, settings);
     EXPECT_TRUE(retitled);
@@ -238,9 +249,9 @@ TEST(StartPlays, EscapeIsOnlyAKey) {
         const Window window = windows.Named("Echap");
         if (window == 0) return false;
         if (++callsSinceShown < 20) return false;   // about one second of play with Escape held
-        windows.Close(window);
+        windows.KeepClosing(window);
         closed = true;
-        return true;
+        return false;
     };
     const ProgramRun run = folder.Run({"--hold-key", "Escape"}, settings);
     EXPECT_TRUE(closed) << "the game ended by itself";
