@@ -1,6 +1,6 @@
 #include "archive/CompiledGame.h"
 
-#include "ArchiveTestSupport.h"
+#include "tests/export/ExportTestSupport.h"
 #include "archive/DataPassPhrase.h"
 #include "archive/LegacyCipher.h"
 #include "model/Game.h"

@@ -1,6 +1,6 @@
 #include "archive/DataPassPhrase.h"
 
-#include "ArchiveTestSupport.h"
+#include "tests/export/ExportTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <wx/fileconf.h>

@@ -1,6 +1,6 @@
 #include "archive/LegacyCipher.h"
 
-#include "ArchiveTestSupport.h"
+#include "tests/export/ExportTestSupport.h"
 
 #include <crypto++/base64.h>
 #include <crypto++/default.h>

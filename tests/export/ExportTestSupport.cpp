@@ -40,6 +40,7 @@ LogCatcher::LogCatcher() { m_previous = wxLog::SetActiveTarget(this); }
 LogCatcher::~LogCatcher() { wxLog::SetActiveTarget(m_previous); }
 
 void LogCatcher::DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) {
+    records.emplace_back(level, msg.utf8_string());
     if (level == wxLOG_Error) errors.push_back(msg.utf8_string());
     if (level == wxLOG_Warning) warnings.push_back(msg.utf8_string());
 }

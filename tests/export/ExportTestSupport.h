@@ -1,6 +1,7 @@
 #pragma once
 
-// Fixtures shared by the export tests: a private folder, whole-file reads and writes, a log catcher.
+// Fixtures shared by the export and archive tests: a private folder, whole-file reads and writes, a
+// log catcher.
 
 #include <wx/log.h>
 
@@ -25,11 +26,12 @@ private:
 void WriteBytes(const std::string& path, const std::string& bytes);
 std::string ReadBytes(const std::string& path);
 
-// Collects the warnings and errors logged while it lives.
+// Collects what is logged while it lives: every record, and the warnings and errors apart.
 class LogCatcher : public wxLog {
 public:
     LogCatcher();
     ~LogCatcher() override;
+    std::vector<std::pair<wxLogLevel, std::string>> records;
     std::vector<std::string> errors;
     std::vector<std::string> warnings;
 
