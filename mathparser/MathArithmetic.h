@@ -90,10 +90,21 @@ inline double Power(double a, double b) {
         return E;
     }
     // A negative base needs a whole exponent (what fmod(b, 1) == 0 says, without the division).
+    // A square is the product of the base by itself: one rounding, so the correctly rounded
+    // value, where the general routine may miss by the last bit.
+    if (b == 2.0) {
+        return Checked(a * a);
+    }
     if (a > 0.0 || (std::isfinite(b) && b == std::trunc(b))) {
         return Checked(std::pow(a, b));
     }
     return E;
+}
+
+// Power(a, 2), for programs whose exponent is the constant 2: within [T, L] no guard can fire.
+inline double Square(double a) {
+    const double fa = std::fabs(a);
+    return (fa >= T && fa <= L) ? a * a : Power(a, 2.0);
 }
 
 // a the index n, b the radicand. The result is guarded rather than b·ln|n|, which refused real

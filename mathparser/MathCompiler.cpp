@@ -117,6 +117,12 @@ bool MathCompiler::FoldTree(MathExpression* node) {
     return false;
 }
 
+// A right operand whose folded value is 2: the power is then a square (the same value, fewer
+// guards and no general power routine).
+bool MathCompiler::IsConstantTwo(const MathExpression* node) {
+    return node != nullptr && node->m_constant && node->m_folded == 2.0;
+}
+
 double MathCompiler::Folded(const MathExpression* node) {
     return node != nullptr ? node->m_folded : E;
 }
@@ -152,6 +158,10 @@ void MathCompiler::Emit(Program& p, const MathExpression* node) {
             return;
         case MathOperatorKind::Infix:
             Emit(p, node->left);
+            if (node->op == MathOperator::Power && IsConstantTwo(node->right)) {
+                p.code.push_back(InstrSquare);
+                return;
+            }
             Emit(p, node->right);
             p.code.push_back(info.routine);
             return;

@@ -200,6 +200,7 @@ double MathEvaluator::RunSteps(const MathStep* step, double* base, MathFunction*
                 MATH_UNARY_STEP(8, Outlined<Tan>)
                 MATH_UNARY_STEP(9, Outlined<Cos>)
                 MATH_UNARY_STEP(10, Outlined<Sqrt>)
+                MATH_UNARY_STEP(11, Square)
 #undef MATH_UNARY_STEP
             default:
                 top = E;

@@ -16,8 +16,8 @@ int BinaryIndex(MathInstruction r) {
 
 int UnaryIndex(MathInstruction r) {
     const MathInstruction order[] = {InstrAbs, InstrNegate, InstrAsin, InstrAcos, InstrAtan, InstrLn,
-                                     InstrExp, InstrSin,    InstrTan,  InstrCos,  InstrSqrt};
-    for (int i = 0; i < 11; ++i) {
+                                     InstrExp, InstrSin,    InstrTan,  InstrCos,  InstrSqrt, InstrSquare};
+    for (int i = 0; i < MathStep::kUnaryCount; ++i) {
         if (order[i] == r) {
             return i;
         }
