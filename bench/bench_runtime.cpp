@@ -204,6 +204,12 @@ void BM_ExpressionsMoving(benchmark::State& state) {
 BENCHMARK_TEMPLATE(BM_ExpressionsMoving, EvaluateExpressionUncached)->Name("ExpressionsMoving/straightforward");
 BENCHMARK_TEMPLATE(BM_ExpressionsMoving, EvaluateExpression)->Name("ExpressionsMoving/cached");
 
+double EvaluateNothing(const std::string&, SceneIG&, const std::vector<int>*) {
+    return 0;
+}
+// What changing the scene costs alone: the floor of both lines above.
+BENCHMARK_TEMPLATE(BM_ExpressionsMoving, EvaluateNothing)->Name("ExpressionsMoving/changes_only");
+
 // ---- Collision ---------------------------------------------------------------------------------
 
 constexpr unsigned kSide = 64;

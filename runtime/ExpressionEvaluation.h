@@ -26,3 +26,7 @@ std::string SubstituteValues(const std::string& text, SceneIG& scene, const std:
 // it back as one number whatever surrounds it.
 std::string SubstitutedNumber(double value);
 std::string SubstitutedInteger(long long value);
+// The number the parser reads back from SubstitutedNumber(value), worked out without the text (a
+// compiled parameter holds it in place of the placeholder); false for an infinity or NaN, written
+// as no number.
+bool SubstitutedNumberValue(float value, double& number);
