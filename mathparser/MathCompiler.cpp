@@ -2,6 +2,7 @@
 
 
 #include "mathparser/MathArithmetic.h"
+#include "mathparser/MathEvaluator.h"
 #include "mathparser/MathExpression.h"
 #include "mathparser/MathFunction.h"
 #include "mathparser/MathStep.h"
@@ -265,6 +266,7 @@ void MathCompiler::Install(MathExpression& node, const Program& p, std::int32_t 
     node.valueStack = stack + 1;
     node.m_capacity = capacity;
     node.m_invalid = invalid;
+    node.m_run = MathEvaluator::RunnerFor(node);
 }
 
 void MathCompiler::Compile(MathExpression& node) {
@@ -317,6 +319,7 @@ void MathCompiler::InstallConstant(MathExpression& node, double value) {
     node.m_capacity = 1;
     node.m_steps = steps;
     node.m_invalid = false;
+    node.m_run = MathEvaluator::RunnerFor(node);
 }
 
 // Copies a child's program; constants it owns are copied into the new program, so that no
@@ -431,6 +434,7 @@ void MathExpression::ForgetCode() {
     m_constants = nullptr;
     m_constantCount = 0;
     m_steps = nullptr;
+    m_run = nullptr;
     m_capacity = 0;
     m_invalid = false;
 }

@@ -71,6 +71,10 @@ double MathEvaluator::Evaluate(MathExpression& node) {
     if (node.m_code == nullptr) {
         node.Compile();
     }
+    return node.m_run(node);
+}
+
+double MathEvaluator::Run(MathExpression& node) {
     if (node.m_invalid) {
         return E;
     }
@@ -104,8 +108,58 @@ double MathEvaluator::RunInstructions(MathExpression& node) {
     return std::isfinite(result) ? result : E;
 }
 
-double MathExpression::Evaluate() {
+double MathExpression::CompileAndEvaluate() {
     return MathEvaluator::Evaluate(*this);
+}
+
+// The single-step routines leave the value where the loop would: in the stack's first slot.
+double MathEvaluator::RunPush(MathExpression& node) {
+    const double r = *node.m_steps->operand;
+    node.valueStack[0] = r;
+    return std::isfinite(r) ? r : E;
+}
+
+template <double (*Operation)(double)>
+double MathEvaluator::RunUnaryOf(MathExpression& node) {
+    const double r = Operation(*node.m_steps->operand);
+    node.valueStack[0] = r;
+    return std::isfinite(r) ? r : E;
+}
+
+template <double (*Operation)(double, double)>
+double MathEvaluator::RunBinaryOf(MathExpression& node) {
+    const MathStep* step = node.m_steps;
+    const double r = Operation(*step->operand, *step->second);
+    node.valueStack[0] = r;
+    return std::isfinite(r) ? r : E;
+}
+
+double (*MathEvaluator::RunnerFor(const MathExpression& node))(MathExpression&) {
+    using namespace MathArithmetic;
+    using Runner = double (*)(MathExpression&);
+    // In the order of the indices of MathStep, as RunSteps dispatches them.
+    static constexpr Runner kUnaryOf[] = {
+        RunUnaryOf<Abs>, RunUnaryOf<Negate>, RunUnaryOf<Asin>, RunUnaryOf<Acos>, RunUnaryOf<Atan>,   RunUnaryOf<Ln>,
+        RunUnaryOf<Exp>, RunUnaryOf<Sin>,    RunUnaryOf<Tan>,  RunUnaryOf<Cos>,  RunUnaryOf<Sqrt>, RunUnaryOf<Square>};
+    static_assert(sizeof kUnaryOf / sizeof kUnaryOf[0] == MathStep::kUnaryCount);
+    static constexpr Runner kBinaryOf[] = {RunBinaryOf<Add>,   RunBinaryOf<Subtract>,   RunBinaryOf<Multiply>,
+                                           RunBinaryOf<Divide>, RunBinaryOf<Power>,     RunBinaryOf<Root>,
+                                           RunBinaryOf<PowerOfTen>, RunBinaryOf<Atan2>};
+    const MathStep* step = node.m_steps;
+    if (node.m_invalid || step == nullptr || step[0].code == MathStep::End || step[1].code != MathStep::End) {
+        return Run;
+    }
+    const std::uint32_t code = step[0].code;
+    if (code == MathStep::Push) {
+        return RunPush;
+    }
+    if (code >= MathStep::UnaryOf && code < MathStep::UnaryOf + MathStep::kUnaryCount) {
+        return kUnaryOf[code - MathStep::UnaryOf];
+    }
+    if (code >= MathStep::BinaryOf && code < MathStep::BinaryOf + 8) {
+        return kBinaryOf[code - MathStep::BinaryOf];
+    }
+    return Run;
 }
 
 // The top value stays in `top` (a register); `below` points at the slot under it. The values
