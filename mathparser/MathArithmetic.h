@@ -80,6 +80,15 @@ inline bool PowerSurelyInRange(double a, double b) {
 
 // 0 to a negative power has no value; any other power of 0 is 0.
 inline double Power(double a, double b) {
+    // The common case first: a base within 2^±64 and an exponent within ±16 pass every guard
+    // below (|b| × 65 < 1400), so only the square and the sign of the base are left to test.
+    const double fa = std::fabs(a);
+    if (fa >= 0x1p-64 && fa <= 0x1p64 && std::fabs(b) <= 16.0) {
+        if (b == 2.0) {
+            return a * a;  // within 2^±128: finite
+        }
+        return (a > 0.0 || b == std::trunc(b)) ? Checked(std::pow(a, b)) : E;
+    }
     if (b == E || a == E) {
         return E;
     }

@@ -235,6 +235,10 @@ double MathEvaluator::RunSteps(const MathStep* step, double* base, MathFunction*
                 MATH_PAIR_ROW(7, Outlined<Atan2>)
 #undef MATH_PAIR_ROW
 #undef MATH_PAIR_STEP
+#define MATH_UNARY_THEN(i, f, j, g)                                \
+    case MathStep::BinaryWithUnaryOf + 8 * i + j:                 \
+        top = g(top, f(*step->operand));                          \
+        break;
 #define MATH_UNARY_STEP(index, operation)                         \
     case MathStep::Unary + index:                                 \
         top = operation(top);                                     \
@@ -242,7 +246,15 @@ double MathEvaluator::RunSteps(const MathStep* step, double* base, MathFunction*
     case MathStep::UnaryOf + index:                               \
         *++below = top;                                           \
         top = operation(*step->operand);                          \
-        break;
+        break;                                                    \
+    MATH_UNARY_THEN(index, operation, 0, Add)                     \
+    MATH_UNARY_THEN(index, operation, 1, Subtract)                \
+    MATH_UNARY_THEN(index, operation, 2, Multiply)                \
+    MATH_UNARY_THEN(index, operation, 3, Divide)                  \
+    MATH_UNARY_THEN(index, operation, 4, Outlined<Power>)         \
+    MATH_UNARY_THEN(index, operation, 5, Outlined<Root>)          \
+    MATH_UNARY_THEN(index, operation, 6, Outlined<PowerOfTen>)    \
+    MATH_UNARY_THEN(index, operation, 7, Outlined<Atan2>)
                 MATH_UNARY_STEP(0, Abs)
                 MATH_UNARY_STEP(1, Negate)
                 MATH_UNARY_STEP(2, Outlined<Asin>)
@@ -256,6 +268,7 @@ double MathEvaluator::RunSteps(const MathStep* step, double* base, MathFunction*
                 MATH_UNARY_STEP(10, Outlined<Sqrt>)
                 MATH_UNARY_STEP(11, Square)
 #undef MATH_UNARY_STEP
+#undef MATH_UNARY_THEN
             default:
                 top = E;
                 break;

@@ -23,6 +23,8 @@ struct MathStep {
         BinaryOfWith = BinaryOf + 8,
         // + 8 × first index + second index: the top becomes second(top, first(*operand, *second))
         BinaryWithOf = BinaryOfWith + 64,
+        // + 8 × unary index + binary index: the top becomes binary(top, unary(*operand))
+        BinaryWithUnaryOf = BinaryWithOf + 64,
     };
     std::uint32_t code;
     const double* operand;
