@@ -204,6 +204,27 @@ void BM_ExpressionsMoving(benchmark::State& state) {
 BENCHMARK_TEMPLATE(BM_ExpressionsMoving, EvaluateExpressionUncached)->Name("ExpressionsMoving/straightforward");
 BENCHMARK_TEMPLATE(BM_ExpressionsMoving, EvaluateExpression)->Name("ExpressionsMoving/cached");
 
+// One parameter at a time (the argument is its index in kParameters), the scene changing as above:
+// shows which parameters the figure above spends its time on.
+template <double (*Evaluate)(const std::string&, SceneIG&, const std::vector<int>*)>
+void BM_ExpressionsMovingEach(benchmark::State& state) {
+    std::vector<std::size_t> named;
+    std::unique_ptr<SceneIG> scene = MovingScene(named);
+    const std::string text = kParameters[state.range(0)];
+    double sum = 0;
+    for (auto _ : state) {
+        ChangeEverythingRead(*scene, named);
+        sum += Evaluate(text, *scene, nullptr);
+    }
+    benchmark::DoNotOptimize(sum);
+}
+BENCHMARK_TEMPLATE(BM_ExpressionsMovingEach, EvaluateExpressionUncached)
+    ->Name("ExpressionsMovingEach/straightforward")
+    ->DenseRange(0, static_cast<int>(std::size(kParameters)) - 1);
+BENCHMARK_TEMPLATE(BM_ExpressionsMovingEach, EvaluateExpression)
+    ->Name("ExpressionsMovingEach/cached")
+    ->DenseRange(0, static_cast<int>(std::size(kParameters)) - 1);
+
 double EvaluateNothing(const std::string&, SceneIG&, const std::vector<int>*) {
     return 0;
 }

@@ -51,6 +51,7 @@ struct ParameterMemo {
     std::string text;
     bool withPicked = false;
     bool replayable = false;                 // `reads` and `value` are those of the last evaluation
+    bool compileTried = false;
     std::vector<ValueRead> reads;
     double value = 0;
     std::unique_ptr<CompiledParameter> compiled;
@@ -89,6 +90,7 @@ public:
         memo.text = text;
         memo.withPicked = withPicked;
         memo.replayable = false;
+        memo.compileTried = false;
         memo.reads.clear();
         memo.compiled.reset();
         return memo;

@@ -489,6 +489,12 @@ double EvaluateExpression(const std::string& text, SceneIG& scene, const std::ve
     const bool withPicked = picked != nullptr;
     ParameterMemo* memo = cache.FindMemo(text, withPicked);
     if (memo != nullptr) {
+        // A parameter met again (a text evaluated once, such as a passing CAL"...", is never
+        // compiled): compiled now if it can be, its cells filled at its first run.
+        if (!memo->compileTried) {
+            memo->compileTried = true;
+            memo->compiled = CompileParameter(text);
+        }
         if (memo->compiled) return EvaluateCompiled(*memo, scene, picked);
         if (memo->replayable && ReadsAsBefore(memo->reads, scene, picked)) return memo->value;
     }
@@ -501,22 +507,11 @@ double EvaluateExpression(const std::string& text, SceneIG& scene, const std::ve
         value = Parse(substituted);
         cache.StoreValue(substituted, value);
     }
-    if (memo == nullptr) {
-        // A parameter met for the first time since the scene was loaded: compiled now if it can be.
-        memo = &cache.NewMemo(text, withPicked);
-        memo->compiled = CompileParameter(text);
-    }
+    if (memo == nullptr) memo = &cache.NewMemo(text, withPicked);
     // A random value is drawn anew at every evaluation: such a text is never replayed.
     memo->replayable = !drew;
     memo->reads = std::move(reads);
     memo->value = value;
-    if (memo->compiled) {
-        CompiledParameter& compiled = *memo->compiled;
-        compiled.filled = true;
-        for (std::size_t i = 0; i < memo->reads.size(); ++i) {
-            compiled.filled = ReadBack(memo->reads[i].value, compiled.cells[i]) && compiled.filled;
-        }
-    }
     return value;
 }
 
