@@ -1,7 +1,9 @@
 // Scene runtime.
 // - Numeric parameters with object and special values: EvaluateExpression (values cached by the
 //   substituted text, names through the live objects' index) against the straightforward path that
-//   substitutes with linear look-ups and parses every time, on a generated scene of 1,000 objects.
+//   substitutes with linear look-ups and parses every time, on a generated scene of 1,000 objects;
+//   then with every value they read changing between rounds (ExpressionsMoving, with the cost of
+//   the changes alone and each parameter on its own).
 // - Pixel collision of overlapping pairs that never touch (so the whole overlap is scanned): plain,
 //   at fractional positions, and with one picture turned; against a hand-written test on 1-bit
 //   masks of the same pictures at the same places.
