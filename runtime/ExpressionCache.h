@@ -52,6 +52,7 @@ struct ParameterMemo {
     bool withPicked = false;
     bool replayable = false;                 // `reads` and `value` are those of the last evaluation
     bool compileTried = false;
+    bool alwaysError = false;                // the text gives the error value whatever it reads
     std::vector<ValueRead> reads;
     double value = 0;
     std::unique_ptr<CompiledParameter> compiled;
@@ -91,15 +92,21 @@ public:
         memo.withPicked = withPicked;
         memo.replayable = false;
         memo.compileTried = false;
+        memo.alwaysError = false;
         memo.reads.clear();
         memo.compiled.reset();
         return memo;
     }
 
-    // Whether this parameter text is evaluated through its compiled form (for tests).
+    // Whether this parameter text is evaluated through its compiled form, or known to give the
+    // error value (for tests).
     bool IsCompiled(const std::string& text, bool withPicked) {
         const ParameterMemo* memo = FindMemo(text, withPicked);
         return memo != nullptr && memo->compiled != nullptr;
+    }
+    bool IsAlwaysError(const std::string& text, bool withPicked) {
+        const ParameterMemo* memo = FindMemo(text, withPicked);
+        return memo != nullptr && memo->alwaysError;
     }
 
     void Clear() {

@@ -405,6 +405,27 @@ std::unique_ptr<CompiledParameter> CompileParameter(const std::string& text) {
     return compiled;
 }
 
+// Whether a text gives the error value whatever the values written into it: outside its
+// placeholders it holds a character no rule of the parser reads (the part of the text holding it
+// becomes an error node, and every operation gives the error value from an error operand) and no
+// comma (a list is the only thing that can leave an operand's value unused). A text reading a
+// random value is left out: its draws must still happen.
+bool AlwaysError(const std::string& text) {
+    std::vector<std::size_t> begins, ends;
+    if (text.find("random") != std::string::npos || !PlainPlaceholders(text, begins, ends)) return false;
+    std::vector<bool> inside(text.size(), false);
+    for (std::size_t i = 0; i < begins.size(); ++i) {
+        for (std::size_t k = begins[i]; k < ends[i]; ++k) inside[k] = true;
+    }
+    bool stray = false;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        if (inside[k]) continue;
+        if (text[k] == ',') return false;
+        stray = stray || OneOf(text[k], "<>=!&|%?~{}@$\"'");
+    }
+    return stray;
+}
+
 // The text the substitution would write with the values last read.
 std::string WrittenText(const CompiledParameter& compiled, const std::vector<ValueRead>& reads) {
     std::vector<std::size_t> order(reads.size());
@@ -494,8 +515,10 @@ double EvaluateExpression(const std::string& text, SceneIG& scene, const std::ve
         if (!memo->compileTried) {
             memo->compileTried = true;
             memo->compiled = CompileParameter(text);
+            memo->alwaysError = !memo->compiled && AlwaysError(text);
         }
         if (memo->compiled) return EvaluateCompiled(*memo, scene, picked);
+        if (memo->alwaysError) return MathExpression::kErrorValue;
         if (memo->replayable && ReadsAsBefore(memo->reads, scene, picked)) return memo->value;
     }
 

@@ -190,7 +190,8 @@ TEST(ExpressionDifferential, ValuesReadBackAsTheirWrittenText) {
 
 // Generated scenes whose every value changes at every round, over every written form, and
 // parameters with their placeholders in every position: between operators, in calls, under
-// signs, roots and exponents, and glued to digits, names and groups (those keep the text path).
+// signs, roots and exponents, glued to digits, names and groups (those keep the text path), and
+// beside characters the parser reads in no way (the text is then an error whatever it reads).
 // The compiled parameters give the straightforward path's values bit for bit.
 TEST(ExpressionDifferential, MovingObjectsGiveTheTextPathsValues) {
     std::mt19937 rng(2025);
@@ -201,7 +202,7 @@ TEST(ExpressionDifferential, MovingObjectsGiveTheTextPathsValues) {
     const char* before[] = {"", "", "1+", "2*", "3-", "-", "- ", "4/", "2^", "#", "3#", "1E", "2E-", "sin(", "atan(1,",
                             "(", "( ", "abs(-", "1 ", "x", ")", "pi", "2^-", "1,"};
     const char* after[] = {"", "", "+1", "*2", "-3", "/4", "^2", "^3", "^0.5", "#2", " ", ")", "E2", "1", " 5", "(2)",
-                           "pi", ",1", "<=0", "-(-1)"};
+                           "pi", ",1", "<=0", "-(-1)", "=1", " > 2", "!", "&1"};
     const char* joins[] = {"+", "-", "*", "/", "^", ",", " + ", "E", "#", ""};
     auto value = [&]() -> float {
         switch (pick(9)) {
@@ -216,6 +217,7 @@ TEST(ExpressionDifferential, MovingObjectsGiveTheTextPathsValues) {
         }
     };
     int compiled = 0;
+    int errors = 0;
     for (int sceneNumber = 0; sceneNumber < 12; ++sceneNumber) {
         SceneIG scene;
         scene.random.seed(static_cast<unsigned>(sceneNumber));
@@ -241,7 +243,7 @@ TEST(ExpressionDifferential, MovingObjectsGiveTheTextPathsValues) {
                 } else {
                     text += std::string("OBJ(") + names[pick(4)] + "[" + properties[pick(9)] + "])";
                 }
-                text += after[pick(20)];
+                text += after[pick(24)];
             }
             int open = 0;
             for (char c : text) open += c == '(' ? 1 : c == ')' ? -1 : 0;
@@ -271,11 +273,13 @@ TEST(ExpressionDifferential, MovingObjectsGiveTheTextPathsValues) {
                 const double plain = EvaluateExpressionUncached(text, scene, context);
                 ASSERT_TRUE(SameBits(fast, plain)) << text << " round " << round << ": " << fast << " against " << plain;
                 if (round == 7 && scene.expressionCache.IsCompiled(text, context != nullptr)) ++compiled;
+                if (round == 7 && scene.expressionCache.IsAlwaysError(text, context != nullptr)) ++errors;
             }
         }
     }
-    // Enough parameters are compiled, or the test proves little.
+    // Enough parameters are compiled or known errors, or the test proves little.
     EXPECT_GT(compiled, 200);
+    EXPECT_GT(errors, 50);
 }
 
 // Generated scenes and parameters: the cached path gives exactly the straightforward path's values,
