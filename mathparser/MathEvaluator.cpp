@@ -84,6 +84,11 @@ double MathEvaluator::Run(MathExpression& node) {
     return RunInstructions(node);
 }
 
+// A valid fused program: the loop itself, with nothing to test first.
+double MathEvaluator::RunFused(MathExpression& node) {
+    return RunSteps(node.m_steps, node.valueStack, node.functionStack, node.m_callCounts);
+}
+
 // The instruction list as the compiler wrote it: pushes and calls carried out here, every other
 // routine called with the top.
 double MathEvaluator::RunInstructions(MathExpression& node) {
@@ -146,8 +151,11 @@ double (*MathEvaluator::RunnerFor(const MathExpression& node))(MathExpression&) 
                                            RunBinaryOf<Divide>, RunBinaryOf<Power>,     RunBinaryOf<Root>,
                                            RunBinaryOf<PowerOfTen>, RunBinaryOf<Atan2>};
     const MathStep* step = node.m_steps;
-    if (node.m_invalid || step == nullptr || step[0].code == MathStep::End || step[1].code != MathStep::End) {
+    if (node.m_invalid || step == nullptr) {
         return Run;
+    }
+    if (step[0].code == MathStep::End || step[1].code != MathStep::End) {
+        return RunFused;
     }
     const std::uint32_t code = step[0].code;
     if (code == MathStep::Push) {
@@ -159,13 +167,14 @@ double (*MathEvaluator::RunnerFor(const MathExpression& node))(MathExpression&) 
     if (code >= MathStep::BinaryOf && code < MathStep::BinaryOf + 8) {
         return kBinaryOf[code - MathStep::BinaryOf];
     }
-    return Run;
+    return RunFused;
 }
 
 // The top value stays in `top` (a register); `below` points at the slot under it. The values
 // reach the stack slots as the instruction list would leave them only at the end.
-double MathEvaluator::RunSteps(const MathStep* step, double* base, MathFunction** function,
-                               const std::int32_t* count) {
+// Inlined into its two callers, so that a fused program's run is one call.
+[[gnu::always_inline]] inline double MathEvaluator::RunSteps(const MathStep* step, double* base,
+                                                             MathFunction** function, const std::int32_t* count) {
     using namespace MathArithmetic;
     double* below = base - 2;  // never read there: the first push stores into base - 1
     double top = 0.0;

@@ -18,6 +18,7 @@ public:
 
 private:
     static double Run(MathExpression& node);
+    static double RunFused(MathExpression& node);
     static double RunPush(MathExpression& node);
     template <double (*Operation)(double)>
     static double RunUnaryOf(MathExpression& node);
