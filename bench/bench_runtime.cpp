@@ -1,7 +1,9 @@
 // Scene runtime.
 // - Numeric parameters with object and special values: EvaluateExpression (values cached by the
 //   substituted text, names through the live objects' index) against the straightforward path that
-//   substitutes with linear look-ups and parses every time, on a generated scene of 1,000 objects.
+//   substitutes with linear look-ups and parses every time, on a generated scene of 1,000 objects;
+//   then with every value they read changing between rounds (ExpressionsMoving, with the cost of
+//   the changes alone and each parameter on its own).
 // - Pixel collision of overlapping pairs that never touch (so the whole overlap is scanned): plain,
 //   at fractional positions, and with one picture turned; against a hand-written test on 1-bit
 //   masks of the same pictures at the same places.
@@ -203,6 +205,33 @@ void BM_ExpressionsMoving(benchmark::State& state) {
 }
 BENCHMARK_TEMPLATE(BM_ExpressionsMoving, EvaluateExpressionUncached)->Name("ExpressionsMoving/straightforward");
 BENCHMARK_TEMPLATE(BM_ExpressionsMoving, EvaluateExpression)->Name("ExpressionsMoving/cached");
+
+// One parameter at a time (the argument is its index in kParameters), the scene changing as above:
+// shows which parameters the figure above spends its time on.
+template <double (*Evaluate)(const std::string&, SceneIG&, const std::vector<int>*)>
+void BM_ExpressionsMovingEach(benchmark::State& state) {
+    std::vector<std::size_t> named;
+    std::unique_ptr<SceneIG> scene = MovingScene(named);
+    const std::string text = kParameters[state.range(0)];
+    double sum = 0;
+    for (auto _ : state) {
+        ChangeEverythingRead(*scene, named);
+        sum += Evaluate(text, *scene, nullptr);
+    }
+    benchmark::DoNotOptimize(sum);
+}
+BENCHMARK_TEMPLATE(BM_ExpressionsMovingEach, EvaluateExpressionUncached)
+    ->Name("ExpressionsMovingEach/straightforward")
+    ->DenseRange(0, static_cast<int>(std::size(kParameters)) - 1);
+BENCHMARK_TEMPLATE(BM_ExpressionsMovingEach, EvaluateExpression)
+    ->Name("ExpressionsMovingEach/cached")
+    ->DenseRange(0, static_cast<int>(std::size(kParameters)) - 1);
+
+double EvaluateNothing(const std::string&, SceneIG&, const std::vector<int>*) {
+    return 0;
+}
+// What changing the scene costs alone: the floor of both lines above.
+BENCHMARK_TEMPLATE(BM_ExpressionsMoving, EvaluateNothing)->Name("ExpressionsMoving/changes_only");
 
 // ---- Collision ---------------------------------------------------------------------------------
 

@@ -80,6 +80,15 @@ inline bool PowerSurelyInRange(double a, double b) {
 
 // 0 to a negative power has no value; any other power of 0 is 0.
 inline double Power(double a, double b) {
+    // The common case first: a base within 2^±64 and an exponent within ±16 pass every guard
+    // below (|b| × 65 < 1400), so only the square and the sign of the base are left to test.
+    const double fa = std::fabs(a);
+    if (fa >= 0x1p-64 && fa <= 0x1p64 && std::fabs(b) <= 16.0) {
+        if (b == 2.0) {
+            return a * a;  // within 2^±128: finite
+        }
+        return (a > 0.0 || b == std::trunc(b)) ? Checked(std::pow(a, b)) : E;
+    }
     if (b == E || a == E) {
         return E;
     }
@@ -90,10 +99,21 @@ inline double Power(double a, double b) {
         return E;
     }
     // A negative base needs a whole exponent (what fmod(b, 1) == 0 says, without the division).
+    // A square is the product of the base by itself: one rounding, so the correctly rounded
+    // value, where the general routine may miss by the last bit.
+    if (b == 2.0) {
+        return Checked(a * a);
+    }
     if (a > 0.0 || (std::isfinite(b) && b == std::trunc(b))) {
         return Checked(std::pow(a, b));
     }
     return E;
+}
+
+// Power(a, 2), for programs whose exponent is the constant 2: within [T, L] no guard can fire.
+inline double Square(double a) {
+    const double fa = std::fabs(a);
+    return (fa >= T && fa <= L) ? a * a : Power(a, 2.0);
 }
 
 // a the index n, b the radicand. The result is guarded rather than b·ln|n|, which refused real

@@ -2,6 +2,7 @@
 
 
 #include "mathparser/MathArithmetic.h"
+#include "mathparser/MathEvaluator.h"
 #include "mathparser/MathExpression.h"
 #include "mathparser/MathFunction.h"
 #include "mathparser/MathStep.h"
@@ -117,6 +118,12 @@ bool MathCompiler::FoldTree(MathExpression* node) {
     return false;
 }
 
+// A right operand whose folded value is 2: the power is then a square (the same value, fewer
+// guards and no general power routine).
+bool MathCompiler::IsConstantTwo(const MathExpression* node) {
+    return node != nullptr && node->m_constant && node->m_folded == 2.0;
+}
+
 double MathCompiler::Folded(const MathExpression* node) {
     return node != nullptr ? node->m_folded : E;
 }
@@ -152,6 +159,10 @@ void MathCompiler::Emit(Program& p, const MathExpression* node) {
             return;
         case MathOperatorKind::Infix:
             Emit(p, node->left);
+            if (node->op == MathOperator::Power && IsConstantTwo(node->right)) {
+                p.code.push_back(InstrSquare);
+                return;
+            }
             Emit(p, node->right);
             p.code.push_back(info.routine);
             return;
@@ -255,6 +266,7 @@ void MathCompiler::Install(MathExpression& node, const Program& p, std::int32_t 
     node.valueStack = stack + 1;
     node.m_capacity = capacity;
     node.m_invalid = invalid;
+    node.m_run = MathEvaluator::RunnerFor(node);
 }
 
 void MathCompiler::Compile(MathExpression& node) {
@@ -307,6 +319,7 @@ void MathCompiler::InstallConstant(MathExpression& node, double value) {
     node.m_capacity = 1;
     node.m_steps = steps;
     node.m_invalid = false;
+    node.m_run = MathEvaluator::RunnerFor(node);
 }
 
 // Copies a child's program; constants it owns are copied into the new program, so that no
@@ -421,6 +434,7 @@ void MathExpression::ForgetCode() {
     m_constants = nullptr;
     m_constantCount = 0;
     m_steps = nullptr;
+    m_run = nullptr;
     m_capacity = 0;
     m_invalid = false;
 }

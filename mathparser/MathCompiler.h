@@ -39,6 +39,7 @@ private:
 
     static bool FoldTree(MathExpression* node);
     static double Folded(const MathExpression* node);
+    static bool IsConstantTwo(const MathExpression* node);
     static void Emit(Program& p, const MathExpression* node);
     static double Fold(MathOperator op, double a, double b);
     static void PushConstant(Program& p, double value);

@@ -71,6 +71,10 @@ double MathEvaluator::Evaluate(MathExpression& node) {
     if (node.m_code == nullptr) {
         node.Compile();
     }
+    return node.m_run(node);
+}
+
+double MathEvaluator::Run(MathExpression& node) {
     if (node.m_invalid) {
         return E;
     }
@@ -78,6 +82,11 @@ double MathEvaluator::Evaluate(MathExpression& node) {
         return RunSteps(node.m_steps, node.valueStack, node.functionStack, node.m_callCounts);
     }
     return RunInstructions(node);
+}
+
+// A valid fused program: the loop itself, with nothing to test first.
+double MathEvaluator::RunFused(MathExpression& node) {
+    return RunSteps(node.m_steps, node.valueStack, node.functionStack, node.m_callCounts);
 }
 
 // The instruction list as the compiler wrote it: pushes and calls carried out here, every other
@@ -104,14 +113,68 @@ double MathEvaluator::RunInstructions(MathExpression& node) {
     return std::isfinite(result) ? result : E;
 }
 
-double MathExpression::Evaluate() {
+double MathExpression::CompileAndEvaluate() {
     return MathEvaluator::Evaluate(*this);
+}
+
+// The single-step routines leave the value where the loop would: in the stack's first slot.
+double MathEvaluator::RunPush(MathExpression& node) {
+    const double r = *node.m_steps->operand;
+    node.valueStack[0] = r;
+    return std::isfinite(r) ? r : E;
+}
+
+template <double (*Operation)(double)>
+double MathEvaluator::RunUnaryOf(MathExpression& node) {
+    const double r = Operation(*node.m_steps->operand);
+    node.valueStack[0] = r;
+    return std::isfinite(r) ? r : E;
+}
+
+template <double (*Operation)(double, double)>
+double MathEvaluator::RunBinaryOf(MathExpression& node) {
+    const MathStep* step = node.m_steps;
+    const double r = Operation(*step->operand, *step->second);
+    node.valueStack[0] = r;
+    return std::isfinite(r) ? r : E;
+}
+
+double (*MathEvaluator::RunnerFor(const MathExpression& node))(MathExpression&) {
+    using namespace MathArithmetic;
+    using Runner = double (*)(MathExpression&);
+    // In the order of the indices of MathStep, as RunSteps dispatches them.
+    static constexpr Runner kUnaryOf[] = {
+        RunUnaryOf<Abs>, RunUnaryOf<Negate>, RunUnaryOf<Asin>, RunUnaryOf<Acos>, RunUnaryOf<Atan>,   RunUnaryOf<Ln>,
+        RunUnaryOf<Exp>, RunUnaryOf<Sin>,    RunUnaryOf<Tan>,  RunUnaryOf<Cos>,  RunUnaryOf<Sqrt>, RunUnaryOf<Square>};
+    static_assert(sizeof kUnaryOf / sizeof kUnaryOf[0] == MathStep::kUnaryCount);
+    static constexpr Runner kBinaryOf[] = {RunBinaryOf<Add>,   RunBinaryOf<Subtract>,   RunBinaryOf<Multiply>,
+                                           RunBinaryOf<Divide>, RunBinaryOf<Power>,     RunBinaryOf<Root>,
+                                           RunBinaryOf<PowerOfTen>, RunBinaryOf<Atan2>};
+    const MathStep* step = node.m_steps;
+    if (node.m_invalid || step == nullptr) {
+        return Run;
+    }
+    if (step[0].code == MathStep::End || step[1].code != MathStep::End) {
+        return RunFused;
+    }
+    const std::uint32_t code = step[0].code;
+    if (code == MathStep::Push) {
+        return RunPush;
+    }
+    if (code >= MathStep::UnaryOf && code < MathStep::UnaryOf + MathStep::kUnaryCount) {
+        return kUnaryOf[code - MathStep::UnaryOf];
+    }
+    if (code >= MathStep::BinaryOf && code < MathStep::BinaryOf + 8) {
+        return kBinaryOf[code - MathStep::BinaryOf];
+    }
+    return RunFused;
 }
 
 // The top value stays in `top` (a register); `below` points at the slot under it. The values
 // reach the stack slots as the instruction list would leave them only at the end.
-double MathEvaluator::RunSteps(const MathStep* step, double* base, MathFunction** function,
-                               const std::int32_t* count) {
+// Inlined into its two callers, so that a fused program's run is one call.
+[[gnu::always_inline]] inline double MathEvaluator::RunSteps(const MathStep* step, double* base,
+                                                             MathFunction** function, const std::int32_t* count) {
     using namespace MathArithmetic;
     double* below = base - 2;  // never read there: the first push stores into base - 1
     double top = 0.0;
@@ -181,6 +244,10 @@ double MathEvaluator::RunSteps(const MathStep* step, double* base, MathFunction*
                 MATH_PAIR_ROW(7, Outlined<Atan2>)
 #undef MATH_PAIR_ROW
 #undef MATH_PAIR_STEP
+#define MATH_UNARY_THEN(i, f, j, g)                                \
+    case MathStep::BinaryWithUnaryOf + 8 * i + j:                 \
+        top = g(top, f(*step->operand));                          \
+        break;
 #define MATH_UNARY_STEP(index, operation)                         \
     case MathStep::Unary + index:                                 \
         top = operation(top);                                     \
@@ -188,7 +255,15 @@ double MathEvaluator::RunSteps(const MathStep* step, double* base, MathFunction*
     case MathStep::UnaryOf + index:                               \
         *++below = top;                                           \
         top = operation(*step->operand);                          \
-        break;
+        break;                                                    \
+    MATH_UNARY_THEN(index, operation, 0, Add)                     \
+    MATH_UNARY_THEN(index, operation, 1, Subtract)                \
+    MATH_UNARY_THEN(index, operation, 2, Multiply)                \
+    MATH_UNARY_THEN(index, operation, 3, Divide)                  \
+    MATH_UNARY_THEN(index, operation, 4, Outlined<Power>)         \
+    MATH_UNARY_THEN(index, operation, 5, Outlined<Root>)          \
+    MATH_UNARY_THEN(index, operation, 6, Outlined<PowerOfTen>)    \
+    MATH_UNARY_THEN(index, operation, 7, Outlined<Atan2>)
                 MATH_UNARY_STEP(0, Abs)
                 MATH_UNARY_STEP(1, Negate)
                 MATH_UNARY_STEP(2, Outlined<Asin>)
@@ -200,7 +275,9 @@ double MathEvaluator::RunSteps(const MathStep* step, double* base, MathFunction*
                 MATH_UNARY_STEP(8, Outlined<Tan>)
                 MATH_UNARY_STEP(9, Outlined<Cos>)
                 MATH_UNARY_STEP(10, Outlined<Sqrt>)
+                MATH_UNARY_STEP(11, Square)
 #undef MATH_UNARY_STEP
+#undef MATH_UNARY_THEN
             default:
                 top = E;
                 break;

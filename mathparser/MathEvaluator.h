@@ -12,8 +12,18 @@ struct MathStep;
 class MathEvaluator {
 public:
     static double Evaluate(MathExpression& node);
+    // The routine a compiled node runs: one of its own for a fused program of a single step
+    // (no loop, no dispatch), else the general one.
+    static double (*RunnerFor(const MathExpression& node))(MathExpression&);
 
 private:
+    static double Run(MathExpression& node);
+    static double RunFused(MathExpression& node);
+    static double RunPush(MathExpression& node);
+    template <double (*Operation)(double)>
+    static double RunUnaryOf(MathExpression& node);
+    template <double (*Operation)(double, double)>
+    static double RunBinaryOf(MathExpression& node);
     static double RunInstructions(MathExpression& node);
     static double RunSteps(const MathStep* step, double* base, MathFunction** function, const std::int32_t* count);
     // Carries out a call step; false when the function changed its argument count since the

@@ -64,7 +64,7 @@ public:
     // have none: the plain rule, with no folding.
     void CompileFromChildren();
     // The value of the expression; compiles first when the node has no program yet.
-    double Evaluate();
+    double Evaluate() { return m_run != nullptr ? m_run(*this) : CompileAndEvaluate(); }
 
     bool IsNumber(double x) const;
     bool operator==(const MathExpression& other) const;
@@ -113,6 +113,7 @@ private:
     struct Bare {};
     explicit MathExpression(Bare);
 
+    double CompileAndEvaluate();
     void CopyFrom(const MathExpression& other);
     // Copies this node's own fields (not children, not the program) from `other`.
     void CopyNodeFields(const MathExpression& other);
@@ -133,6 +134,9 @@ private:
     double* m_constants = nullptr;
     // The fused program of Compile, run instead of `instructions` when present.
     const MathStep* m_steps = nullptr;
+    // Runs the program: the evaluator's general loop, or a routine of its own for a program of
+    // one step. Null while the node has no program.
+    double (*m_run)(MathExpression& node) = nullptr;
     std::int32_t m_constantCount = 0;
     // The program cannot run (a call takes more values than the stack holds): it gives the error
     // value.

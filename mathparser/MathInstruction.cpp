@@ -49,6 +49,7 @@ MATH_UNARY(InstrSin, Sin)
 MATH_UNARY(InstrTan, Tan)
 MATH_UNARY(InstrCos, Cos)
 MATH_UNARY(InstrSqrt, Sqrt)
+MATH_UNARY(InstrSquare, Square)
 #undef MATH_UNARY
 
 void InstrError(double*& top) {

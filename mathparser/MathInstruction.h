@@ -28,4 +28,6 @@ void InstrSin(double*& top);
 void InstrTan(double*& top);
 void InstrCos(double*& top);
 void InstrSqrt(double*& top);
+// The power 2 of a program whose exponent is that constant (the same value as InstrPower).
+void InstrSquare(double*& top);
 void InstrError(double*& top);

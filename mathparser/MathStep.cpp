@@ -16,8 +16,8 @@ int BinaryIndex(MathInstruction r) {
 
 int UnaryIndex(MathInstruction r) {
     const MathInstruction order[] = {InstrAbs, InstrNegate, InstrAsin, InstrAcos, InstrAtan, InstrLn,
-                                     InstrExp, InstrSin,    InstrTan,  InstrCos,  InstrSqrt};
-    for (int i = 0; i < 11; ++i) {
+                                     InstrExp, InstrSin,    InstrTan,  InstrCos,  InstrSqrt, InstrSquare};
+    for (int i = 0; i < MathStep::kUnaryCount; ++i) {
         if (order[i] == r) {
             return i;
         }
@@ -56,6 +56,9 @@ void MathStep::Fuse(const MathInstruction* code, double* const* pointers, MathSt
             } else if (binary >= 0) {
                 step.code = MathStep::BinaryWith + binary;
                 ++ip;
+            } else if (unary >= 0 && BinaryIndex(ip[2]) >= 0) {
+                step.code = MathStep::BinaryWithUnaryOf + 8 * unary + BinaryIndex(ip[2]);
+                ip += 2;
             } else if (unary >= 0) {
                 step.code = MathStep::UnaryOf + unary;
                 ++ip;

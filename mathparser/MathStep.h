@@ -8,6 +8,7 @@
 // by an operation is one step, and operations are dispatched by code instead of by pointer. The
 // operations are those of MathArithmetic, so the values are the instruction list's, bit for bit.
 struct MathStep {
+    static constexpr int kUnaryCount = 12;
     enum Code : std::uint32_t {
         End,
         Push,       // push *operand
@@ -15,13 +16,15 @@ struct MathStep {
         Error,      // the top becomes the error value
         Binary,     // + index: the two top values
         BinaryWith = Binary + 8,  // + index: the top value and *operand
-        Unary = BinaryWith + 8,   // + index: the top value
-        UnaryOf = Unary + 11,     // + index: push the operation of *operand
-        BinaryOf = UnaryOf + 11,  // + index: push the operation of *operand and *second
+        Unary = BinaryWith + 8,             // + index: the top value
+        UnaryOf = Unary + kUnaryCount,      // + index: push the operation of *operand
+        BinaryOf = UnaryOf + kUnaryCount,   // + index: push the operation of *operand and *second
         // + 8 × first index + second index: push second(first(*operand, *second), *third)
         BinaryOfWith = BinaryOf + 8,
         // + 8 × first index + second index: the top becomes second(top, first(*operand, *second))
         BinaryWithOf = BinaryOfWith + 64,
+        // + 8 × unary index + binary index: the top becomes binary(top, unary(*operand))
+        BinaryWithUnaryOf = BinaryWithOf + 64,
     };
     std::uint32_t code;
     const double* operand;

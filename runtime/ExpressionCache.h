@@ -3,9 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "mathparser/MathExpression.h"
 
 // A number the substitution writes into a parameter, before it becomes text.
 struct SubstitutedValue {
@@ -31,19 +34,34 @@ struct ValueRead {
     std::uint64_t objectsGeneration = 0;
 };
 
+// A parameter whose placeholders all stand as whole operands, compiled once with one cell per
+// value it reads: a cell holds the number the parser would read back from the written value.
+struct CompiledParameter {
+    std::string text;                        // the parameter text
+    std::vector<std::size_t> spanBegin;      // each placeholder's span in the text, in reading order
+    std::vector<std::size_t> spanEnd;
+    std::unique_ptr<double[]> cells;         // fixed addresses: the program reads them
+    MathExpression expression;
+    bool filled = false;                     // the cells hold the values of `reads`
+};
+
 // The last evaluation of one parameter text: the values it read and its result. When every value
 // reads the same again, the substitution would write the same text, so the result stands.
 struct ParameterMemo {
     std::string text;
     bool withPicked = false;
+    bool replayable = false;                 // `reads` and `value` are those of the last evaluation
+    bool compileTried = false;
+    bool alwaysError = false;                // the text gives the error value whatever it reads
     std::vector<ValueRead> reads;
     double value = 0;
+    std::unique_ptr<CompiledParameter> compiled;
 };
 
 // Caches of the numeric parameters of a running scene: values by the text the parser reads (the
 // parser gets no variables, so a text always has the same value), and the last evaluation of each
-// parameter text, found by the text's address and checked against its content. Both are bounded:
-// past the limit they start again empty.
+// parameter text, found by the text's address and checked against its content, with the compiled
+// form of the parameter when it has one. Both are bounded: past the limit they start again empty.
 class ExpressionCache {
 public:
     static constexpr std::size_t kLimit = 8192;
@@ -61,21 +79,35 @@ public:
 
     // The memo of this parameter text, or null.
     ParameterMemo* FindMemo(const std::string& text, bool withPicked) {
-        const auto found = m_memos.find(&text);
+        const auto found = m_memos.find(Key(text, withPicked));
         if (found == m_memos.end()) return nullptr;
         ParameterMemo& memo = found->second;
-        return memo.withPicked == withPicked && memo.text == text ? &memo : nullptr;
+        return memo.text == text ? &memo : nullptr;
     }
     // A fresh memo for this parameter text, replacing any other at its address.
     ParameterMemo& NewMemo(const std::string& text, bool withPicked) {
         if (m_memos.size() >= kLimit) m_memos.clear();
-        ParameterMemo& memo = m_memos[&text];
+        ParameterMemo& memo = m_memos[Key(text, withPicked)];
         memo.text = text;
         memo.withPicked = withPicked;
+        memo.replayable = false;
+        memo.compileTried = false;
+        memo.alwaysError = false;
         memo.reads.clear();
+        memo.compiled.reset();
         return memo;
     }
-    void ForgetMemo(const std::string& text) { m_memos.erase(&text); }
+
+    // Whether this parameter text is evaluated through its compiled form, or known to give the
+    // error value (for tests).
+    bool IsCompiled(const std::string& text, bool withPicked) {
+        const ParameterMemo* memo = FindMemo(text, withPicked);
+        return memo != nullptr && memo->compiled != nullptr;
+    }
+    bool IsAlwaysError(const std::string& text, bool withPicked) {
+        const ParameterMemo* memo = FindMemo(text, withPicked);
+        return memo != nullptr && memo->alwaysError;
+    }
 
     void Clear() {
         m_values.clear();
@@ -83,6 +115,12 @@ public:
     }
 
 private:
+    // A text evaluated both with and without picked objects has a memo for each way (a string's
+    // address is even).
+    static std::uintptr_t Key(const std::string& text, bool withPicked) {
+        return reinterpret_cast<std::uintptr_t>(&text) | (withPicked ? 1 : 0);
+    }
+
     std::unordered_map<std::string, double> m_values;
-    std::unordered_map<const std::string*, ParameterMemo> m_memos;
+    std::unordered_map<std::uintptr_t, ParameterMemo> m_memos;
 };

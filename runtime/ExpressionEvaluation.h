@@ -12,6 +12,8 @@ class SceneIG;
 // error value, the largest finite double.
 
 // Values are cached by the substituted text, and names are found through the live objects' index.
+// A parameter met again whose placeholders stand as whole operands is compiled once, with the
+// values read as its variables; it gives the substituted text's value bit for bit.
 double EvaluateExpression(const std::string& text, SceneIG& scene, const std::vector<int>* picked = nullptr);
 // The straightforward form: linear look-ups and a parse at every call. The same results; tests
 // and the benchmark compare the two.
@@ -26,3 +28,7 @@ std::string SubstituteValues(const std::string& text, SceneIG& scene, const std:
 // it back as one number whatever surrounds it.
 std::string SubstitutedNumber(double value);
 std::string SubstitutedInteger(long long value);
+// The number the parser reads back from SubstitutedNumber(value), worked out without the text (a
+// compiled parameter holds it in place of the placeholder); false for an infinity or NaN, written
+// as no number.
+bool SubstitutedNumberValue(float value, double& number);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "MathTestSupport.h"
@@ -27,6 +30,115 @@ TEST(EvaluatorEdgeCases, Powers) {
         {"2^1500", kError},
         {"2^1024", kError},  // was +infinity
     });
+}
+
+// A square is the correctly rounded product of the base by itself, in every way a text is read
+// and run: these bases are ones whose general power routine misses by the last bit. A cube keeps
+// the general routine's value.
+TEST(EvaluatorEdgeCases, SquaresAreTheBaseTimesItselfEverywhere) {
+    const double bases[] = {512.92062593472724, 676.9085567413299, 725.33004384508513, 65.66623196189289,
+                            232.35124970736683, -65.66623196189289};
+    for (double base : bases) {
+        SCOPED_TRACE(testing::Message() << "base " << base);
+        char number[64];
+        std::snprintf(number, sizeof number, "%.17g", std::fabs(base));
+        const std::string text = base < 0 ? std::string("(-") + number + ")" : std::string(number);
+        ASSERT_TRUE(SameBits(std::strtod(number, nullptr), std::fabs(base)));
+        const double square = base * base;
+        for (const std::string& power : {text + "^2", text + "^(1+1)", "(" + text + ")^2"}) {
+            EXPECT_TRUE(SameBits(Eval(power), square)) << power;
+            EXPECT_TRUE(SameBits(Eval(power, MathExpression::Parsing::Stepwise), square)) << power;
+        }
+        double x = base;
+        MathVariable vx("x", &x);
+        MathVariable* variables[] = {&vx};
+        for (const char* power : {"x^2", "x^(4/2)", "1+x^2"}) {
+            MathExpression fused(power, 1, variables, 0, nullptr);
+            MathExpression plain(power, 1, variables, 0, nullptr, MathExpression::Parsing::Stepwise);
+            const double expected = power[0] == '1' ? 1.0 + square : square;
+            EXPECT_TRUE(SameBits(fused.Evaluate(), expected)) << power;
+            EXPECT_TRUE(SameBits(plain.Evaluate(), expected)) << power;
+        }
+        MathExpression cube("x^3", 1, variables, 0, nullptr);
+        EXPECT_TRUE(SameBits(cube.Evaluate(), std::pow(base, 3.0)));
+    }
+}
+
+// The square step of a compiled program keeps every guard of the general power.
+TEST(EvaluatorEdgeCases, SquareStepMatchesThePlainPowerAtTheLimits) {
+    const double bases[] = {0.0, -0.0, 1.0, -2.5, 1e-160, -1e-160, 1.4916681462400413e-154, 1e-154, 1.3407807929942596e154,
+                            1.35e154, 1e200, 1e-200, 1e-230, 4.9e-324, kError, -kError, 0.1};
+    double x = 0;
+    MathVariable vx("x", &x);
+    MathVariable* variables[] = {&vx};
+    MathExpression fused("x^2", 1, variables, 0, nullptr);
+    MathExpression plain("x^2", 1, variables, 0, nullptr, MathExpression::Parsing::Stepwise);
+    for (double base : bases) {
+        x = base;
+        EXPECT_TRUE(SameBits(fused.Evaluate(), plain.Evaluate())) << base;
+    }
+    x = 1e200;
+    EXPECT_EQ(fused.Evaluate(), kError);
+    x = 1e-200;
+    EXPECT_TRUE(SameBits(fused.Evaluate(), 0.0));
+    x = 1e-230;
+    EXPECT_EQ(fused.Evaluate(), kError);  // as the general power gives it: the guard refuses so tiny a result
+}
+
+// Programs of one step run a routine of their own; each gives the plain instruction list's value.
+TEST(EvaluatorEdgeCases, OneStepProgramsMatchThePlainInstructionList) {
+    const char* const texts[] = {"x",       "abs(x)",  "-x",     "asin(x)", "acos(x)", "atan(x)",  "log(x)",
+                                 "exp(x)",  "sin(x)",  "tan(x)", "cos(x)",  "sqrt(x)", "x^2",      "x+y",
+                                 "x-y",     "x*y",     "x/y",    "x^y",     "x#y",     "x E y",    "atan(x,y)"};
+    const double samples[] = {0.0, -0.0, 1.0, -2.5, 0.5, 3.0, 1e-160, -1e-200, 3e154, 1e300, 800.0, kError, -kError};
+    double x = 0, y = 0;
+    MathVariable vx("x", &x), vy("y", &y);
+    MathVariable* variables[] = {&vx, &vy};
+    for (const char* text : texts) {
+        MathExpression fused(text, 2, variables, 0, nullptr);
+        MathExpression plain(text, 2, variables, 0, nullptr, MathExpression::Parsing::Stepwise);
+        for (double a : samples) {
+            for (double b : samples) {
+                x = a;
+                y = b;
+                const double f = fused.Evaluate();
+                const double p = plain.Evaluate();
+                ASSERT_TRUE(SameBits(f, p)) << text << " at " << a << ", " << b << ": " << f << " against " << p;
+            }
+        }
+    }
+}
+
+// A one-operand operation of a cell followed by a two-operand one is a single fused step; every
+// pairing gives the plain instruction list's value.
+TEST(EvaluatorEdgeCases, FusedOperationOfACellThenAnOperatorMatchesThePlainList) {
+    const char* const unary[] = {"abs(x)", "-x",     "asin(x)", "acos(x)", "atan(x)", "log(x)",
+                                 "exp(x)", "sin(x)", "tan(x)",  "cos(x)",  "sqrt(x)", "x^2"};
+    const char* const binary[] = {"+", "-", "*", "/", "^", "#", " E "};
+    std::vector<std::string> texts;
+    for (const char* f : unary) {
+        for (const char* g : binary) {
+            texts.push_back(std::string("(y+1)") + g + "(" + f + ")");
+        }
+        texts.push_back(std::string("atan(y+1,") + f + ")");
+    }
+    const double samples[] = {0.0, -0.0, 1.0, -2.5, 0.5, 3.0, 1e-160, -1e-200, 3e154, 1e300, 800.0, kError, -kError};
+    double x = 0, y = 0;
+    MathVariable vx("x", &x), vy("y", &y);
+    MathVariable* variables[] = {&vx, &vy};
+    for (const std::string& text : texts) {
+        MathExpression fused(text.c_str(), 2, variables, 0, nullptr);
+        MathExpression plain(text.c_str(), 2, variables, 0, nullptr, MathExpression::Parsing::Stepwise);
+        for (double a : samples) {
+            for (double b : samples) {
+                x = a;
+                y = b;
+                const double f = fused.Evaluate();
+                const double p = plain.Evaluate();
+                ASSERT_TRUE(SameBits(f, p)) << text << " at " << a << ", " << b << ": " << f << " against " << p;
+            }
+        }
+    }
 }
 
 TEST(EvaluatorEdgeCases, SumsAndProductsRefuseHugeOperands) {

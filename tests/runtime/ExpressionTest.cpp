@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <random>
 
 namespace {
@@ -150,6 +153,133 @@ TEST_F(Expressions, TextExpressions) {
         {"CAL\"bad\"", "1.79769e+308"},
     };
     for (const Case& c : cases) EXPECT_EQ(EvaluateTextExpressions(c.text, scene), c.result) << c.text;
+}
+
+bool SameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The number a compiled parameter holds for a value is what the parser reads from its written
+// text, over every form the text takes: plain, with decimals, with an exponent either way,
+// negative in parentheses, and the ties of the sixth digit.
+TEST(ExpressionDifferential, ValuesReadBackAsTheirWrittenText) {
+    std::mt19937 rng(11);
+    std::vector<float> values = {0.0f, -0.0f, 1.0f, -1.0f, 123456.5f, 123457.5f, 999999.5f, 999999.4f,
+                                 99999.95f, 0.0001f, 0.00009999995f, 1e-5f, 1e6f, 1e16f, 1e17f, 3.4e38f,
+                                 1.4e-45f, 1.17549435e-38f, 0.1f, 2.5f, 1234567.0f, 1234565.0f, 12345650.0f};
+    std::uniform_int_distribution<std::uint32_t> bits;
+    for (int i = 0; i < 300000; ++i) {
+        std::uint32_t b = bits(rng);
+        // Mostly magnitudes a game meets (10^-8 to 10^18), the whole float range besides.
+        if (i % 4 != 0) b = (b & 0x807fffffu) | ((0x4du + (b >> 23) % 0x3au) << 23);
+        float f;
+        std::memcpy(&f, &b, sizeof f);
+        values.push_back(f);
+    }
+    for (float f : values) {
+        if (!std::isfinite(f)) continue;
+        double number = 0;
+        ASSERT_TRUE(SubstitutedNumberValue(f, number)) << f;
+        const double read = MathExpression(SubstitutedNumber(f).c_str(), 0, nullptr, 0, nullptr).Evaluate();
+        ASSERT_TRUE(SameBits(number, read)) << SubstitutedNumber(f) << ": " << number << " against " << read;
+    }
+    double number = 0;
+    EXPECT_FALSE(SubstitutedNumberValue(std::numeric_limits<float>::infinity(), number));
+    EXPECT_FALSE(SubstitutedNumberValue(std::numeric_limits<float>::quiet_NaN(), number));
+}
+
+// Generated scenes whose every value changes at every round, over every written form, and
+// parameters with their placeholders in every position: between operators, in calls, under
+// signs, roots and exponents, glued to digits, names and groups (those keep the text path), and
+// beside characters the parser reads in no way (the text is then an error whatever it reads).
+// The compiled parameters give the straightforward path's values bit for bit.
+TEST(ExpressionDifferential, MovingObjectsGiveTheTextPathsValues) {
+    std::mt19937 rng(2025);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    const char* names[] = {"a", "b", "Ball", "x y"};
+    const char* properties[] = {"x", "y", "direc", "sprite", "forceX", "angle", "longueur", "v", "w"};
+    const char* specials[] = {"SourisX[]", "VueY[]", "TempsFrame[]", "s[]", "t[]", "random[5]"};
+    const char* before[] = {"", "", "1+", "2*", "3-", "-", "- ", "4/", "2^", "#", "3#", "1E", "2E-", "sin(", "atan(1,",
+                            "(", "( ", "abs(-", "1 ", "x", ")", "pi", "2^-", "1,"};
+    const char* after[] = {"", "", "+1", "*2", "-3", "/4", "^2", "^3", "^0.5", "#2", " ", ")", "E2", "1", " 5", "(2)",
+                           "pi", ",1", "<=0", "-(-1)", "=1", " > 2", "!", "&1"};
+    const char* joins[] = {"+", "-", "*", "/", "^", ",", " + ", "E", "#", ""};
+    auto value = [&]() -> float {
+        switch (pick(9)) {
+            case 0: return static_cast<float>(pick(2000) - 1000);
+            case 1: return std::ldexp(static_cast<float>(rng() % 16777216), pick(60) - 30) * (pick(2) ? 1 : -1);
+            case 2: return static_cast<float>(rng() % 100000) * 1e-9f * (pick(2) ? 1 : -1);
+            case 3: return static_cast<float>(rng()) * 1e9f;
+            case 4: return pick(2) ? 0.0f : -0.0f;
+            case 5: return pick(50) == 0 ? std::numeric_limits<float>::infinity() : 1e-40f;
+            case 6: return static_cast<float>(pick(20000)) * 0.05f + 999999.5f - 500.0f;
+            default: return static_cast<float>(static_cast<int>(rng() % 2000000) - 1000000) / 64.0f;
+        }
+    };
+    int compiled = 0;
+    int errors = 0;
+    for (int sceneNumber = 0; sceneNumber < 12; ++sceneNumber) {
+        SceneIG scene;
+        scene.random.seed(static_cast<unsigned>(sceneNumber));
+        for (int i = 0; i < 12; ++i) {
+            Object object;
+            object.name = names[pick(4)];
+            object.variables.names = {"v"};
+            object.variables.values = {0};
+            object.addedForces.push_back(Pushing(1, 1));
+            scene.objects.push_back(object);
+        }
+        scene.variables.names = {"s"};
+        scene.variables.values = {0};
+        std::vector<std::string> parameters;   // fixed addresses, as the events' parameters have
+        for (int p = 0; p < 120; ++p) {
+            std::string text;
+            const int parts = 1 + pick(4);
+            for (int k = 0; k < parts; ++k) {
+                if (k > 0) text += joins[pick(10)];
+                text += before[pick(24)];
+                if (pick(4) == 0) {
+                    text += std::string("VAL(") + specials[pick(6)] + ")";
+                } else {
+                    text += std::string("OBJ(") + names[pick(4)] + "[" + properties[pick(9)] + "])";
+                }
+                text += after[pick(24)];
+            }
+            int open = 0;
+            for (char c : text) open += c == '(' ? 1 : c == ')' ? -1 : 0;
+            for (; open > 0 && pick(5) != 0; --open) text += ')';
+            parameters.push_back(text);
+        }
+        for (int round = 0; round < 8; ++round) {
+            for (Object& object : scene.objects) {
+                object.x = value();
+                object.y = value();
+                object.direction = pick(3) == 0 ? static_cast<int>(rng()) : pick(720) - 360;
+                object.currentImage = pick(4);
+                object.variables.values[0] = value();
+                object.addedForces[0] = Pushing(value(), value());
+            }
+            scene.variables.values[0] = value();
+            scene.data.mouseX = pick(800);
+            scene.data.viewTop = pick(100) - 50;
+            scene.data.frameTime = value();
+            std::vector<int> picked = {pick(12), pick(12)};
+            for (const std::string& text : parameters) {
+                const std::vector<int>* context = pick(3) == 0 ? &picked : nullptr;
+                // The random values are drawn alike by both paths when each starts from the same state.
+                std::mt19937 state = scene.random;
+                const double fast = EvaluateExpression(text, scene, context);
+                scene.random = state;
+                const double plain = EvaluateExpressionUncached(text, scene, context);
+                ASSERT_TRUE(SameBits(fast, plain)) << text << " round " << round << ": " << fast << " against " << plain;
+                if (round == 7 && scene.expressionCache.IsCompiled(text, context != nullptr)) ++compiled;
+                if (round == 7 && scene.expressionCache.IsAlwaysError(text, context != nullptr)) ++errors;
+            }
+        }
+    }
+    // Enough parameters are compiled or known errors, or the test proves little.
+    EXPECT_GT(compiled, 200);
+    EXPECT_GT(errors, 50);
 }
 
 // Generated scenes and parameters: the cached path gives exactly the straightforward path's values,
