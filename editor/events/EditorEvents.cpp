@@ -107,6 +107,8 @@ EditorEvents::EditorEvents(wxWindow* parent, Game* game_, int sceneIndex_, needR
     helpButton->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { Help().DisplayHelp(kEventsHelpContext); });
     // The menu shows Ctrl-DEL beside "Supprimer cet évènement": the key works on the cursor's row.
     eventsGrid->Bind(wxEVT_KEY_DOWN, &EditorEvents::OnGridKeyDown, this);
+    // A sentence longer than its column is cut at the cell's edge: the pointer shows it whole.
+    eventsGrid->GetGridWindow()->Bind(wxEVT_MOTION, &EditorEvents::OnGridMouseMove, this);
 
     // The labels are shown as written, never translated.
     eventsGrid->SetColLabelValue(0, wxS("Condition(s)"));
@@ -291,6 +293,24 @@ void EditorEvents::OnGridKeyDown(wxKeyEvent& event) {
         return;
     }
     event.Skip();
+}
+
+void EditorEvents::OnGridMouseMove(wxMouseEvent& event) {
+    event.Skip();
+    const wxGridCellCoords cell = eventsGrid->XYToCell(eventsGrid->CalcUnscrolledPosition(event.GetPosition()));
+    if (cell == m_tipCell)
+        return;
+    m_tipCell = cell;
+    wxString tip;
+    if (cell.GetRow() >= 0 && cell.GetRow() < m_table->GetNumberRows() && (cell.GetCol() == 0 || cell.GetCol() == 1)) {
+        const EventsGridTable::Row& row = m_table->RowAt(cell.GetRow());
+        if (row.kind == EventsGridTable::Kind::Ordinary) {
+            for (const wxGridImageRenderer::Line& line :
+                 cell.GetCol() == 0 ? row.contents->conditionLines : row.contents->actionLines)
+                tip += (tip.empty() ? wxString() : wxString(wxS("\n"))) + line.sentence;
+        }
+    }
+    eventsGrid->GetGridWindow()->SetToolTip(tip);
 }
 
 namespace {

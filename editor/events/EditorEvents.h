@@ -8,6 +8,7 @@
 #include "editor/events/wxGridImageRenderer.h"
 #include "model/Event.h"
 
+#include <wx/grid.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
 
@@ -19,9 +20,8 @@ class Game;
 class Scene;
 class wxBitmapButton;
 class EventsGridTable;
-class wxGrid;
-class wxGridEvent;
 class wxKeyEvent;
+class wxMouseEvent;
 class wxStaticLine;
 class needReload;
 
@@ -102,6 +102,7 @@ public:
 private:
     void BuildContextMenu();
     void OnGridKeyDown(wxKeyEvent& event);
+    void OnGridMouseMove(wxMouseEvent& event);
     // The current scene, or null when the index names none.
     Scene* CurrentScene() const;
     // As CurrentScene, but a missing scene is reported in a warning box.
@@ -116,4 +117,5 @@ private:
     // What the last refresh showed on each row (null for comments), to keep unchanged rows' contents.
     std::vector<std::shared_ptr<const wxGridImageRenderer::Contents>> m_shownContents;
     EventsGridTable* m_table = nullptr;   // owned by the grid
+    wxGridCellCoords m_tipCell;           // the cell whose sentences the tooltip shows
 };

@@ -700,6 +700,24 @@ TEST_F(Sheet, InsertingAnEventTakesTheSelectedRow) {
     EXPECT_FALSE(flags.events);
 }
 
+// A sentence cut at its cell's edge is shown whole by the pointer.
+TEST_F(Sheet, PointerOverACellShowsItsSentencesWhole) {
+    Use({"Ea", "Cnote"});
+    wxWindow* cells = Grid()->GetGridWindow();
+    const auto hover = [&](int row, int col) {
+        const wxRect rect = Grid()->CellToRect(row, col);
+        wxMouseEvent move(wxEVT_MOTION);
+        move.SetPosition(Grid()->CalcScrolledPosition(rect.GetPosition()) + wxPoint(3, 3));
+        move.SetEventObject(cells);
+        cells->ProcessWindowEvent(move);
+        return cells->GetToolTipText().utf8_string();
+    };
+    EXPECT_EQ(hover(0, 0), TranslateCondition("KeyPressed", {"a"}, true, false, false).Translate());
+    EXPECT_FALSE(hover(0, 1).empty());
+    EXPECT_NE(hover(0, 1), hover(0, 0));
+    EXPECT_EQ(hover(1, 0), "");   // a comment shows its text in full already
+}
+
 TEST_F(Sheet, BuiltInDialoguesTestIsRegistered) {
     bool found = false;
     for (::Test* test = TestList::Instance().Head(); test; test = test->GetNext())
