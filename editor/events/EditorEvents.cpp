@@ -2,6 +2,7 @@
 
 #include "editor/common/HelpService.h"
 #include "editor/common/LogStatus.h"
+#include "editor/common/PictureControls.h"
 #include "editor/common/ResBitmap.h"
 #include "editor/common/SceneOfPanel.h"
 #include "editor/common/TextConvert.h"
@@ -36,17 +37,25 @@ constexpr int kRowMargin = 6;
 // Help page of the events sheet in the help book.
 constexpr int kEventsHelpContext = 24;
 
-wxBitmapButton* PictureButton(wxWindow* parent, const char* picture, const char* name) {
-    return new wxBitmapButton(parent, wxID_ANY, LoadResBitmap(picture), wxDefaultPosition, wxDefaultSize,
-                              wxBU_AUTODRAW, wxDefaultValidator, wxString::FromUTF8(name));
+// The row of a context-menu command, when it shows an event of the scene.
+Event* RowEvent(Scene* scene, int row) {
+    if (!scene || row < 0 || static_cast<size_t>(row) >= scene->events.size())
+        return nullptr;
+    return &scene->events[static_cast<size_t>(row)];
 }
 
-wxMenuItem* PictureItem(wxMenu& menu, int id, const char* label, const char* picture, const char* help = nullptr) {
-    auto* item = new wxMenuItem(&menu, id, TR(label), help ? TR(help) : wxString());
-    if (picture)
-        item->SetBitmap(LoadResBitmap(picture));
-    menu.Append(item);
-    return item;
+// An end row removed on its own leaves its folder without an end: were the folder collapsed, it
+// would hide every later row with no way to unfold them but its own double click.
+void RemoveRow(std::vector<Event>& events, size_t row) {
+    if (events[row].type == "DossierFin") {
+        for (size_t i = row; i-- > 0;) {
+            if (events[i].type == "Dossier" && events[i].text1 == events[row].text1) {
+                events[i].collapsed = false;
+                break;
+            }
+        }
+    }
+    events.erase(events.begin() + static_cast<std::ptrdiff_t>(row));
 }
 
 }  // namespace
@@ -54,7 +63,6 @@ wxMenuItem* PictureItem(wxMenu& menu, int id, const char* label, const char* pic
 // Registered so the panel has its place in the built-in test list; the sheet has nothing to check
 // without a scene to show.
 SELFTEST(EditorEvents, Dialogues) { (void)result_; }
-
 
 EditorEvents::EditorEvents(wxWindow* parent, Game* game_, int sceneIndex_, needReload* reload_)
     : wxPanel(), game(game_), reloadFlags(reload_), sceneIndex(sceneIndex_) {
@@ -122,20 +130,20 @@ EditorEvents::EditorEvents(wxWindow* parent, Game* game_, int sceneIndex_, needR
 EditorEvents::~EditorEvents() { memTrace.DelObj(this); }
 
 void EditorEvents::BuildContextMenu() {
-    PictureItem(contextMenu, ID_INSERT_EVENT, "Insérer un évènement", nullptr);
-    insertCommentItem = PictureItem(contextMenu, ID_INSERT_COMMENT, "Insérer un commentaire", "res/commentaire.png");
-    PictureItem(contextMenu, ID_INSERT_FOLDER, "Insérer un dossier", "res/dossier.png");
+    AppendPictureItem(contextMenu, ID_INSERT_EVENT, "Insérer un évènement", nullptr);
+    insertCommentItem = AppendPictureItem(contextMenu, ID_INSERT_COMMENT, "Insérer un commentaire", "res/commentaire.png");
+    AppendPictureItem(contextMenu, ID_INSERT_FOLDER, "Insérer un dossier", "res/dossier.png");
     contextMenu.AppendSeparator();
-    deleteEventItem = PictureItem(contextMenu, ID_DELETE_EVENT, "Supprimer cet évènement\tCtrl-DEL",
+    deleteEventItem = AppendPictureItem(contextMenu, ID_DELETE_EVENT, "Supprimer cet évènement\tCtrl-DEL",
                                   "res/deleteicon.png",
                                   "Supprimer l'évènement complet ( Action et Condition ) de la scène");
-    deleteConditionsItem = PictureItem(contextMenu, ID_DELETE_CONDITIONS, "Supprimer les conditions de l'évènement",
+    deleteConditionsItem = AppendPictureItem(contextMenu, ID_DELETE_CONDITIONS, "Supprimer les conditions de l'évènement",
                                        "res/deletecondition.png");
-    deleteActionsItem = PictureItem(contextMenu, ID_DELETE_ACTIONS, "Supprimer les actions de l'évènement",
+    deleteActionsItem = AppendPictureItem(contextMenu, ID_DELETE_ACTIONS, "Supprimer les actions de l'évènement",
                                     "res/deleteaction.png");
     contextMenu.AppendSeparator();
-    copyEventItem = PictureItem(contextMenu, ID_COPY, "Copier cet évènement", "res/copyicon.png");
-    cutEventItem = PictureItem(contextMenu, ID_CUT, "Couper cet évènement", "res/cuticon.png");
+    copyEventItem = AppendPictureItem(contextMenu, ID_COPY, "Copier cet évènement", "res/copyicon.png");
+    cutEventItem = AppendPictureItem(contextMenu, ID_CUT, "Couper cet évènement", "res/cuticon.png");
     auto* paste = new wxMenu;
     paste->Append(ID_PASTE_BEFORE, TR("Avant"));
     paste->Append(ID_PASTE_AFTER, TR("Après"));
@@ -177,7 +185,6 @@ int EditorEvents::ColumnWidth(int panelWidth) { return static_cast<int>(panelWid
 
 void EditorEvents::RefreshEventsGrid() {
     wxGridUpdateLocker lock(eventsGrid);
-    eventsGrid->ClearGrid();
     Scene* scene = CurrentScene();
     if (!scene) {
         m_table->Replace({});
@@ -206,7 +213,6 @@ void EditorEvents::RefreshEventsGrid() {
     const size_t count = events.size();
     std::vector<EventsGridTable::Row> rows(count + 1);
     std::vector<int> heights(count + 1, 0);
-    std::vector<std::shared_ptr<const wxGridImageRenderer::Contents>> shown(count);
     for (size_t i = 0; i < count; ++i) {
         const Event& event = events[i];
         EventsGridTable::Row& row = rows[i];
@@ -224,11 +230,9 @@ void EditorEvents::RefreshEventsGrid() {
         } else {
             // A row equal to the one the last refresh showed at this place keeps its contents;
             // others are looked up among every event shown so far, or made.
-            if (i < m_shownContents.size() && m_shownContents[i] && m_shownContents[i]->event == event)
-                row.contents = m_shownContents[i];
-            else
-                row.contents = m_cellContents.For(event);
-            shown[i] = row.contents;
+            const int place = static_cast<int>(i);
+            const auto& before = place < m_table->GetNumberRows() ? m_table->RowAt(place).contents : nullptr;
+            row.contents = before && before->event == event ? before : m_cellContents.For(event);
             if (event.type == "Dossier" || event.type == "DossierFin") {
                 const bool head = event.type == "Dossier";
                 row.kind = head ? EventsGridTable::Kind::Folder : EventsGridTable::Kind::FolderEnd;
@@ -241,13 +245,12 @@ void EditorEvents::RefreshEventsGrid() {
         }
         heights[i] = visible[i] ? std::max(lineHeight, cellHeight) + kRowMargin : 0;
     }
-    m_shownContents = std::move(shown);
     EventsGridTable::Row& invite = rows[count];
     invite.kind = EventsGridTable::Kind::Invite;
     invite.left = invite.right = TR("Double-cliquez pour \ncréer un nouvel évènement");
     heights[count] = lineHeight * static_cast<int>(invite.left.Freq(wxS('\n')) + 1) + kRowMargin;
     m_table->Replace(std::move(rows));
-    static_cast<EventsGrid*>(eventsGrid)->SetRowHeights(heights);
+    eventsGrid->SetRowHeights(heights);
 
     // The remembered cell may lie past the end of another scene's sheet: only the cursor is clamped.
     const int last = static_cast<int>(count);
@@ -267,9 +270,8 @@ void EditorEvents::MarkChanged() {
 void EditorEvents::OnGridCellRightClick(wxGridEvent& event) {
     selectedRow = event.GetRow();
     selectedColumn = event.GetCol();
-    if (const Scene* scene = CurrentScene(); scene && selectedRow >= 0 &&
-                                             static_cast<size_t>(selectedRow) < scene->events.size()) {
-        const std::string& type = scene->events[static_cast<size_t>(selectedRow)].type;
+    if (const Event* row = RowEvent(CurrentScene(), selectedRow)) {
+        const std::string& type = row->type;
         const bool folderRow = type == "Dossier" || type == "DossierFin";
         const bool ordinary = !folderRow && type != "Commentaire";
         deleteConditionsItem->Enable(ordinary);
@@ -313,30 +315,10 @@ void EditorEvents::OnGridMouseMove(wxMouseEvent& event) {
     eventsGrid->GetGridWindow()->SetToolTip(tip);
 }
 
-namespace {
 
-// The row of a context-menu command, when it shows an event of the scene.
-Event* RowEvent(Scene* scene, int row) {
-    if (!scene || row < 0 || static_cast<size_t>(row) >= scene->events.size())
-        return nullptr;
-    return &scene->events[static_cast<size_t>(row)];
+std::vector<Event>::iterator EditorEvents::InsertionPlace(Scene& scene) const {
+    return RowEvent(&scene, selectedRow) ? scene.events.begin() + selectedRow : scene.events.end();
 }
-
-// An end row removed on its own leaves its folder without an end: were the folder collapsed, it
-// would hide every later row with no way to unfold them but its own double click.
-void RemoveRow(std::vector<Event>& events, size_t row) {
-    if (events[row].type == "DossierFin") {
-        for (size_t i = row; i-- > 0;) {
-            if (events[i].type == "Dossier" && events[i].text1 == events[row].text1) {
-                events[i].collapsed = false;
-                break;
-            }
-        }
-    }
-    events.erase(events.begin() + static_cast<std::ptrdiff_t>(row));
-}
-
-}  // namespace
 
 Event* EditorEvents::CommandRow(const char* refusal) {
     Scene* scene = CurrentScene();
@@ -369,34 +351,24 @@ void EditorEvents::OnCutSelected(wxCommandEvent&) {
     RefreshEventsGrid();
 }
 
-void EditorEvents::OnPasteBeforeSelected(wxCommandEvent&) {
-    Scene* scene = CurrentScene();
-    if (!scene)
-        return;
-    if (!RowEvent(scene, selectedRow)) {
-        LogStatus(TR("Impossible de coller l'évènement à cet endroit"));
-        RefreshEventsGrid();
-        return;
-    }
-    MarkChanged();
-    scene->events.insert(scene->events.begin() + selectedRow, eventClipboard);
-    RefreshEventsGrid();
-}
-
-void EditorEvents::OnPasteAfterSelected(wxCommandEvent&) {
+void EditorEvents::PasteAt(int place) {
     Scene* scene = CurrentScene();
     if (!scene)
         return;
     // Pasting never places an event after the last one: the place must be an existing row.
-    if (!RowEvent(scene, selectedRow + 1)) {
+    if (!RowEvent(scene, place)) {
         LogStatus(TR("Impossible de coller l'évènement à cet endroit"));
         RefreshEventsGrid();
         return;
     }
     MarkChanged();
-    scene->events.insert(scene->events.begin() + selectedRow + 1, eventClipboard);
+    scene->events.insert(scene->events.begin() + place, eventClipboard);
     RefreshEventsGrid();
 }
+
+void EditorEvents::OnPasteBeforeSelected(wxCommandEvent&) { PasteAt(selectedRow); }
+
+void EditorEvents::OnPasteAfterSelected(wxCommandEvent&) { PasteAt(selectedRow + 1); }
 
 void EditorEvents::OnDeleteEventSelected(wxCommandEvent&) {
     const Event* row = CommandRow("Impossible de trouver l'évènement à supprimer");
@@ -458,9 +430,7 @@ void EditorEvents::OnInsertEventSelected(wxCommandEvent&) {
     if (dialog.event.conditionCodes.empty())
         return;
     MarkChanged();
-    std::vector<Event>& events = scene->events;
-    const size_t at = RowEvent(scene, selectedRow) ? static_cast<size_t>(selectedRow) : events.size();
-    events.insert(events.begin() + static_cast<std::ptrdiff_t>(at), dialog.event);
+    scene->events.insert(InsertionPlace(*scene), dialog.event);
     RefreshEventsGrid();
 }
 
@@ -473,9 +443,7 @@ void EditorEvents::OnInsertCommentSelected(wxCommandEvent&) {
     EditCommentaire dialog(this, &comment);
     if (dialog.ShowModal() != 1)
         return;
-    std::vector<Event>& events = scene->events;
-    const size_t at = RowEvent(scene, selectedRow) ? static_cast<size_t>(selectedRow) : events.size();
-    events.insert(events.begin() + static_cast<std::ptrdiff_t>(at), comment);
+    scene->events.insert(InsertionPlace(*scene), comment);
     RefreshEventsGrid();
 }
 
@@ -495,9 +463,7 @@ void EditorEvents::OnInsertFolderSelected(wxCommandEvent&) {
     end.blue = folder.blue;
     end.text1 = folder.text1;
     end.text2 = folder.text2;
-    std::vector<Event>& events = scene->events;
-    const size_t at = RowEvent(scene, selectedRow) ? static_cast<size_t>(selectedRow) : events.size();
-    events.insert(events.begin() + static_cast<std::ptrdiff_t>(at), {folder, end});
+    scene->events.insert(InsertionPlace(*scene), {folder, end});
     RefreshEventsGrid();
 }
 
@@ -521,7 +487,6 @@ void EditorEvents::OnGridCellLeftDClick(wxGridEvent& event) {
         return;
     selectedRow = event.GetRow();
     selectedColumn = event.GetCol();
-    std::vector<Event>& events = scene->events;
     Event* row = RowEvent(scene, selectedRow);
     if (row && row->type == "Commentaire") {
         EditCommentaire dialog(this, row);
@@ -530,22 +495,25 @@ void EditorEvents::OnGridCellLeftDClick(wxGridEvent& event) {
         row->collapsed = !row->collapsed;   // editor state only: not a change of the game
     } else if (row && row->type == "DossierFin") {
         // nothing to edit on an end row
-    } else if (selectedColumn == 0) {
+    } else if (selectedColumn == 0 || selectedColumn == 1) {
         // The dialog's close box keeps its edits, as its "Ok" does.
-        EditConditions dialog(this, row ? *row : Event(), scene);
-        dialog.ShowModal();
+        const bool conditions = selectedColumn == 0;
+        const Event start = row ? *row : Event();
+        Event edited;
+        if (conditions) {
+            EditConditions dialog(this, start, scene);
+            dialog.ShowModal();
+            edited = std::move(dialog.event);
+        } else {
+            EditActions dialog(this, start, scene);
+            dialog.ShowModal();
+            edited = std::move(dialog.event);
+        }
+        // On the last row, an event is made only once it holds its first condition or action.
         if (row)
-            *row = dialog.event;
-        else if (!dialog.event.conditionCodes.empty())
-            events.push_back(dialog.event);
-        MarkChanged();
-    } else if (selectedColumn == 1) {
-        EditActions dialog(this, row ? *row : Event(), scene);
-        dialog.ShowModal();
-        if (row)
-            *row = dialog.event;
-        else if (!dialog.event.actionCodes.empty())
-            events.push_back(dialog.event);
+            *row = std::move(edited);
+        else if (!(conditions ? edited.conditionCodes : edited.actionCodes).empty())
+            scene->events.push_back(std::move(edited));
         MarkChanged();
     }
     RefreshEventsGrid();

@@ -5,6 +5,7 @@
 // buttons. A right click opens the context menu, a double click edits the clicked cell. Rows inside
 // a collapsed folder are folded to height 0.
 
+#include "editor/events/EventsGrid.h"
 #include "editor/events/wxGridImageRenderer.h"
 #include "model/Event.h"
 
@@ -19,6 +20,7 @@
 class Game;
 class Scene;
 class wxBitmapButton;
+
 class EventsGridTable;
 class wxKeyEvent;
 class wxMouseEvent;
@@ -79,7 +81,7 @@ public:
     wxBitmapButton* helpButton = nullptr;
     wxMenuItem* cutEventItem = nullptr;
     wxStaticLine* separatorLine = nullptr;
-    wxGrid* eventsGrid = nullptr;
+    EventsGrid* eventsGrid = nullptr;
 
     // When set, shows the context menu instead of popping it up under the mouse (tests).
     std::function<void(wxMenu&)> showContextMenu;
@@ -105,6 +107,9 @@ private:
     void OnGridMouseMove(wxMouseEvent& event);
     // The current scene, or null when the index names none.
     Scene* CurrentScene() const;
+    // Where an inserted row goes: at the selected row, or after the last event.
+    std::vector<Event>::iterator InsertionPlace(Scene& scene) const;
+    void PasteAt(int place);
     // As CurrentScene, but a missing scene is reported in a warning box.
     Scene* CheckedScene() const;
     void MarkChanged();
@@ -114,8 +119,6 @@ private:
 
     int m_lineHeight = 0;   // one line of a cell or a row label, once measured
     EventCellContents m_cellContents;
-    // What the last refresh showed on each row (null for comments), to keep unchanged rows' contents.
-    std::vector<std::shared_ptr<const wxGridImageRenderer::Contents>> m_shownContents;
     EventsGridTable* m_table = nullptr;   // owned by the grid
     wxGridCellCoords m_tipCell;           // the cell whose sentences the tooltip shows
 };
