@@ -5,6 +5,7 @@
 #include "catalogue/CatalogueFiles.h"
 #include "catalogue/TranslateAction.h"
 #include "catalogue/images/ImagesActions.h"
+#include "editor/choosers/ChooserSizers.h"
 #include "editor/choosers/ChooserTree.h"
 #include "editor/common/ResBitmap.h"
 #include "editor/common/TextConvert.h"
@@ -12,7 +13,6 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/icon.h>
 #include <wx/imaglist.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -28,13 +28,6 @@
 
 namespace {
 
-struct TreeEntry {
-    const char* category;   // null: the category of the row above
-    int categoryImage;
-    const char* label;
-    const char* code;
-};
-
 // Pictures of the tree, in image-list order; entries and the root show picture 0.
 const char* const kTreePictures[] = {
     "res/actions/uneaction.png", "res/actions/position.png",  "res/actions/force.png",
@@ -44,7 +37,7 @@ const char* const kTreePictures[] = {
     "res/actions/music.png",     "res/actions/texte.png",     "res/actions/scene.png",
 };
 
-const TreeEntry kActions[] = {
+const ChooserTreeEntry kActions[] = {
     {"Positionner", 1, "Position x", "MettreX"},
     {nullptr, 0, "Position y", "MettreY"},
     {"Déplacement", 2, "Ajouter une force ( Coordonnées )", "AddForceXY"},
@@ -96,23 +89,14 @@ bool CatalogueKnows(const std::string& code) {
            FindBuiltinAction(code) != nullptr;
 }
 
-wxSizerFlags Centred(int border) {
-    return wxSizerFlags(1).Align(wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL).Border(wxALL, border);
-}
-wxSizerFlags VCentred(int border) { return wxSizerFlags(1).Align(wxALIGN_CENTER_VERTICAL).Border(wxALL, border); }
-wxSizerFlags Fill(int border) { return wxSizerFlags(1).Expand().Border(wxALL, border); }
-wxSizerFlags Button(int border) { return wxSizerFlags(0).Align(wxALIGN_CENTER_VERTICAL).Border(wxALL, border); }
-
 }  // namespace
+
+using namespace ChooserSizers;
 
 ChoixAction::ChoixAction(wxWindow* parent, Scene* scene_, std::vector<std::string> objectsConcerned_)
     : DialogBase(parent, TR("Editer l'action"), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMAXIMIZE_BOX),
       scene(scene_) {
-    if (ResBitmapExists("res/actionicon.png")) {
-        wxIcon icon;
-        icon.CopyFromBitmap(LoadResBitmap("res/actionicon.png"));
-        SetIcon(icon);
-    }
+    SetResIcon("res/actionicon.png");
 
     auto* outer = new wxFlexGridSizer(0, 1, 0, 0);
     outer->AddGrowableCol(0);
@@ -206,27 +190,9 @@ ChoixAction::ChoixAction(wxWindow* parent, Scene* scene_, std::vector<std::strin
     cancelButton->Bind(wxEVT_BUTTON, &ChoixAction::OnCancelClick, this);
     okButton->Bind(wxEVT_BUTTON, &ChoixAction::OnOkClick, this);
 
-    // One identifier per kind of row control: one binding serves the eight rows.
-    const wxWindowID editsId = NewControlId();
-    const wxWindowID labelsId = NewControlId();
-    const wxWindowID buttonsId = NewControlId();
-    for (int i = 0; i < ParamRows::kRowCount; ++i) {
-        const wxString row = wxString::Format(wxS("%d"), i);
-        paramLabels[i] = new wxStaticText(this, labelsId, TR("Paramètre :"), wxDefaultPosition, wxDefaultSize, 0,
-                                          wxS("TxtPara") + row);
-        paramEdits[i] = new wxTextCtrl(this, editsId, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
-                                       wxDefaultValidator, wxS("EditPara") + row);
-        paramButtons[i] = new wxButton(this, buttonsId, TR("Bouton"), wxDefaultPosition, wxDefaultSize, 0,
-                                       wxDefaultValidator, row);
-        paramButtons[i]->Hide();
-        paramLabels[i]->Hide();
-        paramEdits[i]->Hide();
-        paramGrid->Add(paramLabels[i], wxSizerFlags(1).Align(wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL).Border(wxALL, 5));
-        paramGrid->Add(paramEdits[i], Fill(5));
-        paramGrid->Add(paramButtons[i], Fill(5));
-    }
-    Bind(wxEVT_BUTTON, &ChoixAction::OnParamButtonClick, this, buttonsId);
-    Bind(wxEVT_TEXT, &ChoixAction::OnParamTextChanged, this, editsId);
+    const ParamRows::Ids rowIds = ParamRows::Create(this, paramGrid, wxS("EditPara"), paramLabels, paramEdits, paramButtons);
+    Bind(wxEVT_BUTTON, &ChoixAction::OnParamButtonClick, this, rowIds.buttons);
+    Bind(wxEVT_TEXT, &ChoixAction::OnParamTextChanged, this, rowIds.edits);
 
     // A missing picture gets a blank of the same size, so every later index keeps its picture.
     treeImages = new wxImageList(16, 16, true, 1);
@@ -244,26 +210,13 @@ ChoixAction::ChoixAction(wxWindow* parent, Scene* scene_, std::vector<std::strin
 
 ChoixAction::~ChoixAction() = default;
 
-void ChoixAction::FillActionTree() {
-    actionTree->DeleteAllItems();
-    const wxTreeItemId root = actionTree->AddRoot(TR("Toutes les actions"), 0);
-    wxTreeItemId category;
-    for (const TreeEntry& entry : kActions) {
-        if (entry.category)
-            category = actionTree->AppendItem(root, TR(entry.category), entry.categoryImage);
-        actionTree->AppendItem(category, TR(entry.label), 0);
-    }
-    actionTree->Unselect();   // the control selects its root by itself
-}
+void ChoixAction::FillActionTree() { FillChooserTree(actionTree, TR("Toutes les actions"), kActions, 0); }
 
 void ChoixAction::OnTreeSelectionChanged(wxTreeEvent& event) {
     const wxTreeItemId item = event.GetItem();
     if (!item.IsOk())
         return;
-    const wxString text = actionTree->GetItemText(item);
-    for (const TreeEntry& entry : kActions)
-        if (text == TR(entry.label))
-            actionCode = entry.code;
+    CodeOfLabel(kActions, actionTree->GetItemText(item), actionCode);
     // Only the code's view: what the user typed and the scope stay as they are.
     ShowCode();
     Fit();

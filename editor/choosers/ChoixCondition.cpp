@@ -5,6 +5,7 @@
 #include "catalogue/CatalogueFiles.h"
 #include "catalogue/TranslateCondition.h"
 #include "catalogue/images/ImagesConditions.h"
+#include "editor/choosers/ChooserSizers.h"
 #include "editor/choosers/ChooserTree.h"
 #include "editor/common/ResBitmap.h"
 #include "editor/common/TextConvert.h"
@@ -15,7 +16,6 @@
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/icon.h>
 #include <wx/log.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -32,40 +32,34 @@
 
 namespace {
 
-struct TreeEntry {
-    const char* category;   // null: the category of the row above
-    const char* label;
-    const char* code;
-};
-
-const TreeEntry kConditions[] = {
-    {"Collision entre objets", "Collision", "Collision"},
-    {"Position", "Position X", "PosX"},
-    {nullptr, "Position Y", "PosY"},
-    {"Déplacement", "Un objet est à l'arrêt", "Arret"},
-    {nullptr, "Vitesse d'un objet", "Vitesse"},
-    {"Direction", "Numéro de la direction", "Direction"},
-    {"Animations et images", "Numéro de l'animation", "Animation"},
-    {nullptr, "Numéro de l'image", "Sprite"},
-    {"Variables", "Variable d'un objet", "VarObjet"},
-    {nullptr, "Une variable d'un objet est définie", "VarObjetDef"},
-    {nullptr, "Variable de la scène", "VarScene"},
-    {nullptr, "Une variable de la scène est définie", "VarSceneDef"},
-    {"Visibilité", "Opacité d'un objet", "Opacity"},
-    {nullptr, "Un objet est visible", "Visible"},
-    {nullptr, "Un objet est invisible", "Invisible"},
-    {"Objets", "Nombre d'objets", "NbObjet"},
-    {"Chronomètres et temps", "Toutes les x secondes", "Timer"},
-    {"Caméra", "Position x de la caméra", "CameraX"},
-    {nullptr, "Position y de la caméra", "CameraY"},
-    {"Souris", "Bouton de la souris", "SourisBouton"},
-    {nullptr, "Le curseur est sur un objet", "SourisSurObjet"},
-    {nullptr, "Position x de la souris", "SourisX"},
-    {nullptr, "Position y de la souris", "SourisY"},
-    {"Clavier", "Touche appuiée", "KeyPressed"},
-    {"Scène", "Lancement de la scène", "DepartScene"},
-    {"Autre", "Test d'égalité", "Egal"},
-    {nullptr, "Toujours", "Toujours"},
+const ChooserTreeEntry kConditions[] = {
+    {"Collision entre objets", -1, "Collision", "Collision"},
+    {"Position", -1, "Position X", "PosX"},
+    {nullptr, -1, "Position Y", "PosY"},
+    {"Déplacement", -1, "Un objet est à l'arrêt", "Arret"},
+    {nullptr, -1, "Vitesse d'un objet", "Vitesse"},
+    {"Direction", -1, "Numéro de la direction", "Direction"},
+    {"Animations et images", -1, "Numéro de l'animation", "Animation"},
+    {nullptr, -1, "Numéro de l'image", "Sprite"},
+    {"Variables", -1, "Variable d'un objet", "VarObjet"},
+    {nullptr, -1, "Une variable d'un objet est définie", "VarObjetDef"},
+    {nullptr, -1, "Variable de la scène", "VarScene"},
+    {nullptr, -1, "Une variable de la scène est définie", "VarSceneDef"},
+    {"Visibilité", -1, "Opacité d'un objet", "Opacity"},
+    {nullptr, -1, "Un objet est visible", "Visible"},
+    {nullptr, -1, "Un objet est invisible", "Invisible"},
+    {"Objets", -1, "Nombre d'objets", "NbObjet"},
+    {"Chronomètres et temps", -1, "Toutes les x secondes", "Timer"},
+    {"Caméra", -1, "Position x de la caméra", "CameraX"},
+    {nullptr, -1, "Position y de la caméra", "CameraY"},
+    {"Souris", -1, "Bouton de la souris", "SourisBouton"},
+    {nullptr, -1, "Le curseur est sur un objet", "SourisSurObjet"},
+    {nullptr, -1, "Position x de la souris", "SourisX"},
+    {nullptr, -1, "Position y de la souris", "SourisY"},
+    {"Clavier", -1, "Touche appuiée", "KeyPressed"},
+    {"Scène", -1, "Lancement de la scène", "DepartScene"},
+    {"Autre", -1, "Test d'égalité", "Egal"},
+    {nullptr, -1, "Toujours", "Toujours"},
 };
 
 const char kTooManyParameters[] =
@@ -77,24 +71,15 @@ bool CatalogueKnows(const std::string& code) {
            FindBuiltinCondition(code) != nullptr;
 }
 
-wxSizerFlags Centred(int border) {
-    return wxSizerFlags(1).Align(wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL).Border(wxALL, border);
-}
-wxSizerFlags VCentred(int border) { return wxSizerFlags(1).Align(wxALIGN_CENTER_VERTICAL).Border(wxALL, border); }
-wxSizerFlags Fill(int border) { return wxSizerFlags(1).Expand().Border(wxALL, border); }
-wxSizerFlags Button(int border) { return wxSizerFlags(0).Align(wxALIGN_CENTER_VERTICAL).Border(wxALL, border); }
-
 }  // namespace
+
+using namespace ChooserSizers;
 
 ChoixCondition::ChoixCondition(wxWindow* parent, Scene* scene_, std::vector<std::string> objectsConcerned_)
     : DialogBase(parent, TR("Editer la condition"), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMAXIMIZE_BOX),
       scene(scene_) {
     memTrace.AddObj("Fenetre choix condition", this);
-    if (ResBitmapExists("res/conditionicon.png")) {
-        wxIcon icon;
-        icon.CopyFromBitmap(LoadResBitmap("res/conditionicon.png"));
-        SetIcon(icon);
-    }
+    SetResIcon("res/conditionicon.png");
     const wxBitmap helpPicture = LoadResBitmap("res/helpicon.png");
 
     auto* outer = new wxFlexGridSizer(0, 1, 0, 0);
@@ -210,27 +195,9 @@ ChoixCondition::ChoixCondition(wxWindow* parent, Scene* scene_, std::vector<std:
     cancelButton->Bind(wxEVT_BUTTON, &ChoixCondition::OnCancelClick, this);
     okButton->Bind(wxEVT_BUTTON, &ChoixCondition::OnOkClick, this);
 
-    // One identifier per kind of row control: one binding serves the eight rows.
-    const wxWindowID editsId = NewControlId();
-    const wxWindowID labelsId = NewControlId();
-    const wxWindowID buttonsId = NewControlId();
-    for (int i = 0; i < ParamRows::kRowCount; ++i) {
-        const wxString row = wxString::Format(wxS("%d"), i);
-        paramLabels[i] = new wxStaticText(this, labelsId, TR("Paramètre :"), wxDefaultPosition, wxDefaultSize, 0,
-                                          wxS("TxtPara") + row);
-        paramEdits[i] = new wxTextCtrl(this, editsId, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
-                                       wxDefaultValidator, row);
-        paramButtons[i] = new wxButton(this, buttonsId, TR("Bouton"), wxDefaultPosition, wxDefaultSize, 0,
-                                       wxDefaultValidator, row);
-        paramButtons[i]->Hide();
-        paramLabels[i]->Hide();
-        paramEdits[i]->Hide();
-        paramGrid->Add(paramLabels[i], wxSizerFlags(1).Align(wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL).Border(wxALL, 5));
-        paramGrid->Add(paramEdits[i], Fill(5));
-        paramGrid->Add(paramButtons[i], Fill(5));
-    }
-    Bind(wxEVT_BUTTON, &ChoixCondition::OnParamButtonClick, this, buttonsId);
-    Bind(wxEVT_TEXT, &ChoixCondition::OnParamTextChanged, this, editsId);
+    const ParamRows::Ids rowIds = ParamRows::Create(this, paramGrid, wxString(), paramLabels, paramEdits, paramButtons);
+    Bind(wxEVT_BUTTON, &ChoixCondition::OnParamButtonClick, this, rowIds.buttons);
+    Bind(wxEVT_TEXT, &ChoixCondition::OnParamTextChanged, this, rowIds.edits);
 
     localRadio->SetValue(true);
     objectsConcerned = std::move(objectsConcerned_);
@@ -243,25 +210,14 @@ ChoixCondition::ChoixCondition(wxWindow* parent, Scene* scene_, std::vector<std:
 ChoixCondition::~ChoixCondition() { memTrace.DelObj(this); }
 
 void ChoixCondition::FillConditionTree() {
-    conditionTree->DeleteAllItems();
-    const wxTreeItemId root = conditionTree->AddRoot(TR("Toutes les conditions"));
-    wxTreeItemId category;
-    for (const TreeEntry& entry : kConditions) {
-        if (entry.category)
-            category = conditionTree->AppendItem(root, TR(entry.category));
-        conditionTree->AppendItem(category, TR(entry.label));
-    }
-    conditionTree->Unselect();   // the control selects its root by itself
+    FillChooserTree(conditionTree, TR("Toutes les conditions"), kConditions, -1);
 }
 
 void ChoixCondition::OnTreeSelectionChanged(wxTreeEvent& event) {
     const wxTreeItemId item = event.GetItem();
     if (!item.IsOk())
         return;
-    const wxString text = conditionTree->GetItemText(item);
-    for (const TreeEntry& entry : kConditions)
-        if (text == TR(entry.label))
-            conditionCode = entry.code;
+    CodeOfLabel(kConditions, conditionTree->GetItemText(item), conditionCode);
     // Only the code's view: what the user typed and the scope stay as they are.
     ShowCode();
     Fit();

@@ -1,13 +1,11 @@
 #include "editor/choosers/ChoixObjet.h"
 
 #include "editor/common/FitContent.h"
-#include "editor/common/ResBitmap.h"
 #include "editor/common/TextConvert.h"
 #include "model/Scene.h"
 
 #include <wx/button.h>
 #include <wx/gdicmn.h>
-#include <wx/icon.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
@@ -19,11 +17,7 @@ ChoixObjet::ChoixObjet(wxWindow* parent, Scene* scene)
     : DialogBase(parent, TR("Choisir un objet"),
                  wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER),
       m_scene(scene) {
-    if (ResBitmapExists("res/objeticon.png")) {
-        wxIcon icon;
-        icon.CopyFromBitmap(LoadResBitmap("res/objeticon.png"));
-        SetIcon(icon);
-    }
+    SetResIcon("res/objeticon.png");
 
     auto* column = new wxFlexGridSizer(1, 0, 0);
     column->AddGrowableCol(0);

@@ -1,5 +1,7 @@
 #include "editor/choosers/ChooserTree.h"
 
+#include "editor/common/TextConvert.h"
+
 #include <wx/gdicmn.h>
 #include <wx/imaglist.h>
 #include <wx/settings.h>
@@ -7,6 +9,25 @@
 
 #include <algorithm>
 #include <functional>
+
+void FillChooserTree(wxTreeCtrl* tree, const wxString& rootLabel, std::span<const ChooserTreeEntry> entries,
+                     int image) {
+    tree->DeleteAllItems();
+    const wxTreeItemId root = tree->AddRoot(rootLabel, image);
+    wxTreeItemId category;
+    for (const ChooserTreeEntry& entry : entries) {
+        if (entry.category)
+            category = tree->AppendItem(root, TR(entry.category), entry.categoryImage);
+        tree->AppendItem(category, TR(entry.label), image);
+    }
+    tree->Unselect();   // the control selects its root by itself
+}
+
+void CodeOfLabel(std::span<const ChooserTreeEntry> entries, const wxString& label, std::string& code) {
+    for (const ChooserTreeEntry& entry : entries)
+        if (label == TR(entry.label))
+            code = entry.code;
+}
 
 void WidenTreeToLabels(wxTreeCtrl* tree) {
     const wxImageList* images = tree->GetImageList();

@@ -1,5 +1,6 @@
 #include "editor/choosers/EditExpression.h"
 
+#include "editor/choosers/ChooserSizers.h"
 #include "editor/common/DialogService.h"
 #include "editor/common/FitContent.h"
 #include "editor/common/ResBitmap.h"
@@ -9,7 +10,6 @@
 #include <wx/button.h>
 #include <wx/font.h>
 #include <wx/gdicmn.h>
-#include <wx/icon.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -99,24 +99,17 @@ const char kSpecialValuesRoot[] = "Toutes les valeurs spéciales";
 
 const wxColour kHighlight(0, 148, 255);
 
-wxSizerFlags Centred(int border) {
-    return wxSizerFlags(1).Align(wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL).Border(wxALL, border);
-}
-wxSizerFlags Expanded(int border) { return wxSizerFlags(1).Expand().Border(wxALL, border); }
-
 wxString ItemLabel(const wxTreeCtrl* tree, const wxTreeItemId& item) {
     return item.IsOk() ? tree->GetItemText(item) : wxString();
 }
 
 }  // namespace
 
+using namespace ChooserSizers;
+
 EditExpression::EditExpression(wxWindow* parent, std::string initial)
     : DialogBase(parent, TR("Editer l'expression"), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
-    if (ResBitmapExists("res/expressionicon.png")) {
-        wxIcon icon;
-        icon.CopyFromBitmap(LoadResBitmap("res/expressionicon.png"));
-        SetIcon(icon);
-    }
+    SetResIcon("res/expressionicon.png");
     const int b = FromDIP(5);
 
     auto* outer = new wxFlexGridSizer(0, 1, 0, 0);
@@ -130,11 +123,11 @@ EditExpression::EditExpression(wxWindow* parent, std::string initial)
                                     wxTE_MULTILINE | wxTE_RICH, wxDefaultValidator, wxS("ID_TEXTCTRL1"));
     // Three lines of text: a long expression wraps instead of hiding behind one line.
     expressionEdit->SetMinSize(wxSize(FromDIP(405), 3 * expressionEdit->GetCharHeight() + FromDIP(14)));
-    top->Add(expressionEdit, Expanded(b));
+    top->Add(expressionEdit, Fill(b));
     auto* okButton = new wxButton(this, wxID_ANY, TR("Ok"), wxDefaultPosition, wxDefaultSize, 0,
                                   wxDefaultValidator, wxS("ID_BUTTON1"));
     top->Add(okButton, Centred(b));
-    outer->Add(top, Expanded(0));
+    outer->Add(top, Fill(0));
 
     auto* frame = new wxStaticBoxSizer(wxHORIZONTAL, this, TR("Editer l'expression"));
     auto* middle = new wxFlexGridSizer(0, 2, 0, 0);
@@ -173,7 +166,7 @@ EditExpression::EditExpression(wxWindow* parent, std::string initial)
     for (const OperatorButton& op : kComplexOperators)
         complex->Add(addOperator(op, FromDIP(wxSize(op.width, 23))), Centred(0));
     operations->Add(complex, Centred(b));
-    middle->Add(operations, Expanded(0));
+    middle->Add(operations, Fill(0));
 
     auto* catalogue = new wxGridSizer(0, 2, 0, 0);
     const auto addTreeColumn = [&](const char* heading, const char* headingName, long headingStyle,
@@ -184,17 +177,17 @@ EditExpression::EditExpression(wxWindow* parent, std::string initial)
         auto* label = new wxStaticText(this, wxID_ANY, TR(heading), wxDefaultPosition, wxDefaultSize,
                                        headingStyle, wxString::FromUTF8(headingName));
         if (headingStyle)
-            column->Add(label, Expanded(b));
+            column->Add(label, Fill(b));
         else
             column->Add(label, Centred(b));
         auto* tree = new wxTreeCtrl(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(135, 105)),
                                     wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT, wxDefaultValidator,
                                     wxString::FromUTF8(treeName));
-        column->Add(tree, Expanded(b));
+        column->Add(tree, Fill(b));
         add = new wxButton(this, wxID_ANY, TR("Ajouter"), wxDefaultPosition, wxDefaultSize, 0,
                            wxDefaultValidator, wxString::FromUTF8(addName));
         column->Add(add, Centred(b));
-        catalogue->Add(column, Expanded(0));
+        catalogue->Add(column, Fill(0));
         return tree;
     };
     wxButton* addPropertyButton = nullptr;
@@ -203,9 +196,9 @@ EditExpression::EditExpression(wxWindow* parent, std::string initial)
                                    addPropertyButton);
     specialValuesTree = addTreeColumn("Valeurs spéciales", "ID_STATICTEXT4", wxALIGN_CENTRE, "ID_TREECTRL2",
                                       "ID_BUTTON11", addSpecialValueButton);
-    middle->Add(catalogue, Expanded(0));
+    middle->Add(catalogue, Fill(0));
     frame->Add(middle, wxSizerFlags(1).CenterVertical().Border(wxALL, b));
-    outer->Add(frame, Expanded(b));
+    outer->Add(frame, Fill(b));
     outer->SetMinSize(wxSize(TitleWidth(this), -1));
     SetSizer(outer);
 

@@ -5,6 +5,7 @@
 
 #include <wx/button.h>
 #include <wx/log.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -64,6 +65,30 @@ int RowsForCount(int count, const char* perParameterWarning) {
                         "paramètres sont affichés."),
                      extra - warned);
     return std::clamp(count, 0, kRowCount);
+}
+
+Ids Create(wxWindow* parent, wxFlexGridSizer* grid, const wxString& editPrefix, wxStaticText** labels,
+           wxTextCtrl** edits, wxButton** buttons) {
+    const wxWindowID editsId = wxWindow::NewControlId();
+    const wxWindowID labelsId = wxWindow::NewControlId();
+    const wxWindowID buttonsId = wxWindow::NewControlId();
+    const wxSizerFlags fill = wxSizerFlags(1).Expand().Border(wxALL, 5);
+    for (int i = 0; i < kRowCount; ++i) {
+        const wxString row = wxString::Format(wxS("%d"), i);
+        labels[i] = new wxStaticText(parent, labelsId, TR("Paramètre :"), wxDefaultPosition, wxDefaultSize, 0,
+                                     wxS("TxtPara") + row);
+        edits[i] = new wxTextCtrl(parent, editsId, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+                                  wxDefaultValidator, editPrefix + row);
+        buttons[i] = new wxButton(parent, buttonsId, TR("Bouton"), wxDefaultPosition, wxDefaultSize, 0,
+                                  wxDefaultValidator, row);
+        buttons[i]->Hide();
+        labels[i]->Hide();
+        edits[i]->Hide();
+        grid->Add(labels[i], wxSizerFlags(1).Align(wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL).Border(wxALL, 5));
+        grid->Add(edits[i], fill);
+        grid->Add(buttons[i], fill);
+    }
+    return {editsId, buttonsId};
 }
 
 void Show(const Controls& rows, int shown, const std::function<std::string(int)>& label,

@@ -12,6 +12,7 @@
 class Scene;
 class wxButton;
 class wxCommandEvent;
+class wxFlexGridSizer;
 class wxStaticText;
 class wxTextCtrl;
 class wxWindow;
@@ -47,6 +48,17 @@ struct Controls {
     wxTextCtrl* const* edits;
     wxButton* const* buttons;
 };
+
+// The identifiers all rows share, one per kind of control: one binding serves the eight rows.
+struct Ids {
+    int edits;
+    int buttons;
+};
+
+// Creates the eight rows, hidden, into `grid` (label, text, button) and into the chooser's
+// arrays. Each button is named by its row; each text by `editPrefix` followed by its row.
+Ids Create(wxWindow* parent, wxFlexGridSizer* grid, const wxString& editPrefix, wxStaticText** labels,
+           wxTextCtrl** edits, wxButton** buttons);
 
 // Shows the first `shown` rows with their labels (followed by " :") and the button captions (a
 // button only where its caption is not empty); hides the others.

@@ -1,8 +1,10 @@
 #include "editor/common/DialogBase.h"
 
+#include "editor/common/ResBitmap.h"
 #include "editor/common/TextConvert.h"
 
 #include <wx/button.h>
+#include <wx/icon.h>
 #include <wx/sizer.h>
 
 DialogBase::DialogBase(wxWindow* parent, const wxString& title, long style)
@@ -43,4 +45,12 @@ void DialogBase::Finish(int code) {
         EndModal(code);
     else
         SetReturnCode(code);
+}
+
+void DialogBase::SetResIcon(const char* path) {
+    if (!ResBitmapExists(path))
+        return;
+    wxIcon icon;
+    icon.CopyFromBitmap(LoadResBitmap(path));
+    SetIcon(icon);
 }

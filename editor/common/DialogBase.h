@@ -21,6 +21,8 @@ protected:
     // Sets the sizer (Content() and the button row, or a sizer already set), fits the dialog to it
     // (that size is also the minimum) and centres it.
     void FitAndCentre();
+    // The window's icon from a res/ picture, when that picture loads.
+    void SetResIcon(const char* path);
     // EndModal when modal, else only records the code.
     void Finish(int code);
 

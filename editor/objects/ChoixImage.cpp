@@ -1,11 +1,9 @@
 #include "editor/objects/ChoixImage.h"
 
 #include "editor/common/FitContent.h"
-#include "editor/common/ResBitmap.h"
 #include "editor/common/TextConvert.h"
 #include "editor/objects/EditorImages.h"
 
-#include <wx/icon.h>
 #include <wx/sizer.h>
 
 #include <algorithm>
@@ -14,11 +12,7 @@ ChoixImage::ChoixImage(wxWindow* parent, Game* game_, needReload* reload)
     : DialogBase(parent, TR("Banque d'images"),
                  wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER),
       imagesPanel(nullptr), game(game_) {
-    if (ResBitmapExists("res/imageicon.png")) {
-        wxIcon icon;
-        icon.CopyFromBitmap(LoadResBitmap("res/imageicon.png"));
-        SetIcon(icon);
-    }
+    SetResIcon("res/imageicon.png");
 
     auto* grid = new wxFlexGridSizer(1, 0, 0);
     grid->AddGrowableCol(0);
