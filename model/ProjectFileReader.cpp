@@ -195,7 +195,7 @@ std::string_view Attr(const XMLElement* element, const char* name) {
 }
 
 // Several attributes of one element found in a single pass, so each name is read once rather
-// than once per wanted attribute; null for a missing one.
+// than once per wanted attribute; a view without data for a missing one.
 template <size_t N>
 class Attributes {
 public:
@@ -1225,11 +1225,8 @@ bool ReadInOnePass(const char* text, size_t size, Game& game) {
 
 }  // namespace
 
+// Both ways refuse a file past the largest size; the tree's says why.
 bool ProjectFileReader::Read(std::string_view bytes, Game& game, std::string& errorText) {
-    if (bytes.size() > kLargestProjectFile) {
-        errorText = kTooLargeText;
-        return false;
-    }
     return ReadStreamed(bytes, game) || ReadThroughTree(bytes, game, errorText);
 }
 
