@@ -695,13 +695,11 @@ private:
     // Stops the scan at the end, where no end tag matches, so the caller's check fails.
     bool Unusual() {
         m_p = m_end;
-        m_unusual = true;
         return false;
     }
 
     // The end tag of `name`, right at the cursor.
     bool Close(std::string_view name) {
-        if (m_unusual) return false;
         const char* p = m_p;
         if (p[0] != '<' || p[1] != '/') return false;
         if (static_cast<size_t>(m_end - p) < name.size() + 3) return false;
@@ -926,7 +924,6 @@ private:
 
     const char* m_p;
     const char* const m_end;
-    bool m_unusual = false;
     std::string_view m_name;
     bool m_closed = false;
     Attribute m_attributes[kAttributesHeld];
