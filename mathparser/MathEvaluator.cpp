@@ -197,6 +197,16 @@ double (*MathEvaluator::RunnerFor(const MathExpression& node))(MathExpression&) 
                 below = stackTop - 1;
                 break;
             }
+// The two-operand operations in the order of their MathStep index: X(leading arguments, index, operation).
+#define MATH_EACH_BINARY(X, ...)                                  \
+    X(__VA_ARGS__ __VA_OPT__(, ) 0, Add)                          \
+    X(__VA_ARGS__ __VA_OPT__(, ) 1, Subtract)                     \
+    X(__VA_ARGS__ __VA_OPT__(, ) 2, Multiply)                     \
+    X(__VA_ARGS__ __VA_OPT__(, ) 3, Divide)                       \
+    X(__VA_ARGS__ __VA_OPT__(, ) 4, Outlined<Power>)              \
+    X(__VA_ARGS__ __VA_OPT__(, ) 5, Outlined<Root>)               \
+    X(__VA_ARGS__ __VA_OPT__(, ) 6, Outlined<PowerOfTen>)         \
+    X(__VA_ARGS__ __VA_OPT__(, ) 7, Outlined<Atan2>)
 #define MATH_BINARY_STEP(index, operation)                        \
     case MathStep::Binary + index:                                \
         top = operation(*below--, top);                           \
@@ -208,14 +218,7 @@ double (*MathEvaluator::RunnerFor(const MathExpression& node))(MathExpression&) 
         *++below = top;                                           \
         top = operation(*step->operand, *step->second);           \
         break;
-                MATH_BINARY_STEP(0, Add)
-                MATH_BINARY_STEP(1, Subtract)
-                MATH_BINARY_STEP(2, Multiply)
-                MATH_BINARY_STEP(3, Divide)
-                MATH_BINARY_STEP(4, Outlined<Power>)
-                MATH_BINARY_STEP(5, Outlined<Root>)
-                MATH_BINARY_STEP(6, Outlined<PowerOfTen>)
-                MATH_BINARY_STEP(7, Outlined<Atan2>)
+                MATH_EACH_BINARY(MATH_BINARY_STEP)
 #undef MATH_BINARY_STEP
 #define MATH_PAIR_STEP(i, f, j, g)                                \
     case MathStep::BinaryOfWith + 8 * i + j:                      \
@@ -225,15 +228,8 @@ double (*MathEvaluator::RunnerFor(const MathExpression& node))(MathExpression&) 
     case MathStep::BinaryWithOf + 8 * i + j:                      \
         top = g(top, f(*step->operand, *step->second));           \
         break;
-#define MATH_PAIR_ROW(i, f)                                       \
-    MATH_PAIR_STEP(i, f, 0, Add)                                  \
-    MATH_PAIR_STEP(i, f, 1, Subtract)                             \
-    MATH_PAIR_STEP(i, f, 2, Multiply)                             \
-    MATH_PAIR_STEP(i, f, 3, Divide)                               \
-    MATH_PAIR_STEP(i, f, 4, Outlined<Power>)                      \
-    MATH_PAIR_STEP(i, f, 5, Outlined<Root>)                       \
-    MATH_PAIR_STEP(i, f, 6, Outlined<PowerOfTen>)                 \
-    MATH_PAIR_STEP(i, f, 7, Outlined<Atan2>)
+#define MATH_PAIR_ROW(i, f) MATH_EACH_BINARY(MATH_PAIR_STEP, i, f)
+                // Spelled out: a macro cannot expand inside its own expansion.
                 MATH_PAIR_ROW(0, Add)
                 MATH_PAIR_ROW(1, Subtract)
                 MATH_PAIR_ROW(2, Multiply)
@@ -244,7 +240,7 @@ double (*MathEvaluator::RunnerFor(const MathExpression& node))(MathExpression&) 
                 MATH_PAIR_ROW(7, Outlined<Atan2>)
 #undef MATH_PAIR_ROW
 #undef MATH_PAIR_STEP
-#define MATH_UNARY_THEN(i, f, j, g)                                \
+#define MATH_UNARY_THEN(i, f, j, g)                               \
     case MathStep::BinaryWithUnaryOf + 8 * i + j:                 \
         top = g(top, f(*step->operand));                          \
         break;
@@ -256,14 +252,7 @@ double (*MathEvaluator::RunnerFor(const MathExpression& node))(MathExpression&) 
         *++below = top;                                           \
         top = operation(*step->operand);                          \
         break;                                                    \
-    MATH_UNARY_THEN(index, operation, 0, Add)                     \
-    MATH_UNARY_THEN(index, operation, 1, Subtract)                \
-    MATH_UNARY_THEN(index, operation, 2, Multiply)                \
-    MATH_UNARY_THEN(index, operation, 3, Divide)                  \
-    MATH_UNARY_THEN(index, operation, 4, Outlined<Power>)         \
-    MATH_UNARY_THEN(index, operation, 5, Outlined<Root>)          \
-    MATH_UNARY_THEN(index, operation, 6, Outlined<PowerOfTen>)    \
-    MATH_UNARY_THEN(index, operation, 7, Outlined<Atan2>)
+    MATH_EACH_BINARY(MATH_UNARY_THEN, index, operation)
                 MATH_UNARY_STEP(0, Abs)
                 MATH_UNARY_STEP(1, Negate)
                 MATH_UNARY_STEP(2, Outlined<Asin>)
@@ -278,6 +267,7 @@ double (*MathEvaluator::RunnerFor(const MathExpression& node))(MathExpression&) 
                 MATH_UNARY_STEP(11, Square)
 #undef MATH_UNARY_STEP
 #undef MATH_UNARY_THEN
+#undef MATH_EACH_BINARY
             default:
                 top = E;
                 break;

@@ -195,7 +195,7 @@ std::string_view Attr(const XMLElement* element, const char* name) {
 }
 
 // Several attributes of one element found in a single pass, so each name is read once rather
-// than once per wanted attribute; null for a missing one.
+// than once per wanted attribute; a view without data for a missing one.
 template <size_t N>
 class Attributes {
 public:
@@ -695,13 +695,11 @@ private:
     // Stops the scan at the end, where no end tag matches, so the caller's check fails.
     bool Unusual() {
         m_p = m_end;
-        m_unusual = true;
         return false;
     }
 
     // The end tag of `name`, right at the cursor.
     bool Close(std::string_view name) {
-        if (m_unusual) return false;
         const char* p = m_p;
         if (p[0] != '<' || p[1] != '/') return false;
         if (static_cast<size_t>(m_end - p) < name.size() + 3) return false;
@@ -926,7 +924,6 @@ private:
 
     const char* m_p;
     const char* const m_end;
-    bool m_unusual = false;
     std::string_view m_name;
     bool m_closed = false;
     Attribute m_attributes[kAttributesHeld];
@@ -1225,11 +1222,8 @@ bool ReadInOnePass(const char* text, size_t size, Game& game) {
 
 }  // namespace
 
+// Both ways refuse a file past the largest size; the tree's says why.
 bool ProjectFileReader::Read(std::string_view bytes, Game& game, std::string& errorText) {
-    if (bytes.size() > kLargestProjectFile) {
-        errorText = kTooLargeText;
-        return false;
-    }
     return ReadStreamed(bytes, game) || ReadThroughTree(bytes, game, errorText);
 }
 

@@ -37,8 +37,7 @@ struct ValueRead {
 // A parameter whose placeholders all stand as whole operands, compiled once with one cell per
 // value it reads: a cell holds the number the parser would read back from the written value.
 struct CompiledParameter {
-    std::string text;                        // the parameter text
-    std::vector<std::size_t> spanBegin;      // each placeholder's span in the text, in reading order
+    std::vector<std::size_t> spanBegin;      // each placeholder's span in the memo's text, in reading order
     std::vector<std::size_t> spanEnd;
     std::unique_ptr<double[]> cells;         // fixed addresses: the program reads them
     MathExpression expression;
@@ -49,7 +48,6 @@ struct CompiledParameter {
 // reads the same again, the substitution would write the same text, so the result stands.
 struct ParameterMemo {
     std::string text;
-    bool withPicked = false;
     bool replayable = false;                 // `reads` and `value` are those of the last evaluation
     bool compileTried = false;
     bool alwaysError = false;                // the text gives the error value whatever it reads
@@ -89,7 +87,6 @@ public:
         if (m_memos.size() >= kLimit) m_memos.clear();
         ParameterMemo& memo = m_memos[Key(text, withPicked)];
         memo.text = text;
-        memo.withPicked = withPicked;
         memo.replayable = false;
         memo.compileTried = false;
         memo.alwaysError = false;

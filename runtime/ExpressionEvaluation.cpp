@@ -368,6 +368,25 @@ bool StandsAlone(const std::string& text, std::size_t begin, std::size_t end) {
     return e == text.size() || OneOf(text[e], "),+-*/^#");
 }
 
+// The text with placeholder i, spanning [begins[i], ends[i]), replaced by write(i); the spans,
+// in reading order, are put in the text's order first.
+template <typename Write>
+std::string Spliced(const std::string& text, const std::vector<std::size_t>& begins,
+                    const std::vector<std::size_t>& ends, Write write) {
+    std::vector<std::size_t> order(begins.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return begins[a] < begins[b]; });
+    std::string out;
+    std::size_t at = 0;
+    for (std::size_t i : order) {
+        out.append(text, at, begins[i] - at);
+        out += write(i);
+        at = ends[i];
+    }
+    out.append(text, at, std::string::npos);
+    return out;
+}
+
 // Finds the stand-in leaves of a tree read from the parameter text: leaf[i] for placeholder i.
 // False when one is missing, met twice, or so deep that the written value would pass the
 // parser's depth limit.
@@ -386,29 +405,20 @@ bool FindStandIns(MathExpression* node, int depth, std::vector<MathExpression*>&
 // The compiled form of a parameter text, or null when the text keeps the text path.
 std::unique_ptr<CompiledParameter> CompileParameter(const std::string& text) {
     auto compiled = std::make_unique<CompiledParameter>();
-    compiled->text = text;
     std::vector<std::size_t>& begins = compiled->spanBegin;
     std::vector<std::size_t>& ends = compiled->spanEnd;
     if (!PlainPlaceholders(text, begins, ends) || begins.empty() || begins.size() > kMostPlaceholders) return nullptr;
     // The stand-ins must not meet a number of the text itself.
     if (text.find("918273") != std::string::npos) return nullptr;
-    std::vector<std::size_t> order(begins.size());
     std::size_t kept = text.size();
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        order[i] = i;
+    for (std::size_t i = 0; i < begins.size(); ++i) {
         if (!StandsAlone(text, begins[i], ends[i])) return nullptr;
         kept -= ends[i] - begins[i];
     }
     if (kept + kLongestWritten * begins.size() > kBufferCharacters) return nullptr;
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return begins[a] < begins[b]; });
-    std::string probe;
-    std::size_t at = 0;
-    for (std::size_t i : order) {
-        probe.append(text, at, begins[i] - at);
-        probe += std::to_string(static_cast<long long>(kProbe) + static_cast<long long>(i));
-        at = ends[i];
-    }
-    probe.append(text, at, std::string::npos);
+    const std::string probe = Spliced(text, begins, ends, [](std::size_t i) {
+        return std::to_string(static_cast<long long>(kProbe) + static_cast<long long>(i));
+    });
     // Only a text the one-pass reader takes: its grammar is plain enough for the reasoning above.
     bool tooDeep = false;
     if (!MathFastReader::Read(compiled->expression, probe.c_str(), probe.size(), tooDeep) || tooDeep) return nullptr;
@@ -446,20 +456,9 @@ bool AlwaysError(const std::string& text) {
 }
 
 // The text the substitution would write with the values last read.
-std::string WrittenText(const CompiledParameter& compiled, const std::vector<ValueRead>& reads) {
-    std::vector<std::size_t> order(reads.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b) { return compiled.spanBegin[a] < compiled.spanBegin[b]; });
-    std::string text;
-    std::size_t at = 0;
-    for (std::size_t i : order) {
-        text.append(compiled.text, at, compiled.spanBegin[i] - at);
-        text += Written(reads[i].value);
-        at = compiled.spanEnd[i];
-    }
-    text.append(compiled.text, at, std::string::npos);
-    return text;
+std::string WrittenText(const ParameterMemo& memo) {
+    return Spliced(memo.text, memo.compiled->spanBegin, memo.compiled->spanEnd,
+                   [&](std::size_t i) { return Written(memo.reads[i].value); });
 }
 
 // Every value read again in the substitution's order (random values are drawn as it draws
@@ -481,7 +480,7 @@ double EvaluateCompiled(ParameterMemo& memo, SceneIG& scene, const std::vector<i
     if (!numbers) {
         // A value written as no number: the text is read as written.
         compiled.filled = false;
-        memo.value = Parse(WrittenText(compiled, memo.reads));
+        memo.value = Parse(WrittenText(memo));
         return memo.value;
     }
     compiled.filled = true;

@@ -14,18 +14,11 @@ void CollectTargets(const SceneIG& scene, const PickedList& picked, bool local, 
         targets.insert(targets.end(), named.begin(), named.end());
         return;
     }
-    // Names compared as numbers: a picked object's own name is never read.
-    const int number = objects.NameNumber(name);
-    if (number < 0) return;
-    const std::vector<int>& numbers = objects.NameNumbers();
-    const std::size_t count = numbers.size();
     // Written through a pointer into room made beforehand, then cut to what was written.
     const std::size_t start = targets.size();
     targets.resize(start + picked.size());
     int* out = targets.data() + start;
-    for (int index : picked) {
-        if (index >= 0 && static_cast<std::size_t>(index) < count && numbers[index] == number) *out++ = index;
-    }
+    VisitTargets(scene, picked, true, name, [&out](int index) { *out++ = index; });
     targets.resize(static_cast<std::size_t>(out - targets.data()));
 }
 

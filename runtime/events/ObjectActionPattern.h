@@ -40,6 +40,7 @@ void VisitTargets(const SceneIG& scene, const PickedList& picked, bool local, co
         for (int index : objects.IndicesOf(name)) visit(index);
         return;
     }
+    // Names compared as numbers: a picked object's own name is never read.
     const int number = objects.NameNumber(name);
     if (number < 0) return;
     const std::vector<int>& numbers = objects.NameNumbers();

@@ -85,43 +85,11 @@ TEST(EvaluatorEdgeCases, SquareStepMatchesThePlainPowerAtTheLimits) {
     EXPECT_EQ(fused.Evaluate(), kError);  // as the general power gives it: the guard refuses so tiny a result
 }
 
-// Programs of one step run a routine of their own; each gives the plain instruction list's value.
-TEST(EvaluatorEdgeCases, OneStepProgramsMatchThePlainInstructionList) {
-    const char* const texts[] = {"x",       "abs(x)",  "-x",     "asin(x)", "acos(x)", "atan(x)",  "log(x)",
-                                 "exp(x)",  "sin(x)",  "tan(x)", "cos(x)",  "sqrt(x)", "x^2",      "x+y",
-                                 "x-y",     "x*y",     "x/y",    "x^y",     "x#y",     "x E y",    "atan(x,y)"};
-    const double samples[] = {0.0, -0.0, 1.0, -2.5, 0.5, 3.0, 1e-160, -1e-200, 3e154, 1e300, 800.0, kError, -kError};
-    double x = 0, y = 0;
-    MathVariable vx("x", &x), vy("y", &y);
-    MathVariable* variables[] = {&vx, &vy};
-    for (const char* text : texts) {
-        MathExpression fused(text, 2, variables, 0, nullptr);
-        MathExpression plain(text, 2, variables, 0, nullptr, MathExpression::Parsing::Stepwise);
-        for (double a : samples) {
-            for (double b : samples) {
-                x = a;
-                y = b;
-                const double f = fused.Evaluate();
-                const double p = plain.Evaluate();
-                ASSERT_TRUE(SameBits(f, p)) << text << " at " << a << ", " << b << ": " << f << " against " << p;
-            }
-        }
-    }
-}
+namespace {
 
-// A one-operand operation of a cell followed by a two-operand one is a single fused step; every
-// pairing gives the plain instruction list's value.
-TEST(EvaluatorEdgeCases, FusedOperationOfACellThenAnOperatorMatchesThePlainList) {
-    const char* const unary[] = {"abs(x)", "-x",     "asin(x)", "acos(x)", "atan(x)", "log(x)",
-                                 "exp(x)", "sin(x)", "tan(x)",  "cos(x)",  "sqrt(x)", "x^2"};
-    const char* const binary[] = {"+", "-", "*", "/", "^", "#", " E "};
-    std::vector<std::string> texts;
-    for (const char* f : unary) {
-        for (const char* g : binary) {
-            texts.push_back(std::string("(y+1)") + g + "(" + f + ")");
-        }
-        texts.push_back(std::string("atan(y+1,") + f + ")");
-    }
+// Every text, read in x and y, gives the fused program's value and the plain instruction list's
+// bit for bit at every pair of samples.
+void ExpectFusedMatchesPlain(const std::vector<std::string>& texts) {
     const double samples[] = {0.0, -0.0, 1.0, -2.5, 0.5, 3.0, 1e-160, -1e-200, 3e154, 1e300, 800.0, kError, -kError};
     double x = 0, y = 0;
     MathVariable vx("x", &x), vy("y", &y);
@@ -139,6 +107,31 @@ TEST(EvaluatorEdgeCases, FusedOperationOfACellThenAnOperatorMatchesThePlainList)
             }
         }
     }
+}
+
+}  // namespace
+
+// Programs of one step run a routine of their own; each gives the plain instruction list's value.
+TEST(EvaluatorEdgeCases, OneStepProgramsMatchThePlainInstructionList) {
+    ExpectFusedMatchesPlain({"x", "abs(x)", "-x", "asin(x)", "acos(x)", "atan(x)", "log(x)", "exp(x)", "sin(x)",
+                             "tan(x)", "cos(x)", "sqrt(x)", "x^2", "x+y", "x-y", "x*y", "x/y", "x^y", "x#y", "x E y",
+                             "atan(x,y)"});
+}
+
+// A one-operand operation of a cell followed by a two-operand one is a single fused step; every
+// pairing gives the plain instruction list's value.
+TEST(EvaluatorEdgeCases, FusedOperationOfACellThenAnOperatorMatchesThePlainList) {
+    const char* const unary[] = {"abs(x)", "-x",     "asin(x)", "acos(x)", "atan(x)", "log(x)",
+                                 "exp(x)", "sin(x)", "tan(x)",  "cos(x)",  "sqrt(x)", "x^2"};
+    const char* const binary[] = {"+", "-", "*", "/", "^", "#", " E "};
+    std::vector<std::string> texts;
+    for (const char* f : unary) {
+        for (const char* g : binary) {
+            texts.push_back(std::string("(y+1)") + g + "(" + f + ")");
+        }
+        texts.push_back(std::string("atan(y+1,") + f + ")");
+    }
+    ExpectFusedMatchesPlain(texts);
 }
 
 TEST(EvaluatorEdgeCases, SumsAndProductsRefuseHugeOperands) {
