@@ -50,19 +50,6 @@ Portable::Portable(wxWindow* parent, Game* game)
 
 std::string Portable::BareFileName(const std::string& path) { return std::string(::BareFileName(path)); }
 
-std::string Portable::CopyResourceTo(const std::string& source, const std::string& folder) {
-    const std::string bare = BareFileName(source);
-    const std::string destination = folder + "/" + bare;
-    bool copied;
-    {
-        wxLogNull quiet;   // the message below names the file; the system error adds nothing useful
-        copied = wxCopyFile(ToWx(WithForwardSlashes(source)), ToWx(destination), true);
-    }
-    if (!copied)
-        wxLogError(wxS("%s"), TR("Erreur lors de la copie de") + ToWx(source) + TR("\n. Des fichiers risquent de manquer."));
-    return bare;
-}
-
 bool Portable::ExportTo(const Game& game, const std::string& folder, const std::function<void(int)>& progress) {
     Game copy = game;
     ResourceCopier copier(folder, TR("\n. Des fichiers risquent de manquer."), {"Jeu.jov"});
