@@ -1,6 +1,7 @@
 // Compiling a game of 2,000 pictures and 200 sounds (small generated files) into Compil/, against
 // the least any compile step must do: copy the same files and encrypt the same project file.
 // Goal: compile <= 1.5x that baseline.
+#include "MedianReporter.h"
 #include "archive/LegacyCipher.h"
 #include "export/GameCompiler.h"
 #include "model/Game.h"
@@ -15,7 +16,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -128,49 +128,29 @@ void BM_WxCopyAndEncrypt(benchmark::State& state) {
 }
 BENCHMARK(BM_WxCopyAndEncrypt)->Apply(Timed);
 
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public MedianReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_medians[run.run_name.function_name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
-        ConsoleReporter::ReportRuns(runs);
-    }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const auto ours = m_medians.find("BM_Compile");
-        const auto standard = m_medians.find("BM_StdCopyAndEncrypt");
-        const auto wx = m_medians.find("BM_WxCopyAndEncrypt");
-        if (ours == m_medians.end() || standard == m_medians.end() || wx == m_medians.end()) return;
-        // Wall-clock time, and CPU time, which a busy machine disturbs less.
-        const double real = std::min(standard->second.real, wx->second.real);
-        const double cpu = std::min(standard->second.cpu, wx->second.cpu);
+        const Times* ours = Median("BM_Compile");
+        const Times* standard = Median("BM_StdCopyAndEncrypt");
+        const Times* wx = Median("BM_WxCopyAndEncrypt");
+        if (!ours || !standard || !wx) return;
+        const double real = std::min(standard->real, wx->real);
+        const double cpu = std::min(standard->cpu, wx->cpu);
         if (real <= 0 || cpu <= 0) return;
-        const double realRatio = ours->second.real / real;
-        const double cpuRatio = ours->second.cpu / cpu;
+        const double realRatio = ours->real / real;
+        const double cpuRatio = ours->cpu / cpu;
         std::printf("compile / copy+encrypt: real %.2fx, cpu %.2fx (goal <= 1.5x) %s\n", realRatio, cpuRatio,
                     realRatio <= 1.5 && cpuRatio <= 1.5 ? "met" : "MISSED");
     }
-
-private:
-    struct Times {
-        double real;
-        double cpu;
-    };
-    std::map<std::string, Times> m_medians;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
     wxLog::EnableLogging(false);   // a failure shows as a skipped benchmark
-    std::vector<char*> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);
-    int count = static_cast<int>(args.size());
-    args.push_back(nullptr);
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+    if (!InitializeInterleaved(argc, argv)) return 1;
     MakeGame();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -7,6 +7,7 @@
 // most 1.1x).
 
 #include "GuiBenchMain.h"
+#include "SceneBenchKit.h"
 #include "editor/scene/EditorScene.h"
 #include "model/Game.h"
 #include "model/NeedReload.h"
@@ -16,80 +17,24 @@
 #include "runtime/RoutineRegistry.h"
 #include "runtime/events/EventRoutinesInstall.h"
 
-#include <SFML/Graphics/Image.hpp>
 #include <SFML/OpenGL.hpp>
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 
-#include <chrono>
-#include <filesystem>
-#include <random>
 #include <string>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using namespace scenebench;
 
-double Seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
-
-void Pump(int rounds = 20) {
-    for (int i = 0; i < rounds; ++i) {
-        wxYield();
-        wxTheApp->ProcessIdle();
-    }
-}
-
-std::string PictureFile(const char* name, unsigned side, sf::Color colour) {
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("orvella-bench-player-" + std::to_string(getpid()) + name + ".png");
-    sf::Image image;
-    image.create(side, side, colour);
-    image.saveToFile(path.string());
-    return path.string();
-}
-
+// The scene editor benchmark's test game, in a window of its size.
 Game PlayedGame() {
-    Game game;
+    Game game = BallsGame(50);
     game.windowWidth = 800;
     game.windowHeight = 600;
-    game.imageFiles = {PictureFile("balle", 32, sf::Color(40, 200, 40))};
-    game.imageNames = {"balle"};
-    Scene scene;
-    scene.windowTitle = "bench";
-    for (int m = 0; m < 10; ++m) {
-        Object object;
-        object.name = "balle" + std::to_string(m);
-        Animation animation(0);
-        animation.loop.push_back(true);
-        animation.frameTimes.push_back(1);
-        animation.imageNames.push_back("balle;");
-        object.animations.push_back(animation);
-        scene.objects.push_back(object);
-    }
-    std::mt19937 rng(11);
-    for (int i = 0; i < 1000; ++i) {
-        Position position;
-        position.objectName = "balle" + std::to_string(i % 10);
-        position.x = static_cast<float>(rng() % 760);
-        position.y = static_cast<float>(rng() % 560);
-        position.plane = static_cast<int>(rng() % 10);
-        scene.positions.push_back(position);
-    }
-    for (int e = 0; e < 50; ++e) {
-        Event event;
-        event.conditionCodes = {"Toujours"};
-        event.conditionLocal = {false};
-        event.conditionInverse = {false};
-        event.conditionParameters = {{}};
-        event.actionCodes = {"AddForceXY"};
-        event.actionLocal = {false};
-        event.actionParameters = {{"balle" + std::to_string(e % 10), "0.01", "-0.01", "0"}};
-        scene.events.push_back(event);
-    }
-    game.scenes = {scene};
+    game.scenes[0].windowTitle = "bench";
     return game;
 }
 

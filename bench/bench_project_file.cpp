@@ -1,6 +1,7 @@
 // Opening and saving a big project with OpenSaveGame, against bare tinyxml2 on the same file.
 // Goals: open <= 1.0x bare load, save <= 1.0x bare print+write, peak memory of open <= 1.0x bare load.
 #include "BigProject.h"
+#include "MedianReporter.h"
 
 #include "model/OpenSaveGame.h"
 #include "model/ProjectFileReader.h"
@@ -301,17 +302,14 @@ BENCHMARK(BM_FreshProcess)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Prints the ratios the goals are stated in, from the medians, once all benchmarks have run: of
 // wall-clock time, and of CPU time, which a busy machine disturbs less.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public MedianReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_medians[run.run_name.function_name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
         for (const Run& run : runs)
             if (!run.error_occurred && run.run_name.function_name == "BM_FreshProcess")
                 for (const char* name : {"peak_ratio", "cold_ratio"})
                     if (const auto c = run.counters.find(name); c != run.counters.end()) m_fresh[name] = c->second.value;
-        ConsoleReporter::ReportRuns(runs);
+        MedianReporter::ReportRuns(runs);
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
@@ -326,22 +324,16 @@ public:
     }
 
 private:
-    struct Times {
-        double real;
-        double cpu;
-    };
-
     void Ratio(const char* what, const std::string& ours, const std::string& bare, double goal) {
-        const auto a = m_medians.find(ours);
-        const auto b = m_medians.find(bare);
-        if (a == m_medians.end() || b == m_medians.end() || b->second.real <= 0 || b->second.cpu <= 0) return;
-        const double real = a->second.real / b->second.real;
-        const double cpu = a->second.cpu / b->second.cpu;
+        const Times* a = Median(ours);
+        const Times* b = Median(bare);
+        if (!a || !b || b->real <= 0 || b->cpu <= 0) return;
+        const double real = a->real / b->real;
+        const double cpu = a->cpu / b->cpu;
         std::printf("%-30s real %.2fx, cpu %.2fx (goal <= %.1fx) %s\n", what, real, cpu, goal,
                     real <= goal && cpu <= goal ? "met" : "MISSED");
     }
 
-    std::map<std::string, Times> m_medians;
     std::map<std::string, double> m_fresh;
 };
 
@@ -358,16 +350,7 @@ int main(int argc, char** argv) {
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
 
-    // Interleave the repetitions unless told otherwise, so a burst of load hits both sides.
-    std::vector<char*> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);
-    int count = static_cast<int>(args.size());
-    args.push_back(nullptr);
-    benchmark::Initialize(&count, args.data());
-    argc = count;
-    argv = args.data();
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (!InitializeInterleaved(argc, argv)) return 1;
     MakeProject();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

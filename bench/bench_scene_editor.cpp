@@ -8,6 +8,7 @@
 // the same 10 s with it shown.
 
 #include "GuiBenchMain.h"
+#include "SceneBenchKit.h"
 #include "editor/scene/EditorScene.h"
 #include "model/Game.h"
 #include "model/NeedReload.h"
@@ -43,46 +44,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
-
-void Pump(int rounds = 20) {
-    for (int i = 0; i < rounds; ++i) {
-        wxYield();
-        wxTheApp->ProcessIdle();
-    }
-}
-
-// A picture file of one colour in the temp folder.
-std::string PictureFile(const char* name, unsigned side, sf::Color colour) {
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("orvella-bench-scene-" + std::to_string(getpid()) + name + ".png");
-    sf::Image image;
-    image.create(side, side, colour);
-    image.saveToFile(path.string());
-    return path.string();
-}
-
-Object Model(const std::string& name, const std::string& imageName) {
-    Object object;
-    object.name = name;
-    Animation animation(0);
-    animation.loop.push_back(true);
-    animation.frameTimes.push_back(1);
-    animation.imageNames.push_back(imageName + ";");
-    object.animations.push_back(animation);
-    return object;
-}
-
-Position Placed(const std::string& name, float x, float y, int plane) {
-    Position position;
-    position.objectName = name;
-    position.x = x;
-    position.y = y;
-    position.plane = plane;
-    return position;
-}
+using namespace scenebench;
 
 // A frame holding a notebook whose second page holds an 800 x 600 scene editor.
 struct EditorWindow {
@@ -171,31 +133,7 @@ void BM_EditFrameVsRawLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_EditFrameVsRawLoop)->Name("EditFrame5000/raw_then_edit")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-Game TestGame() {
-    Game game;
-    game.imageFiles = {PictureFile("balle", 32, sf::Color(40, 200, 40))};
-    game.imageNames = {"balle"};
-    Scene scene;
-    for (int m = 0; m < 10; ++m)
-        scene.objects.push_back(Model("balle" + std::to_string(m), "balle"));
-    std::mt19937 rng(11);
-    for (int i = 0; i < 1000; ++i)
-        scene.positions.push_back(Placed("balle" + std::to_string(i % 10), static_cast<float>(rng() % 760),
-                                         static_cast<float>(rng() % 560), static_cast<int>(rng() % 10)));
-    for (int e = 0; e < 100; ++e) {
-        Event event;
-        event.conditionCodes = {"Toujours"};
-        event.conditionLocal = {false};
-        event.conditionInverse = {false};
-        event.conditionParameters = {{}};
-        event.actionCodes = {"AddForceXY"};
-        event.actionLocal = {false};
-        event.actionParameters = {{"balle" + std::to_string(e % 10), "0.01", "-0.01", "0"}};
-        scene.events.push_back(event);
-    }
-    game.scenes = {scene};
-    return game;
-}
+Game TestGame() { return BallsGame(100); }
 
 void BM_TestFrame(benchmark::State& state) {
     Game game = TestGame();

@@ -65,20 +65,12 @@ bool GameCompiler::Compile(const Game& game, const CompileFolders& folders, cons
     ResourceCopier copier(compiled, TR("\n. La compilation risque de ne pas s'effectuer correctement."), reserved);
     copier.Plan(copy);
 
+    const auto announce = [&progress](const std::string& file) { progress.Lower(ToWx(file)); };
+    const auto gauge = [&progress](int percent) { progress.Gauge(percent); };
     progress.Upper(wxS("Copie des images..."));
-    const size_t n = copy.imageFiles.size();
-    for (size_t i = 0; i < n; ++i) {
-        progress.Lower(ToWx(copy.imageFiles[i]));
-        copy.imageFiles[i] = copier.Copy(copy.imageFiles[i]);
-        progress.Gauge(static_cast<int>(i * 100 / (3 * n)));
-    }
+    copier.CopyImages(copy, announce, gauge);
     progress.Upper(wxS("Copie des sons/musiques..."));
-    const size_t m = copy.scenes.size();
-    for (size_t s = 0; s < m; ++s) {
-        for (Event& event : copy.scenes[s].events)
-            copier.CopyEventSounds(event, [&progress](const std::string& file) { progress.Lower(ToWx(file)); });
-        progress.Gauge(static_cast<int>(33 + s * 100 / (3 * m)));
-    }
+    copier.CopySounds(copy, announce, gauge);
     copier.Finish();
 
     progress.Upper(wxS("Exportation du jeu..."));

@@ -50,33 +50,12 @@ Portable::Portable(wxWindow* parent, Game* game)
 
 std::string Portable::BareFileName(const std::string& path) { return std::string(::BareFileName(path)); }
 
-std::string Portable::CopyResourceTo(const std::string& source, const std::string& folder) {
-    const std::string bare = BareFileName(source);
-    const std::string destination = folder + "/" + bare;
-    bool copied;
-    {
-        wxLogNull quiet;   // the message below names the file; the system error adds nothing useful
-        copied = wxCopyFile(ToWx(WithForwardSlashes(source)), ToWx(destination), true);
-    }
-    if (!copied)
-        wxLogError(wxS("%s"), TR("Erreur lors de la copie de") + ToWx(source) + TR("\n. Des fichiers risquent de manquer."));
-    return bare;
-}
-
 bool Portable::ExportTo(const Game& game, const std::string& folder, const std::function<void(int)>& progress) {
     Game copy = game;
     ResourceCopier copier(folder, TR("\n. Des fichiers risquent de manquer."), {"Jeu.jov"});
     copier.Plan(copy);
-    const size_t n = copy.imageFiles.size();
-    for (size_t i = 0; i < n; ++i) {
-        copy.imageFiles[i] = copier.Copy(copy.imageFiles[i]);
-        progress(static_cast<int>(i * 100 / (3 * n)));
-    }
-    const size_t m = copy.scenes.size();
-    for (size_t s = 0; s < m; ++s) {
-        for (Event& event : copy.scenes[s].events) copier.CopyEventSounds(event);
-        progress(static_cast<int>(33 + s * 100 / (3 * m)));
-    }
+    copier.CopyImages(copy, {}, progress);
+    copier.CopySounds(copy, {}, progress);
     copier.Finish();
     copy.portable = true;
     const std::string path = folder + "/Jeu.jov";

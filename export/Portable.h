@@ -17,9 +17,6 @@ public:
     // wxID_CANCEL.
     Portable(wxWindow* parent, Game* game);
 
-    // Copies a file into a folder under its bare name (overwriting) and returns that name, also
-    // after a failed copy, which is logged as an error.
-    static std::string CopyResourceTo(const std::string& source, const std::string& folder);
     // The name after the last '/' or '\\' (paths stored on Windows use the latter).
     static std::string BareFileName(const std::string& path);
     // Exports a copy of `game` into `folder` (resources, then "Jeu.jov" marked portable), reporting

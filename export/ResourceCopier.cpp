@@ -119,7 +119,7 @@ std::string ResourceCopier::Copy(const std::string& source) {
     return entry.name;
 }
 
-void ResourceCopier::CopyEventSounds(Event& event, const std::function<void(const std::string&)>& announce) {
+void ResourceCopier::CopyEventSounds(Event& event, const Announce& announce) {
     const size_t actions = event.actionCodes.size();
     if (event.actionParameters.size() != actions || event.actionLocal.size() != actions) ++m_skippedActions;
     for (size_t i = 0; i < actions && i < event.actionParameters.size(); ++i)
@@ -128,6 +128,23 @@ void ResourceCopier::CopyEventSounds(Event& event, const std::function<void(cons
         if (announce) announce(file);
         file = Copy(file);
     });
+}
+
+void ResourceCopier::CopyImages(Game& game, const Announce& announce, const std::function<void(int)>& gauge) {
+    const size_t n = game.imageFiles.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (announce) announce(game.imageFiles[i]);
+        game.imageFiles[i] = Copy(game.imageFiles[i]);
+        gauge(static_cast<int>(i * 100 / (3 * n)));
+    }
+}
+
+void ResourceCopier::CopySounds(Game& game, const Announce& announce, const std::function<void(int)>& gauge) {
+    const size_t m = game.scenes.size();
+    for (size_t s = 0; s < m; ++s) {
+        for (Event& event : game.scenes[s].events) CopyEventSounds(event, announce);
+        gauge(static_cast<int>(33 + s * 100 / (3 * m)));
+    }
 }
 
 void ResourceCopier::Finish() {

@@ -20,6 +20,9 @@ class Game;
 
 class ResourceCopier {
 public:
+    // Called with each file before its copy.
+    using Announce = std::function<void(const std::string&)>;
+
     // `copyFailureTail` follows the source path in the error of a failed copy; `reserved` are the
     // names the caller writes into the folder itself.
     ResourceCopier(std::string folder, wxString copyFailureTail, std::vector<std::string> reserved);
@@ -34,8 +37,11 @@ public:
     // Replaces the file of every sound or music action of the event by its name in the folder. An
     // action without a file, or beyond the shortest of the event's action lists, is skipped and
     // counted for the warning of Finish.
-    // `announce` is called with each file before its copy.
-    void CopyEventSounds(Event& event, const std::function<void(const std::string&)>& announce = {});
+    void CopyEventSounds(Event& event, const Announce& announce = {});
+    // The game's pictures, then the sounds of its scenes, copied and renamed in place: the first
+    // third of the export's progress, then the second (`gauge` after each picture or scene).
+    void CopyImages(Game& game, const Announce& announce, const std::function<void(int)>& gauge);
+    void CopySounds(Game& game, const Announce& announce, const std::function<void(int)>& gauge);
     // Logs, once each, the warning about renamed resources and the one about skipped actions.
     void Finish();
 

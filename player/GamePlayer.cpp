@@ -64,8 +64,7 @@ bool GamePlayer::Start(std::string& error) {
     }
     m_window->setFramerateLimit(60);
     m_sceneWindow = std::make_unique<SfmlSceneWindow>(*m_window);
-    m_view.reset(sf::FloatRect(0, 0, static_cast<float>(width), static_cast<float>(height)));
-    return LoadSceneAt(0);
+    return LoadSceneAt(0);   // sets the view too
 }
 
 bool GamePlayer::LoadSceneAt(int index) {
