@@ -130,22 +130,23 @@ void EventListDialog::DeleteSelected(const char* warning) {
 }
 
 void EventListDialog::CopySelected(const char* warning) {
-    if (!SelectionNamesEntry(warning))
-        return;
-    PadDamagedLists();
-    CopyToClipboard(static_cast<size_t>(selected));
-    clipboardFull = true;
+    if (SelectionNamesEntry(warning))
+        KeepSelectedInClipboard();
 }
 
 void EventListDialog::CutSelected(const char* warning) {
     if (!SelectionNamesEntry(warning))
         return;
-    PadDamagedLists();
-    CopyToClipboard(static_cast<size_t>(selected));
-    clipboardFull = true;
+    KeepSelectedInClipboard();
     Erase(selected);
     selected = -1;
     RefreshList();
+}
+
+void EventListDialog::KeepSelectedInClipboard() {
+    PadDamagedLists();
+    CopyToClipboard(static_cast<size_t>(selected));
+    clipboardFull = true;
 }
 
 void EventListDialog::PasteClipboard() {

@@ -84,5 +84,7 @@ protected:
     virtual void Erase(int index) = 0;
 
 private:
+    void KeepSelectedInClipboard();
+
     bool m_showingSelection = false;   // the refresh's own selection is not the user's
 };
