@@ -4,7 +4,6 @@
 #include "catalogue/TranslateAction.h"
 #include "catalogue/images/ImagesActions.h"
 #include "editor/choosers/ChoixAction.h"
-#include "editor/common/ResBitmap.h"
 #include "editor/common/TextConvert.h"
 #include "editor/events/EventListView.h"
 #include "model/MemTrace.h"
@@ -13,87 +12,45 @@
 
 #include <wx/accel.h>
 #include <wx/button.h>
-#include <wx/icon.h>
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
-#include <wx/log.h>
 #include <wx/sizer.h>
-#include <wx/statbox.h>
-#include <wx/statline.h>
-#include <wx/stattext.h>
 
+#include <iterator>
 #include <utility>
 
 namespace {
 
-const char kCorrupt[] =
-    "L'évènement semble être corrompu. Ceci peut être du à un bug de Orvella.\n"
-    "Merci de vous reporter à l'aide pour savoir comment nous reporter les bugs";
-
-// The menu operations' warnings are shown as written, without the translation lookup.
-void Warn(const char* utf8) { wxLogWarning(wxS("%s"), wxString::FromUTF8(utf8)); }
-
-wxMenuItem* MenuItem(wxMenu& menu, wxWindowID id, const char* label, const char* picture) {
-    auto* item = new wxMenuItem(&menu, id, TR(label), wxEmptyString, wxITEM_NORMAL);
-    if (ResBitmapExists(picture))
-        item->SetBitmap(LoadResBitmap(picture));
-    return menu.Append(item);
-}
+const char kNothingToEdit[] =
+    "Aucune action à éditer. Pour ajouter une action, faites un clic droit et cliquez sur "
+    "\"Ajouter une action\".";
+const char kNothingToCopy[] =
+    "Aucune action à copier. Pour ajouter une action, faites un clic droit et cliquez sur "
+    "\"Ajouter une action\".";
+const char kNothingToCut[] =
+    "Aucune action à couper. Pour ajouter une action, faites un clic droit et cliquez sur "
+    "\"Ajouter une action\".";
 
 }  // namespace
 
 EditActions::EditActions(wxWindow* parent, Event event_, Scene* scene_)
-    : DialogBase(parent, TR("Modifier les actions de l'évènement"), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
+    : EventListDialog(parent, TR("Modifier les actions de l'évènement"), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER,
+                      std::move(event_), scene_) {
     memTrace.AddObj("Fenetre d'édition d'actions", this);
-    if (ResBitmapExists("res/actionicon.png")) {
-        wxIcon icon;
-        icon.CopyFromBitmap(LoadResBitmap("res/actionicon.png"));
-        SetIcon(icon);
-    }
+    SetIconFrom("res/actionicon.png");
 
     auto* column = new wxFlexGridSizer(0, 1, 0, 0);
     column->AddGrowableCol(0);
     column->AddGrowableRow(1);
-    helpText = new wxStaticText(this, wxID_ANY,
-                                TR("Ajoutez, modifiez et supprimez les actions de l'évènement \ndepuis cette "
-                                   "fenêtre.\nSi les conditions de l'évènement sont remplis, alors les actions\n"
-                                   "seront executées."),
-                                wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE, wxS("ID_STATICTEXT1"));
-    column->Add(helpText,
-                wxSizerFlags(1).Align(wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL).Border(wxALL, 5));
-
-    auto* frame = new wxStaticBoxSizer(wxHORIZONTAL, this, TR("Actions à executer"));
-    actionList = new wxListCtrl(frame->GetStaticBox(), wxID_ANY, wxDefaultPosition, FromDIP(wxSize(442, 131)),
-                                eventlistview::ListStyle(), wxDefaultValidator, wxS("ID_LISTCTRL1"));
-    eventlistview::SetUp(actionList);
-    frame->Add(actionList, wxSizerFlags(1).Expand().Border(wxALL, 5));
-    column->Add(frame, wxSizerFlags(1).Expand().Border(wxALL, 5));
-
-    auto* lineRow = new wxBoxSizer(wxHORIZONTAL);
-    line = new wxStaticLine(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(10, -1)), wxLI_HORIZONTAL,
-                            wxS("ID_STATICLINE1"));
-    lineRow->Add(line, wxSizerFlags(1).Expand().Border(wxALL, 5));
-    column->Add(lineRow, wxSizerFlags(1).Expand());
-
-    okButton = new wxButton(this, wxID_ANY, TR("Ok"), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
-                            wxS("ID_BUTTON1"));
-    column->Add(okButton, wxSizerFlags(1).Align(wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL).Border(wxALL, 5));
+    AddHelpText(column, TR("Ajoutez, modifiez et supprimez les actions de l'évènement \ndepuis cette "
+                           "fenêtre.\nSi les conditions de l'évènement sont remplis, alors les actions\n"
+                           "seront executées."));
+    actionList = AddList(column, TR("Actions à executer"));
+    AddOkRow(column);
     SetSizer(column);
 
-    idEdit = NewControlId();
-    idAdd = NewControlId();
-    idDelete = NewControlId();
-    idCopy = NewControlId();
-    idCut = NewControlId();
-    idPaste = NewControlId();
-    MenuItem(contextMenu, idEdit, "Editer cette action", "res/editicon.png");
-    contextMenu.AppendSeparator();
-    MenuItem(contextMenu, idAdd, "Ajouter une action\tIns", "res/addicon.png");
-    MenuItem(contextMenu, idDelete, "Supprimer cette action\tDel", "res/remove.png");
-    contextMenu.AppendSeparator();
-    MenuItem(contextMenu, idCopy, "Copier\tCtrl+C", "res/copyicon.png");
-    MenuItem(contextMenu, idCut, "Couper\tCtrl+X", "res/cuticon.png");
-    MenuItem(contextMenu, idPaste, "Coller\tCtrl+V", "res/pasteicon.png");
+    BuildContextMenu("Editer cette action", "Ajouter une action\tIns", "Supprimer cette action\tDel",
+                     "Copier\tCtrl+C", "Couper\tCtrl+X", "Coller\tCtrl+V");
     column->SetSizeHints(this);
 
     // The keys the menu shows do what the menu does, without opening it.
@@ -114,8 +71,6 @@ EditActions::EditActions(wxWindow* parent, Event event_, Scene* scene_)
     Bind(wxEVT_MENU, &EditActions::OnCutActionSelected, this, idCut);
     Bind(wxEVT_MENU, &EditActions::OnPasteActionSelected, this, idPaste);
 
-    event = std::move(event_);
-    scene = scene_;
     RefreshActionsList();
     selected = -1;
     Centre(wxBOTH);
@@ -134,7 +89,7 @@ void EditActions::RefreshActionsList() {
     for (int i = 0; i < Count(); ++i) {
         const size_t at = static_cast<size_t>(i);
         if (at >= event.actionLocal.size() || at >= event.actionParameters.size()) {
-            wxLogError(wxS("%s"), TR(kCorrupt));
+            ReportDamaged();
             damaged = true;
             continue;
         }
@@ -148,17 +103,7 @@ void EditActions::RefreshActionsList() {
     if (damaged)
         PadDamagedLists();
     eventlistview::FitRows(actionList, this);
-
-    // A selection that no longer names a row is dropped, so no command acts on a row the user
-    // never chose; one that still does is shown.
-    if (selected >= actionList->GetItemCount())
-        selected = -1;
-    if (selected >= 0) {
-        m_showingSelection = true;
-        actionList->SetItemState(selected, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
-                                 wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
-        m_showingSelection = false;
-    }
+    ShowSelection(actionList);
 }
 
 void EditActions::PadDamagedLists() {
@@ -185,23 +130,15 @@ void EditActions::Erase(int index) {
     event.actionLocal.erase(event.actionLocal.begin() + at);
 }
 
-void EditActions::OnActionsListItemSelect(wxListEvent& e) {
-    if (!m_showingSelection)
-        selected = static_cast<int>(e.GetIndex());
-}
+void EditActions::OnActionsListItemSelect(wxListEvent& e) { TakeSelection(e.GetIndex()); }
 
 void EditActions::OnActionsListItemRClick(wxListEvent&) { PopupMenu(&contextMenu); }
 
 void EditActions::OnOkBtClick(wxCommandEvent&) { Finish(0); }
 
 void EditActions::OnEditActionSelected(wxCommandEvent&) {
-    if (selected == -1)
+    if (!SelectionNamesEntry(kNothingToEdit))
         return;
-    if (!NamesAction()) {
-        Warn("Aucune action à éditer. Pour ajouter une action, faites un clic droit et cliquez sur "
-             "\"Ajouter une action\".");
-        return;
-    }
     PadDamagedLists();
     const auto at = static_cast<size_t>(selected);
     AnalysActions analyser(event, selected);
@@ -224,66 +161,27 @@ void EditActions::OnAddActionSelected(wxCommandEvent&) {
     if (chooser.ShowModal() != 0)
         return;
     // The placeholder row is gone once an action is added.
-    if (!NamesAction())
+    if (!NamesEntry())
         selected = -1;
     Insert(Count(), chooser.actionCode, chooser.parameters, chooser.local);
     RefreshActionsList();
 }
 
-void EditActions::OnDeleteActionSelected(wxCommandEvent&) {
-    if (selected == -1)
-        return;
-    if (!NamesAction()) {
-        Warn("Aucune action à effacer !");
-        return;
-    }
-    Erase(selected);
-    selected = -1;   // the selected action is gone
-    RefreshActionsList();
-}
+void EditActions::OnDeleteActionSelected(wxCommandEvent&) { DeleteSelected("Aucune action à effacer !"); }
 
-void EditActions::OnCopyActionSelected(wxCommandEvent&) {
-    if (selected == -1)
-        return;
-    if (!NamesAction()) {
-        Warn("Aucune action à copier. Pour ajouter une action, faites un clic droit et cliquez sur "
-             "\"Ajouter une action\".");
-        return;
-    }
-    PadDamagedLists();
-    const auto at = static_cast<size_t>(selected);
+void EditActions::OnCopyActionSelected(wxCommandEvent&) { CopySelected(kNothingToCopy); }
+
+void EditActions::OnCutActionSelected(wxCommandEvent&) { CutSelected(kNothingToCut); }
+
+void EditActions::OnPasteActionSelected(wxCommandEvent&) { PasteClipboard(); }
+
+void EditActions::CopyToClipboard(size_t at) {
     clipboardCode = event.actionCodes[at];
     clipboardParams = event.actionParameters[at];
     clipboardLocal = event.actionLocal[at];
-    clipboardFull = true;
 }
 
-void EditActions::OnCutActionSelected(wxCommandEvent& e) {
-    if (selected == -1)
-        return;
-    if (!NamesAction()) {
-        Warn("Aucune action à couper. Pour ajouter une action, faites un clic droit et cliquez sur "
-             "\"Ajouter une action\".");
-        return;
-    }
-    OnCopyActionSelected(e);
-    Erase(selected);
-    selected = -1;
-    RefreshActionsList();
-}
-
-void EditActions::OnPasteActionSelected(wxCommandEvent&) {
-    if (selected == -1 || !clipboardFull)
-        return;
-    if (NamesAction()) {
-        Insert(selected, clipboardCode, clipboardParams, clipboardLocal);
-        ++selected;   // the selected action now stands after the pasted one
-    } else {
-        Insert(Count(), clipboardCode, clipboardParams, clipboardLocal);
-        selected = -1;
-    }
-    RefreshActionsList();
-}
+void EditActions::InsertClipboard(int index) { Insert(index, clipboardCode, clipboardParams, clipboardLocal); }
 
 // The second step fills the event's condition lists: the action list shows actions only, so it
 // keeps its one placeholder row and reports nothing (logging stays on in this test).

@@ -5,46 +5,18 @@
 // the action chooser. Works on its own copy of the event; ends with 0 on "Ok" and has no cancel,
 // so the caller takes `event` back whatever the result.
 
-#include "editor/common/DialogBase.h"
-#include "model/Event.h"
+#include "editor/events/EventListDialog.h"
 
-#include <wx/menu.h>
-
-#include <string>
-#include <vector>
-
-class Scene;
-class wxButton;
-class wxImageList;
 class wxListCtrl;
 class wxListEvent;
-class wxStaticLine;
-class wxStaticText;
 
-class EditActions : public DialogBase {
+// The menu's shortcuts send the same identifiers as its items.
+class EditActions : public EventListDialog {
 public:
-    // `scene` is not owned; the dialog only hands it to the chooser.
     EditActions(wxWindow* parent, Event event, Scene* scene);
     ~EditActions() override;
 
-    wxStaticText* helpText = nullptr;
     wxListCtrl* actionList = nullptr;
-    wxStaticLine* line = nullptr;
-    wxButton* okButton = nullptr;
-    wxMenu contextMenu;
-
-    Event event;
-    Scene* scene = nullptr;
-    wxImageList* imageList = nullptr;   // owned by actionList
-    int selected = -1;                  // the row selected last, as an action index; -1: none
-    std::string clipboardCode;
-    std::vector<std::string> clipboardParams;
-    bool clipboardLocal = true;
-    bool clipboardFull = false;   // nothing copied or cut yet: "Coller" does nothing
-
-    // The menu items' identifiers, in menu order; the shortcuts send the same ones.
-    wxWindowID idEdit = wxID_NONE, idAdd = wxID_NONE, idDelete = wxID_NONE, idCopy = wxID_NONE,
-               idCut = wxID_NONE, idPaste = wxID_NONE;
 
     // Rebuilds the rows from `event`. A damaged event (parallel lists shorter than its codes) is
     // reported once per action, shown without those rows, then padded so that every command finds
@@ -62,11 +34,11 @@ public:
     void OnPasteActionSelected(wxCommandEvent& e);
 
 private:
-    int Count() const { return static_cast<int>(event.actionCodes.size()); }
-    bool NamesAction() const { return selected >= 0 && selected < Count(); }
+    int Count() const override { return static_cast<int>(event.actionCodes.size()); }
+    void RefreshList() override { RefreshActionsList(); }
+    void PadDamagedLists() override;
+    void CopyToClipboard(size_t at) override;
+    void InsertClipboard(int index) override;
+    void Erase(int index) override;
     void Insert(int index, const std::string& code, const std::vector<std::string>& params, bool local);
-    void Erase(int index);
-    void PadDamagedLists();
-
-    bool m_showingSelection = false;   // the refresh's own selection is not the user's
 };

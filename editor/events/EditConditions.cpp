@@ -4,7 +4,6 @@
 #include "catalogue/TranslateCondition.h"
 #include "catalogue/images/ImagesConditions.h"
 #include "editor/choosers/ChoixCondition.h"
-#include "editor/common/ResBitmap.h"
 #include "editor/common/TextConvert.h"
 #include "editor/events/EventListView.h"
 #include "model/MemTrace.h"
@@ -12,61 +11,48 @@
 #include "selftest/TestMacros.h"
 
 #include <wx/button.h>
-#include <wx/icon.h>
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
 #include <wx/log.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
-#include <wx/statline.h>
-#include <wx/stattext.h>
 
 #include <cstdio>
 #include <utility>
 
 namespace {
 
-const char kCorrupt[] =
-    "L'évènement semble être corrompu. Ceci peut être du à un bug de Orvella.\n"
-    "Merci de vous reporter à l'aide pour savoir comment nous reporter les bugs";
-
-// The menu operations' warnings are shown as written, without the translation lookup.
-void Warn(const char* utf8) { wxLogWarning(wxS("%s"), wxString::FromUTF8(utf8)); }
-
 wxSizerFlags Centred() {
     return wxSizerFlags(1).Align(wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL).Border(wxALL, 5);
 }
 
-wxMenuItem* MenuItem(wxMenu& menu, wxWindowID id, const char* label, const char* picture) {
-    auto* item = new wxMenuItem(&menu, id, TR(label), wxEmptyString, wxITEM_NORMAL);
-    if (ResBitmapExists(picture))
-        item->SetBitmap(LoadResBitmap(picture));
-    return menu.Append(item);
-}
+const char kNothingToEdit[] =
+    "Aucune condition à éditer. Pour ajouter une condition, faites un clic droit et cliquez sur "
+    "\"Ajouter une condition\".";
+const char kNothingToCopy[] =
+    "Aucune condition à copier. Pour ajouter une condition, faites un clic droit et cliquez sur "
+    "\"Ajouter une condition\".";
+const char kNothingToCut[] =
+    "Aucune condition à couper. Pour ajouter une condition, faites un clic droit et cliquez sur "
+    "\"Ajouter une condition\".";
 
 }  // namespace
 
 EditConditions::EditConditions(wxWindow* parent, Event event_, Scene* scene_)
-    : DialogBase(parent, TR("Edition des conditions de l'évènement"),
-                 wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER) {
+    : EventListDialog(parent, TR("Edition des conditions de l'évènement"),
+                      wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER, std::move(event_),
+                      scene_) {
     memTrace.AddObj("Fenetre d'edition des conditions", this);
     SetClientSize(FromDIP(wxSize(428, 327)));
-    if (ResBitmapExists("res/conditionicon.png")) {
-        wxIcon icon;
-        icon.CopyFromBitmap(LoadResBitmap("res/conditionicon.png"));
-        SetIcon(icon);
-    }
+    SetIconFrom("res/conditionicon.png");
 
     auto* column = new wxFlexGridSizer(0, 1, 0, 0);
     column->AddGrowableCol(0);
     column->AddGrowableRow(2);
-    helpText = new wxStaticText(this, wxID_ANY,
-                                TR("Ajoutez, modifiez et supprimez les conditions de l'évènement \ndepuis cette "
-                                   "fenêtre.\nEn fonction du type de validation, si toutes ou une des conditions "
-                                   "est validé, \nalors les actions seront executées."),
-                                wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE, wxS("ID_STATICTEXT1"));
-    column->Add(helpText, Centred());
+    AddHelpText(column, TR("Ajoutez, modifiez et supprimez les conditions de l'évènement \ndepuis cette "
+                           "fenêtre.\nEn fonction du type de validation, si toutes ou une des conditions "
+                           "est validé, \nalors les actions seront executées."));
 
     auto* validation = new wxStaticBoxSizer(wxHORIZONTAL, this, TR("Validation des conditions"));
     auto* radios = new wxFlexGridSizer(0, 2, 0, 0);
@@ -80,38 +66,12 @@ EditConditions::EditConditions(wxWindow* parent, Event event_, Scene* scene_)
     validation->Add(radios, Centred());
     column->Add(validation, wxSizerFlags(1).Expand().Border(wxALL, 5));
 
-    auto* frame = new wxStaticBoxSizer(wxHORIZONTAL, this, TR("Conditions à remplir"));
-    conditionList = new wxListCtrl(frame->GetStaticBox(), wxID_ANY, wxDefaultPosition, FromDIP(wxSize(442, 131)),
-                                   eventlistview::ListStyle(), wxDefaultValidator, wxS("ID_LISTCTRL1"));
-    eventlistview::SetUp(conditionList);
-    frame->Add(conditionList, wxSizerFlags(1).Expand().Border(wxALL, 5));
-    column->Add(frame, wxSizerFlags(1).Expand().Border(wxALL, 5));
-
-    auto* lineRow = new wxBoxSizer(wxHORIZONTAL);
-    line = new wxStaticLine(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(10, -1)), wxLI_HORIZONTAL,
-                            wxS("ID_STATICLINE1"));
-    lineRow->Add(line, wxSizerFlags(1).Expand().Border(wxALL, 5));
-    column->Add(lineRow, wxSizerFlags(1).Expand());
-
-    okButton = new wxButton(this, wxID_ANY, TR("Ok"), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
-                            wxS("ID_BUTTON1"));
-    column->Add(okButton, wxSizerFlags(1).Align(wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL).Border(wxALL, 5));
+    conditionList = AddList(column, TR("Conditions à remplir"));
+    AddOkRow(column);
     SetSizer(column);
 
-    idEdit = NewControlId();
-    idAdd = NewControlId();
-    idDelete = NewControlId();
-    idCopy = NewControlId();
-    idCut = NewControlId();
-    idPaste = NewControlId();
-    MenuItem(contextMenu, idEdit, "Editer cette condition", "res/editicon.png");
-    contextMenu.AppendSeparator();
-    MenuItem(contextMenu, idAdd, "Ajouter une condition", "res/addicon.png");
-    MenuItem(contextMenu, idDelete, "Supprimer la condition", "res/remove.png");
-    contextMenu.AppendSeparator();
-    MenuItem(contextMenu, idCopy, "Copier", "res/copyicon.png");
-    MenuItem(contextMenu, idCut, "Couper", "res/cuticon.png");
-    MenuItem(contextMenu, idPaste, "Coller", "res/pasteicon.png");
+    BuildContextMenu("Editer cette condition", "Ajouter une condition", "Supprimer la condition", "Copier", "Couper",
+                     "Coller");
     column->SetSizeHints(this);
 
     etRadio->Bind(wxEVT_RADIOBUTTON, &EditConditions::OnEtRadioSelect, this);
@@ -126,8 +86,6 @@ EditConditions::EditConditions(wxWindow* parent, Event event_, Scene* scene_)
     Bind(wxEVT_MENU, &EditConditions::OnCutConditionSelected, this, idCut);
     Bind(wxEVT_MENU, &EditConditions::OnPasteConditionSelected, this, idPaste);
 
-    event = std::move(event_);
-    scene = scene_;
     RefreshConditionsList();
     selected = -1;
     Centre(wxBOTH);
@@ -151,7 +109,7 @@ void EditConditions::RefreshConditionsList() {
         const size_t at = static_cast<size_t>(i);
         if (at >= event.conditionInverse.size() || at >= event.conditionLocal.size() ||
             at >= event.conditionParameters.size()) {
-            wxLogError(wxS("%s"), TR(kCorrupt));
+            ReportDamaged();
             damaged = true;
             continue;
         }
@@ -165,17 +123,7 @@ void EditConditions::RefreshConditionsList() {
     if (damaged)
         PadDamagedLists();
     eventlistview::FitRows(conditionList, this);
-
-    // A selection that no longer names a row is dropped, so no command acts on a row the user
-    // never chose; one that still does is shown.
-    if (selected >= conditionList->GetItemCount())
-        selected = -1;
-    if (selected >= 0) {
-        m_showingSelection = true;
-        conditionList->SetItemState(selected, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
-                                    wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
-        m_showingSelection = false;
-    }
+    ShowSelection(conditionList);
 }
 
 void EditConditions::PadDamagedLists() {
@@ -212,9 +160,8 @@ void EditConditions::OnEtRadioSelect(wxCommandEvent&) { event.type = "AND"; }
 void EditConditions::OnOuRadioSelect(wxCommandEvent&) { event.type = "OR"; }
 
 void EditConditions::OnConditionsListItemSelect(wxListEvent& e) {
-    if (m_showingSelection)
+    if (!TakeSelection(e.GetIndex()))
         return;
-    selected = static_cast<int>(e.GetIndex());
     std::printf("\n ID : %i", selected);
     std::fflush(stdout);
 }
@@ -224,13 +171,8 @@ void EditConditions::OnConditionsListItemRClick(wxListEvent&) { PopupMenu(&conte
 void EditConditions::OnOkBtClick(wxCommandEvent&) { Finish(0); }
 
 void EditConditions::OnEditConditionSelected(wxCommandEvent&) {
-    if (selected == -1)
+    if (!SelectionNamesEntry(kNothingToEdit))
         return;
-    if (!NamesCondition()) {
-        Warn("Aucune condition à éditer. Pour ajouter une condition, faites un clic droit et cliquez sur "
-             "\"Ajouter une condition\".");
-        return;
-    }
     PadDamagedLists();
     const auto at = static_cast<size_t>(selected);
     AnalysConditions analyser(event, selected);
@@ -255,66 +197,29 @@ void EditConditions::OnAddConditionSelected(wxCommandEvent&) {
     if (chooser.ShowModal() != 0)
         return;
     // The placeholder row is gone once a condition is added.
-    if (!NamesCondition())
+    if (!NamesEntry())
         selected = -1;
     Insert(Count(), chooser.conditionCode, chooser.parameters, chooser.local, chooser.contraire);
     RefreshConditionsList();
 }
 
-void EditConditions::OnDeleteConditionSelected(wxCommandEvent&) {
-    if (selected == -1)
-        return;
-    if (!NamesCondition()) {
-        Warn("Aucune condition à effacer !");
-        return;
-    }
-    Erase(selected);
-    selected = -1;   // the selected condition is gone
-    RefreshConditionsList();
-}
+void EditConditions::OnDeleteConditionSelected(wxCommandEvent&) { DeleteSelected("Aucune condition à effacer !"); }
 
-void EditConditions::OnCopyConditionSelected(wxCommandEvent&) {
-    if (selected == -1)
-        return;
-    if (!NamesCondition()) {
-        Warn("Aucune condition à copier. Pour ajouter une condition, faites un clic droit et cliquez sur "
-             "\"Ajouter une condition\".");
-        return;
-    }
-    PadDamagedLists();
-    const auto at = static_cast<size_t>(selected);
+void EditConditions::OnCopyConditionSelected(wxCommandEvent&) { CopySelected(kNothingToCopy); }
+
+void EditConditions::OnCutConditionSelected(wxCommandEvent&) { CutSelected(kNothingToCut); }
+
+void EditConditions::OnPasteConditionSelected(wxCommandEvent&) { PasteClipboard(); }
+
+void EditConditions::CopyToClipboard(size_t at) {
     clipboardCode = event.conditionCodes[at];
     clipboardParams = event.conditionParameters[at];
     clipboardLocal = event.conditionLocal[at];
     clipboardContraire = event.conditionInverse[at];
-    clipboardFull = true;
 }
 
-void EditConditions::OnCutConditionSelected(wxCommandEvent& e) {
-    if (selected == -1)
-        return;
-    if (!NamesCondition()) {
-        Warn("Aucune condition à couper. Pour ajouter une condition, faites un clic droit et cliquez sur "
-             "\"Ajouter une condition\".");
-        return;
-    }
-    OnCopyConditionSelected(e);
-    Erase(selected);
-    selected = -1;
-    RefreshConditionsList();
-}
-
-void EditConditions::OnPasteConditionSelected(wxCommandEvent&) {
-    if (selected == -1 || !clipboardFull)
-        return;
-    if (NamesCondition()) {
-        Insert(selected, clipboardCode, clipboardParams, clipboardLocal, clipboardContraire);
-        ++selected;   // the selected condition now stands after the pasted one
-    } else {
-        Insert(Count(), clipboardCode, clipboardParams, clipboardLocal, clipboardContraire);
-        selected = -1;
-    }
-    RefreshConditionsList();
+void EditConditions::InsertClipboard(int index) {
+    Insert(index, clipboardCode, clipboardParams, clipboardLocal, clipboardContraire);
 }
 
 SELFTEST(EditConditions, Dialogues) {

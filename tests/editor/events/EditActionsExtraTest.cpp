@@ -19,32 +19,16 @@
 #include <vector>
 
 using eventlists::Command;
+using eventlists::kCorrupt;
 using eventlists::Rows;
 using eventlists::SelectRow;
+using eventlists::actions::AddAction;
+using eventlists::actions::Deletes;
+using eventlists::actions::FirstParams;
 
 namespace {
 
 using EditActionsExtra = ChooserFixture;
-
-void AddAction(Event& e, const std::string& code, std::vector<std::string> params, bool local = true) {
-    e.actionCodes.push_back(code);
-    e.actionParameters.push_back(std::move(params));
-    e.actionLocal.push_back(local);
-}
-
-Event Deletes(std::initializer_list<const char*> names) {
-    Event e;
-    for (const char* name : names)
-        AddAction(e, "Delete", {name});
-    return e;
-}
-
-std::vector<std::string> FirstParams(const Event& e) {
-    std::vector<std::string> out;
-    for (const auto& p : e.actionParameters)
-        out.push_back(p.empty() ? std::string() : p[0]);
-    return out;
-}
 
 // Adds a row to the selection, as a Ctrl+click does, without clearing the others.
 void AlsoSelect(wxListCtrl* list, long row) {

@@ -14,38 +14,18 @@
 #include <wx/textctrl.h>
 
 using eventlists::Command;
+using eventlists::kCorrupt;
 using eventlists::Rows;
 using eventlists::SelectRow;
+using eventlists::actions::AddAction;
+using eventlists::actions::Deletes;
+using eventlists::actions::FirstParams;
 
 namespace {
 
 using EditActionsTest = ChooserFixture;
 
 const char kPlaceholder[] = "Clic droit pour ajouter une action";
-const char kCorrupt[] =
-    "L'évènement semble être corrompu. Ceci peut être du à un bug de Orvella.\n"
-    "Merci de vous reporter à l'aide pour savoir comment nous reporter les bugs";
-
-void AddAction(Event& e, const std::string& code, std::vector<std::string> params, bool local = true) {
-    e.actionCodes.push_back(code);
-    e.actionParameters.push_back(std::move(params));
-    e.actionLocal.push_back(local);
-}
-
-// Actions told apart by the object they delete.
-Event Deletes(std::initializer_list<const char*> names) {
-    Event e;
-    for (const char* name : names)
-        AddAction(e, "Delete", {name});
-    return e;
-}
-
-std::vector<std::string> FirstParams(const Event& e) {
-    std::vector<std::string> out;
-    for (const auto& p : e.actionParameters)
-        out.push_back(p.empty() ? std::string() : p[0]);
-    return out;
-}
 
 std::string Sentence(const std::string& code, const std::vector<std::string>& params, bool local) {
     return TranslateAction(code, params, local, true).Translate();
@@ -216,11 +196,9 @@ TEST_F(EditActionsTest, PlaceholderRowWarnsForCommandsThatNeedAnAction) {
         {dialog.idDelete, "Aucune action à effacer !"},
     };
     for (const Case& c : cases) {
-        guikit::ClearLog();
-        Command(&dialog, c.id);
-        ASSERT_EQ(guikit::Logged().size(), 1u) << c.warning;
-        EXPECT_EQ(guikit::Logged()[0].text, c.warning);
-        EXPECT_EQ(guikit::Logged()[0].level, wxLOG_Warning);
+        eventlists::ExpectWarnsAlone(&dialog, c.id, c.warning);
+        if (HasFatalFailure())
+            return;
         EXPECT_TRUE(dialog.event.actionCodes.empty());
         EXPECT_EQ(Rows(dialog.actionList), std::vector<std::string>{kPlaceholder});
     }

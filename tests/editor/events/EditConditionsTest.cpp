@@ -15,7 +15,10 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include <typeinfo>
+
 using eventlists::Command;
+using eventlists::kCorrupt;
 using eventlists::Rows;
 using eventlists::SelectRow;
 
@@ -24,9 +27,6 @@ namespace {
 using EditConditionsTest = ChooserFixture;
 
 const char kPlaceholder[] = "Clic droit pour ajouter une condition";
-const char kCorrupt[] =
-    "L'évènement semble être corrompu. Ceci peut être du à un bug de Orvella.\n"
-    "Merci de vous reporter à l'aide pour savoir comment nous reporter les bugs";
 
 void AddCondition(Event& e, const std::string& code, std::vector<std::string> params, bool local = true,
                   bool inverse = false) {
@@ -253,11 +253,9 @@ TEST_F(EditConditionsTest, PlaceholderRowWarnsForCommandsThatNeedACondition) {
         {dialog.idDelete, "Aucune condition à effacer !"},
     };
     for (const Case& c : cases) {
-        guikit::ClearLog();
-        Command(&dialog, c.id);
-        ASSERT_EQ(guikit::Logged().size(), 1u) << c.warning;
-        EXPECT_EQ(guikit::Logged()[0].text, c.warning);
-        EXPECT_EQ(guikit::Logged()[0].level, wxLOG_Warning);
+        eventlists::ExpectWarnsAlone(&dialog, c.id, c.warning);
+        if (HasFatalFailure())
+            return;
         EXPECT_TRUE(dialog.event.conditionCodes.empty());
         EXPECT_EQ(Rows(dialog.conditionList), std::vector<std::string>{kPlaceholder});
     }
@@ -411,15 +409,22 @@ TEST_F(EditConditionsTest, BuiltInDialoguesTestsPass) {
         int failures = 0;
     };
     int found = 0;
+    bool conditionsFound = false;
+    bool actionsFound = false;
     for (::Test* test = TestList::Instance().Head(); test; test = test->GetNext()) {
         if (std::string("DialoguesTest") != test->GetName().Text())
             continue;
         ++found;
+        const std::string type = typeid(*test).name();
+        conditionsFound |= type.find("EditConditionsDialoguesTest") != std::string::npos;
+        actionsFound |= type.find("EditActionsDialoguesTest") != std::string::npos;
         CountingResult result;
         test->Run(result);
         EXPECT_EQ(result.failures, 0);
     }
     EXPECT_GE(found, 3) << "the choosers' and both list dialogs' tests";
+    EXPECT_TRUE(conditionsFound);
+    EXPECT_TRUE(actionsFound);
     EXPECT_TRUE(guikit::Logged().empty());
 }
 

@@ -3,16 +3,24 @@
 // Drives the condition and action list dialogs as the user would: selecting a row, choosing a
 // command of the context menu, and recording the menu that a right click pops up.
 
+#include "model/Event.h"
 #include "tests/editor/choosers/ChooserFixture.h"
 
 #include <gtest/gtest.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace eventlists {
+
+// What both dialogs log for a damaged event.
+inline const char kCorrupt[] =
+    "L'évènement semble être corrompu. Ceci peut être du à un bug de Orvella.\n"
+    "Merci de vous reporter à l'aide pour savoir comment nous reporter les bugs";
 
 // Selects the row alone, as a click on it does; the list reports the selection to the dialog.
 inline void SelectRow(wxListCtrl* list, long row) {
@@ -65,6 +73,15 @@ inline bool RowsShowWhole(wxListCtrl* list) {
     return true;
 }
 
+// Sends the command and expects it to log `warning` alone, as a warning.
+inline void ExpectWarnsAlone(wxWindow* dialog, wxWindowID id, const char* warning) {
+    guikit::ClearLog();
+    Command(dialog, id);
+    ASSERT_EQ(guikit::Logged().size(), 1u) << warning;
+    EXPECT_EQ(guikit::Logged()[0].text, warning);
+    EXPECT_EQ(guikit::Logged()[0].level, wxLOG_Warning);
+}
+
 inline int CountLogged(const std::string& text) {
     int n = 0;
     for (const auto& record : guikit::Logged())
@@ -85,5 +102,31 @@ protected:
         return true;
     }
 };
+
+// Events of actions, for the action list's tests.
+namespace actions {
+
+inline void AddAction(Event& e, const std::string& code, std::vector<std::string> params, bool local = true) {
+    e.actionCodes.push_back(code);
+    e.actionParameters.push_back(std::move(params));
+    e.actionLocal.push_back(local);
+}
+
+// Actions told apart by the object they delete.
+inline Event Deletes(std::initializer_list<const char*> names) {
+    Event e;
+    for (const char* name : names)
+        AddAction(e, "Delete", {name});
+    return e;
+}
+
+inline std::vector<std::string> FirstParams(const Event& e) {
+    std::vector<std::string> out;
+    for (const auto& p : e.actionParameters)
+        out.push_back(p.empty() ? std::string() : p[0]);
+    return out;
+}
+
+}  // namespace actions
 
 }  // namespace eventlists

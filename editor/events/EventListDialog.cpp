@@ -1,0 +1,163 @@
+#include "editor/events/EventListDialog.h"
+
+#include "editor/common/ResBitmap.h"
+#include "editor/common/TextConvert.h"
+#include "editor/events/EventListView.h"
+
+#include <wx/button.h>
+#include <wx/icon.h>
+#include <wx/listctrl.h>
+#include <wx/log.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+
+#include <utility>
+
+namespace {
+
+const char kCorrupt[] =
+    "L'évènement semble être corrompu. Ceci peut être du à un bug de Orvella.\n"
+    "Merci de vous reporter à l'aide pour savoir comment nous reporter les bugs";
+
+// The menu operations' warnings are shown as written, without the translation lookup.
+void Warn(const char* utf8) { wxLogWarning(wxS("%s"), wxString::FromUTF8(utf8)); }
+
+wxMenuItem* MenuItem(wxMenu& menu, wxWindowID id, const char* label, const char* picture) {
+    auto* item = new wxMenuItem(&menu, id, TR(label), wxEmptyString, wxITEM_NORMAL);
+    if (ResBitmapExists(picture))
+        item->SetBitmap(LoadResBitmap(picture));
+    return menu.Append(item);
+}
+
+}  // namespace
+
+EventListDialog::EventListDialog(wxWindow* parent, const wxString& title, long style, Event event_, Scene* scene_)
+    : DialogBase(parent, title, style), event(std::move(event_)), scene(scene_) {}
+
+void EventListDialog::SetIconFrom(const char* picture) {
+    if (!ResBitmapExists(picture))
+        return;
+    wxIcon icon;
+    icon.CopyFromBitmap(LoadResBitmap(picture));
+    SetIcon(icon);
+}
+
+void EventListDialog::AddHelpText(wxFlexGridSizer* column, const wxString& text) {
+    helpText = new wxStaticText(this, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE,
+                                wxS("ID_STATICTEXT1"));
+    column->Add(helpText,
+                wxSizerFlags(1).Align(wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL).Border(wxALL, 5));
+}
+
+wxListCtrl* EventListDialog::AddList(wxFlexGridSizer* column, const wxString& frameLabel) {
+    auto* frame = new wxStaticBoxSizer(wxHORIZONTAL, this, frameLabel);
+    auto* list = new wxListCtrl(frame->GetStaticBox(), wxID_ANY, wxDefaultPosition, FromDIP(wxSize(442, 131)),
+                                eventlistview::ListStyle(), wxDefaultValidator, wxS("ID_LISTCTRL1"));
+    eventlistview::SetUp(list);
+    frame->Add(list, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    column->Add(frame, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    return list;
+}
+
+void EventListDialog::AddOkRow(wxFlexGridSizer* column) {
+    auto* lineRow = new wxBoxSizer(wxHORIZONTAL);
+    line = new wxStaticLine(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(10, -1)), wxLI_HORIZONTAL,
+                            wxS("ID_STATICLINE1"));
+    lineRow->Add(line, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    column->Add(lineRow, wxSizerFlags(1).Expand());
+
+    okButton = new wxButton(this, wxID_ANY, TR("Ok"), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
+                            wxS("ID_BUTTON1"));
+    column->Add(okButton, wxSizerFlags(1).Align(wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL).Border(wxALL, 5));
+}
+
+void EventListDialog::BuildContextMenu(const char* edit, const char* add, const char* del, const char* copy,
+                                       const char* cut, const char* paste) {
+    idEdit = NewControlId();
+    idAdd = NewControlId();
+    idDelete = NewControlId();
+    idCopy = NewControlId();
+    idCut = NewControlId();
+    idPaste = NewControlId();
+    MenuItem(contextMenu, idEdit, edit, "res/editicon.png");
+    contextMenu.AppendSeparator();
+    MenuItem(contextMenu, idAdd, add, "res/addicon.png");
+    MenuItem(contextMenu, idDelete, del, "res/remove.png");
+    contextMenu.AppendSeparator();
+    MenuItem(contextMenu, idCopy, copy, "res/copyicon.png");
+    MenuItem(contextMenu, idCut, cut, "res/cuticon.png");
+    MenuItem(contextMenu, idPaste, paste, "res/pasteicon.png");
+}
+
+void EventListDialog::ReportDamaged() { wxLogError(wxS("%s"), TR(kCorrupt)); }
+
+void EventListDialog::ShowSelection(wxListCtrl* list) {
+    if (selected >= list->GetItemCount())
+        selected = -1;
+    if (selected < 0)
+        return;
+    m_showingSelection = true;
+    list->SetItemState(selected, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                       wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    m_showingSelection = false;
+}
+
+bool EventListDialog::TakeSelection(long row) {
+    if (m_showingSelection)
+        return false;
+    selected = static_cast<int>(row);
+    return true;
+}
+
+bool EventListDialog::SelectionNamesEntry(const char* warning) const {
+    if (selected == -1)
+        return false;
+    if (!NamesEntry()) {
+        Warn(warning);
+        return false;
+    }
+    return true;
+}
+
+void EventListDialog::DeleteSelected(const char* warning) {
+    if (!SelectionNamesEntry(warning))
+        return;
+    Erase(selected);
+    selected = -1;   // the selected entry is gone
+    RefreshList();
+}
+
+void EventListDialog::CopySelected(const char* warning) {
+    if (SelectionNamesEntry(warning))
+        KeepSelectedInClipboard();
+}
+
+void EventListDialog::CutSelected(const char* warning) {
+    if (!SelectionNamesEntry(warning))
+        return;
+    KeepSelectedInClipboard();
+    Erase(selected);
+    selected = -1;
+    RefreshList();
+}
+
+void EventListDialog::KeepSelectedInClipboard() {
+    PadDamagedLists();
+    CopyToClipboard(static_cast<size_t>(selected));
+    clipboardFull = true;
+}
+
+void EventListDialog::PasteClipboard() {
+    if (selected == -1 || !clipboardFull)
+        return;
+    if (NamesEntry()) {
+        InsertClipboard(selected);
+        ++selected;   // the selected entry now stands after the pasted one
+    } else {
+        InsertClipboard(Count());
+        selected = -1;
+    }
+    RefreshList();
+}
