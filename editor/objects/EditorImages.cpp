@@ -2,7 +2,7 @@
 
 #include "editor/common/DialogService.h"
 #include "editor/common/LogStatus.h"
-#include "editor/common/ResBitmap.h"
+#include "editor/common/PictureControls.h"
 #include "editor/common/TextConvert.h"
 #include "editor/objects/ChoixDossier.h"
 #include "model/Game.h"
@@ -34,17 +34,6 @@ enum {
 
 const char* const kImageWildcard =
     "Images supportées|*.bmp;*.gif;*.jpg;*.png;*.tga;*.dds|Tous les fichiers|*.*";
-
-wxMenuItem* AppendWithPicture(wxMenu& menu, int id, const char* text, const char* picture) {
-    auto* item = new wxMenuItem(&menu, id, TR(text));
-    item->SetBitmap(LoadResBitmap(picture));
-    return menu.Append(item);
-}
-
-wxBitmapButton* PictureButton(wxWindow* parent, const char* picture, const char* name) {
-    return new wxBitmapButton(parent, wxID_ANY, LoadResBitmap(picture), wxDefaultPosition, wxDefaultSize,
-                              wxBU_AUTODRAW, wxDefaultValidator, wxString::FromUTF8(name));
-}
 
 }  // namespace
 
