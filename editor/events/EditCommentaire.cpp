@@ -54,30 +54,39 @@ EditCommentaire::EditCommentaire(wxWindow* parent, Event* edited)
 
     m_text1->ChangeValue(ToWx(event->text1));
     m_text2->ChangeValue(ToWx(event->text2));
-    ShowColour(wxColour(Channel(event->red), Channel(event->green), Channel(event->blue), wxALPHA_OPAQUE));
+    ShowStoredColour(m_colourButton, *event);
 }
 
-void EditCommentaire::ShowColour(const wxColour& colour) {
-    m_colourButton->SetBackgroundColour(colour);
+void EditCommentaire::ShowColour(wxButton* button, const wxColour& colour) {
+    button->SetBackgroundColour(colour);
     // The theme's caption colour vanished on dark colours: black or white, whichever reads.
-    m_colourButton->SetForegroundColour(colour.GetLuminance() < 0.5 ? *wxWHITE : *wxBLACK);
-    m_colourButton->Refresh(true);
+    button->SetForegroundColour(colour.GetLuminance() < 0.5 ? *wxWHITE : *wxBLACK);
+    button->Refresh(true);
 }
 
-void EditCommentaire::OnCouleurClick(wxCommandEvent&) {
-    wxColour chosen;
-    if (!Dialogs().ChooseColour(this, m_colourButton->GetBackgroundColour(), chosen))
-        return;
-    ShowColour(chosen);
+void EditCommentaire::ShowStoredColour(wxButton* button, const Event& event) {
+    ShowColour(button, wxColour(Channel(event.red), Channel(event.green), Channel(event.blue), wxALPHA_OPAQUE));
 }
+
+void EditCommentaire::ChooseColour(wxWindow* owner, wxButton* button) {
+    wxColour chosen;
+    if (Dialogs().ChooseColour(owner, button->GetBackgroundColour(), chosen))
+        ShowColour(button, chosen);
+}
+
+void EditCommentaire::WriteColour(const wxButton* button, Event& event) {
+    const wxColour colour = button->GetBackgroundColour();
+    event.red = colour.Red();
+    event.green = colour.Green();
+    event.blue = colour.Blue();
+}
+
+void EditCommentaire::OnCouleurClick(wxCommandEvent&) { ChooseColour(this, m_colourButton); }
 
 void EditCommentaire::OnOkClick(wxCommandEvent&) {
     event->text1 = ToModel(m_text1->GetValue());
     event->text2 = ToModel(m_text2->GetValue());
-    const wxColour colour = m_colourButton->GetBackgroundColour();
-    event->red = colour.Red();
-    event->green = colour.Green();
-    event->blue = colour.Blue();
+    WriteColour(m_colourButton, *event);
     Finish(1);
 }
 

@@ -22,9 +22,14 @@ public:
     // rather than the low eight bits (300 would turn into a dark 44).
     static unsigned char Channel(int stored) { return static_cast<unsigned char>(std::clamp(stored, 0, 255)); }
 
+    // The colour button, shared with the folder dialog: its background is the colour being edited
+    // until "Ok" writes it into the event.
+    static void ShowColour(wxButton* button, const wxColour& colour);
+    static void ShowStoredColour(wxButton* button, const Event& event);
+    static void ChooseColour(wxWindow* owner, wxButton* button);
+    static void WriteColour(const wxButton* button, Event& event);
+
 private:
-    // The colour being edited lives in the button's background.
-    void ShowColour(const wxColour& colour);
     void OnCouleurClick(wxCommandEvent&);
     void OnOkClick(wxCommandEvent&);
     void OnAnnulerClick(wxCommandEvent&);

@@ -1,6 +1,5 @@
 #include "editor/events/EditDossier.h"
 
-#include "editor/common/DialogService.h"
 #include "editor/common/TextConvert.h"
 #include "editor/events/EditCommentaire.h"
 #include "model/Event.h"
@@ -63,32 +62,16 @@ EditDossier::EditDossier(wxWindow* parent, Event* edited)
 
     nameEdit->ChangeValue(ToWx(event->text1));
     textEdit->ChangeValue(ToWx(event->text2));
-    // Same reading of out-of-range channels as the comment rows: the nearest colour, never wrapped.
-    ShowColour(wxColour(EditCommentaire::Channel(event->red), EditCommentaire::Channel(event->green),
-                        EditCommentaire::Channel(event->blue), wxALPHA_OPAQUE));
+    // Same colour button as the comment rows, out-of-range channels read the same way.
+    EditCommentaire::ShowStoredColour(colourButton, *event);
 }
 
-void EditDossier::ShowColour(const wxColour& colour) {
-    colourButton->SetBackgroundColour(colour);
-    // The theme's caption colour vanishes on dark colours: black or white, whichever reads.
-    colourButton->SetForegroundColour(colour.GetLuminance() < 0.5 ? *wxWHITE : *wxBLACK);
-    colourButton->Refresh(true);
-}
-
-void EditDossier::OnColourButtonClick(wxCommandEvent&) {
-    wxColour chosen;
-    if (!Dialogs().ChooseColour(this, colourButton->GetBackgroundColour(), chosen))
-        return;
-    ShowColour(chosen);
-}
+void EditDossier::OnColourButtonClick(wxCommandEvent&) { EditCommentaire::ChooseColour(this, colourButton); }
 
 void EditDossier::OnOkClick(wxCommandEvent&) {
     event->text1 = ToModel(nameEdit->GetValue());
     event->text2 = ToModel(textEdit->GetValue());
-    const wxColour colour = colourButton->GetBackgroundColour();
-    event->red = colour.Red();
-    event->green = colour.Green();
-    event->blue = colour.Blue();
+    EditCommentaire::WriteColour(colourButton, *event);
     Finish(1);
 }
 

@@ -6,7 +6,6 @@
 
 class Event;
 class wxButton;
-class wxColour;
 class wxTextCtrl;
 
 class EditDossier : public DialogBase {
@@ -16,8 +15,6 @@ public:
     EditDossier(wxWindow* parent, Event* event);
 
 private:
-    // The colour being edited lives in the button's background until "Ok".
-    void ShowColour(const wxColour& colour);
     void OnColourButtonClick(wxCommandEvent&);
     void OnOkClick(wxCommandEvent&);
     void OnCancelClick(wxCommandEvent&);

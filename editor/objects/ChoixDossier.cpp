@@ -2,7 +2,7 @@
 
 #include "editor/common/DialogService.h"
 #include "editor/common/FitContent.h"
-#include "editor/common/ResBitmap.h"
+#include "editor/common/PictureControls.h"
 #include "editor/common/TextConvert.h"
 #include "model/Dossier.h"
 
@@ -12,13 +12,6 @@
 #include <wx/treectrl.h>
 
 namespace {
-
-// Plain menu item with a picture; the item keeps no help text.
-void AppendWithPicture(wxMenu& menu, int id, const char* text, const char* picture) {
-    auto* item = new wxMenuItem(&menu, id, TR(text));
-    item->SetBitmap(LoadResBitmap(picture));
-    menu.Append(item);
-}
 
 // Fixed menu ids: windows give auto-allocated ids back when destroyed, menu items are bound by id.
 enum { kIdAdd = wxID_HIGHEST + 1031, kIdRemove };
@@ -43,8 +36,8 @@ ChoixDossier::ChoixDossier(wxWindow* parent, std::vector<Dossier>* folders)
     grid->SetMinSize(wxSize(TitleWidth(this), -1));   // the title is longer than the tree is wide
     SetSizer(grid);
 
-    AppendWithPicture(m_menu, kIdAdd, "Ajouter un dossier", "res/addicon.png");
-    AppendWithPicture(m_menu, kIdRemove, "Supprimer le dossier", "res/remove.png");
+    AppendPictureItem(m_menu, kIdAdd, "Ajouter un dossier", "res/addicon.png");
+    AppendPictureItem(m_menu, kIdRemove, "Supprimer le dossier", "res/remove.png");
     FitAndCentre();
 
     m_tree->Bind(wxEVT_TREE_ITEM_RIGHT_CLICK, &ChoixDossier::OnItemRightClick, this);

@@ -2,7 +2,7 @@
 
 #include "editor/common/DialogService.h"
 #include "editor/common/LogStatus.h"
-#include "editor/common/ResBitmap.h"
+#include "editor/common/PictureControls.h"
 #include "editor/common/TextConvert.h"
 #include "editor/objects/ChoixDossier.h"
 #include "model/Game.h"
@@ -34,17 +34,6 @@ enum {
 
 const char* const kImageWildcard =
     "Images supportées|*.bmp;*.gif;*.jpg;*.png;*.tga;*.dds|Tous les fichiers|*.*";
-
-wxMenuItem* AppendWithPicture(wxMenu& menu, int id, const char* text, const char* picture) {
-    auto* item = new wxMenuItem(&menu, id, TR(text));
-    item->SetBitmap(LoadResBitmap(picture));
-    return menu.Append(item);
-}
-
-wxBitmapButton* PictureButton(wxWindow* parent, const char* picture, const char* name) {
-    return new wxBitmapButton(parent, wxID_ANY, LoadResBitmap(picture), wxDefaultPosition, wxDefaultSize,
-                              wxBU_AUTODRAW, wxDefaultValidator, wxString::FromUTF8(name));
-}
 
 }  // namespace
 
@@ -94,16 +83,16 @@ void EditorImages::BuildLayout() {
     SetSizer(grid);
     grid->SetSizeHints(this);
 
-    AppendWithPicture(m_menu, kIdRename, "Modifier le nom de l'image", "res/editnom.png");
-    AppendWithPicture(m_menu, kIdChangeFile, "Modifier le fichier de l'image", "res/openicon.png");
+    AppendPictureItem(m_menu, kIdRename, "Modifier le nom de l'image", "res/editnom.png");
+    AppendPictureItem(m_menu, kIdChangeFile, "Modifier le fichier de l'image", "res/openicon.png");
     m_menu.AppendSeparator();
-    AppendWithPicture(m_menu, kIdAdd, "Ajouter une image", "res/openicon.png");
-    AppendWithPicture(m_menu, kIdDelete, "Supprimer l'image", "res/deleteicon.png");
+    AppendPictureItem(m_menu, kIdAdd, "Ajouter une image", "res/openicon.png");
+    AppendPictureItem(m_menu, kIdDelete, "Supprimer l'image", "res/deleteicon.png");
     m_menu.AppendSeparator();
     m_addToFolderItem =
-        AppendWithPicture(m_menu, kIdAddToFolder, "Ajouter une image déjà existante au dossier", "res/addicon.png");
+        AppendPictureItem(m_menu, kIdAddToFolder, "Ajouter une image déjà existante au dossier", "res/addicon.png");
     m_removeFromFolderItem =
-        AppendWithPicture(m_menu, kIdRemoveFromFolder, "Supprimer l'image du dossier", "res/remove.png");
+        AppendPictureItem(m_menu, kIdRemoveFromFolder, "Supprimer l'image du dossier", "res/remove.png");
 
     m_tree->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent& event) { RecordItem(event.GetItem()); });
     m_tree->Bind(wxEVT_TREE_ITEM_RIGHT_CLICK, [this](wxTreeEvent& event) { RecordItem(event.GetItem()); });

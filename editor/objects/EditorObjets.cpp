@@ -4,7 +4,7 @@
 
 #include "editor/common/DialogService.h"
 #include "editor/common/LogStatus.h"
-#include "editor/common/ResBitmap.h"
+#include "editor/common/PictureControls.h"
 #include "editor/common/TextConvert.h"
 #include "editor/objects/EditorObjet.h"
 #include "model/Game.h"
@@ -26,11 +26,6 @@
 namespace {
 
 const char kRootLabel[] = "Tous les objets de la scène";
-
-wxBitmapButton* PictureButton(wxWindow* parent, const char* picture, const char* name) {
-    return new wxBitmapButton(parent, wxID_ANY, LoadResBitmap(picture), wxDefaultPosition, wxDefaultSize,
-                              wxBU_AUTODRAW, wxDefaultValidator, wxString::FromUTF8(name));
-}
 
 }  // namespace
 
@@ -87,10 +82,7 @@ void EditorObjets::BuildContextMenu() {
             m_contextMenu.AppendSeparator();
             continue;
         }
-        auto* item = new wxMenuItem(&m_contextMenu, wxID_ANY, TR(entry.text));
-        item->SetBitmap(LoadResBitmap(entry.picture));
-        m_contextMenu.Append(item);
-        *entry.id = item->GetId();
+        *entry.id = AppendPictureItem(m_contextMenu, wxID_ANY, entry.text, entry.picture)->GetId();
     }
 }
 

@@ -7,9 +7,6 @@
 #include "ModalHook.h"
 
 #include <gtest/gtest.h>
-// The toolkit wraps GTK's older colour selection dialog, which GTK marks as deprecated.
-#define GDK_DISABLE_DEPRECATION_WARNINGS
-#include <gtk/gtk.h>
 #include <wx/button.h>
 #include <wx/colordlg.h>
 #include <wx/statbox.h>
@@ -28,6 +25,7 @@ namespace {
 
 using guikit::kStillOpen;
 using rowdialog::FrameTitles;
+using rowdialog::Pick;
 using rowdialog::Swatch;
 using rowdialog::Text;
 using Handle = guikit::Handle<EditCommentaire>;
@@ -84,30 +82,9 @@ TEST(EditCommentaire, NewCommentIsWhiteAndEmpty) {
     EXPECT_EQ(Text(&dialog, "ID_TEXTCTRL2"), "");
 }
 
-// A hand-edited file may hold any number in a channel: it shows and comes back as the nearest
-// channel value, never as its low eight bits.
 TEST(EditCommentaire, ChannelsOutsideTheRangeAreClampedNotWrapped) {
     GUIKIT_REQUIRE_DISPLAY();
-    struct Row { int stored; int shown; };
-    static const Row kRows[] = {
-        {300, 255},     // wrapping would give 44
-        {256, 255},     // wrapping would give 0
-        {-1, 0},        // wrapping would give 255
-        {-300, 0},
-        {0, 0},
-        {255, 255},
-        {44, 44},
-    };
-    for (const Row& row : kRows) {
-        SCOPED_TRACE(row.stored);
-        Event event = Comment("a", "b", row.stored, 7, row.stored);
-        EditCommentaire dialog(nullptr, &event);
-        EXPECT_EQ(Swatch(&dialog), wxColour(row.shown, 7, row.shown));
-        Click(&dialog, "ID_BUTTON2");
-        EXPECT_EQ(event.red, row.shown);
-        EXPECT_EQ(event.green, 7);
-        EXPECT_EQ(event.blue, row.shown);
-    }
+    rowdialog::ExpectChannelsClamped<EditCommentaire>("Commentaire");
 }
 
 TEST(EditCommentaire, ColourChoicesReachTheEventOnlyOnOk) {
@@ -157,25 +134,6 @@ TEST(EditCommentaire, TheColourDialogStartsFromTheButtonsColour) {
     Event event = Comment("", "", 90, 80, 70);
     EditCommentaire dialog(nullptr, &event);
     dialog.Show();   // a hidden window cannot own a modal dialog
-    // Checks the colour dialog's owner and starting colour, then picks `pick` in it as the user
-    // would (cancels when `pick` is not valid).
-    struct Pick : wxExpectModalBase<wxColourDialog, Pick> {
-        Pick(wxWindow* owner, wxColour start, wxColour pick) : owner(owner), start(start), pick(pick) {}
-        int OnInvoked(wxColourDialog* colours) const override {
-            EXPECT_EQ(colours->GetParent(), owner);
-            EXPECT_EQ(colours->GetColourData().GetColour(), start);
-            if (!pick.IsOk())
-                return wxID_CANCEL;
-            // The dialog reads its answer back from the GTK colour selection it wraps.
-            const GdkRGBA rgba{pick.Red() / 255.0, pick.Green() / 255.0, pick.Blue() / 255.0, 1.0};
-            GtkWidget* selection = gtk_color_selection_dialog_get_color_selection(
-                GTK_COLOR_SELECTION_DIALOG(colours->GetHandle()));
-            gtk_color_selection_set_current_rgba(GTK_COLOR_SELECTION(selection), &rgba);
-            return wxID_OK;
-        }
-        wxWindow* owner;
-        wxColour start, pick;
-    };
     wxTEST_DIALOG(Click(&dialog, "ID_BUTTON1"), Pick(&dialog, wxColour(90, 80, 70), wxColour(0, 128, 255)));
     EXPECT_EQ(Swatch(&dialog), wxColour(0, 128, 255));
     wxTEST_DIALOG(Click(&dialog, "ID_BUTTON1"), Pick(&dialog, wxColour(0, 128, 255), wxNullColour));

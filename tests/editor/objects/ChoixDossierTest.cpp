@@ -4,6 +4,7 @@
 #include "editor/common/FitContent.h"
 #include "model/Dossier.h"
 #include "tests/editor/common/EditorTestHelpers.h"
+#include "tests/editor/objects/TreeKit.h"
 #include "tests/editor/scene/DialogDriving.h"
 
 #include "GuiTestKit.h"
@@ -17,22 +18,8 @@ using edtest::FakeDialogs;
 
 namespace {
 
-std::vector<std::string> Tree(wxTreeCtrl* tree) {
-    std::vector<std::string> texts{tree->GetItemText(tree->GetRootItem()).utf8_string()};
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId item = tree->GetFirstChild(tree->GetRootItem(), cookie); item.IsOk();
-         item = tree->GetNextChild(tree->GetRootItem(), cookie))
-        texts.push_back(tree->GetItemText(item).utf8_string());
-    return texts;
-}
-
-wxTreeItemId Child(wxTreeCtrl* tree, size_t n) {
-    wxTreeItemIdValue cookie;
-    wxTreeItemId item = tree->GetFirstChild(tree->GetRootItem(), cookie);
-    while (item.IsOk() && n--)
-        item = tree->GetNextChild(tree->GetRootItem(), cookie);
-    return item;
-}
+using treekit::Tree;
+using treekit::Child;
 
 std::vector<Dossier> Folders(std::initializer_list<const char*> names) {
     std::vector<Dossier> folders;

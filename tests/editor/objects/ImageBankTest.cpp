@@ -10,6 +10,7 @@
 #include "selftest/TestResult.h"
 #include "selftest/TestText.h"
 #include "tests/editor/common/EditorTestHelpers.h"
+#include "tests/editor/objects/TreeKit.h"
 #include "tests/editor/scene/DialogDriving.h"
 
 #include "GuiTestKit.h"
@@ -31,6 +32,10 @@ using edtest::FakeDialogs;
 
 namespace {
 
+using treekit::Tree;
+using treekit::Child;
+using treekit::LoggedAt;
+
 // The file seam answering each request with a whole list of files at once.
 class MultiFileDialogs : public FakeDialogs {
 public:
@@ -46,30 +51,6 @@ public:
     }
     std::deque<std::vector<wxString>> choices;
 };
-
-std::vector<std::string> Tree(wxTreeCtrl* tree) {
-    std::vector<std::string> texts{tree->GetItemText(tree->GetRootItem()).utf8_string()};
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId item = tree->GetFirstChild(tree->GetRootItem(), cookie); item.IsOk();
-         item = tree->GetNextChild(tree->GetRootItem(), cookie))
-        texts.push_back(tree->GetItemText(item).utf8_string());
-    return texts;
-}
-
-wxTreeItemId Child(wxTreeCtrl* tree, size_t n) {
-    wxTreeItemIdValue cookie;
-    wxTreeItemId item = tree->GetFirstChild(tree->GetRootItem(), cookie);
-    while (item.IsOk() && n--)
-        item = tree->GetNextChild(tree->GetRootItem(), cookie);
-    return item;
-}
-
-bool LoggedAt(wxLogLevel level, const std::string& text) {
-    for (const guikit::LogRecord& record : guikit::Logged())
-        if (record.level == level && record.text == text)
-            return true;
-    return false;
-}
 
 struct ImageBank : ::testing::Test {
     void SetUp() override {

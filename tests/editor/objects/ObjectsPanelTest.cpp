@@ -2,6 +2,7 @@
 #include "model/Game.h"
 #include "model/NeedReload.h"
 #include "tests/editor/common/EditorTestHelpers.h"
+#include "tests/editor/objects/TreeKit.h"
 
 #include "GuiTestKit.h"
 #include "ModalHook.h"
@@ -22,31 +23,18 @@ using edtest::Find;
 
 namespace {
 
+using treekit::Children;
+using treekit::LoggedAt;
+
 const char kRoot[] = "Tous les objets de la scène";
 const char kNoScene[] = "Le jeu ne contient aucune scène.\nAjoutez des scènes avant de pouvoir les éditer";
 const char kBadScene[] = "La scène à modifier n'existe pas !";
-
-std::vector<std::string> Children(wxTreeCtrl* tree) {
-    std::vector<std::string> texts;
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId item = tree->GetFirstChild(tree->GetRootItem(), cookie); item.IsOk();
-         item = tree->GetNextChild(tree->GetRootItem(), cookie))
-        texts.push_back(tree->GetItemText(item).utf8_string());
-    return texts;
-}
 
 std::vector<std::string> Names(const Scene& scene) {
     std::vector<std::string> names;
     for (const Object& object : scene.objects)
         names.push_back(object.name);
     return names;
-}
-
-bool LoggedAt(wxLogLevel level, const std::string& text) {
-    for (const guikit::LogRecord& r : guikit::Logged())
-        if (r.level == level && r.text == text)
-            return true;
-    return false;
 }
 
 Scene SceneWith(const std::vector<std::string>& names) {

@@ -3,6 +3,7 @@
 #include "model/Game.h"
 #include "model/NeedReload.h"
 #include "tests/editor/common/EditorTestHelpers.h"
+#include "tests/editor/objects/TreeKit.h"
 
 #include "GuiTestKit.h"
 
@@ -14,14 +15,7 @@ using edtest::Registered;
 
 namespace {
 
-std::vector<std::string> Tree(wxTreeCtrl* tree) {
-    std::vector<std::string> texts{tree->GetItemText(tree->GetRootItem()).utf8_string()};
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId item = tree->GetFirstChild(tree->GetRootItem(), cookie); item.IsOk();
-         item = tree->GetNextChild(tree->GetRootItem(), cookie))
-        texts.push_back(tree->GetItemText(item).utf8_string());
-    return texts;
-}
+using treekit::Tree;
 
 struct Panels : ::testing::Test {
     void SetUp() override {
