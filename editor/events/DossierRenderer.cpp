@@ -10,13 +10,6 @@ namespace {
 
 const wxColour kSelected(50, 70, 255);
 
-// A hand-edited file may hold channels outside 0..255: clamped, as the folder and comment dialogs
-// show them.
-wxColour RowColour(const Event& e) {
-    return wxColour(EditCommentaire::Channel(e.red), EditCommentaire::Channel(e.green),
-                    EditCommentaire::Channel(e.blue));
-}
-
 wxFont RowFont(int points) {
     return wxFont(points, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false);
 }
@@ -31,7 +24,7 @@ DossierRenderer::~DossierRenderer() = default;
 
 void DossierRenderer::Draw(wxGrid&, wxGridCellAttr&, wxDC& dc, const wxRect& rect, int, int, bool isSelected) {
     wxDCClipper clip(dc, rect);
-    const wxColour colour = RowColour(event);
+    const wxColour colour = EditCommentaire::StoredColour(event);
     dc.SetBackgroundMode(wxBRUSHSTYLE_SOLID);
     if (isSelected) {
         dc.SetBrush(wxBrush(kSelected, wxBRUSHSTYLE_SOLID));

@@ -37,7 +37,7 @@ EditActions::EditActions(wxWindow* parent, Event event_, Scene* scene_)
     : EventListDialog(parent, TR("Modifier les actions de l'évènement"), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER,
                       std::move(event_), scene_) {
     memTrace.AddObj("Fenetre d'édition d'actions", this);
-    SetIconFrom("res/actionicon.png");
+    SetResIcon("res/actionicon.png");
 
     auto* column = new wxFlexGridSizer(0, 1, 0, 0);
     column->AddGrowableCol(0);

@@ -65,7 +65,7 @@ void EditCommentaire::ShowColour(wxButton* button, const wxColour& colour) {
 }
 
 void EditCommentaire::ShowStoredColour(wxButton* button, const Event& event) {
-    ShowColour(button, wxColour(Channel(event.red), Channel(event.green), Channel(event.blue), wxALPHA_OPAQUE));
+    ShowColour(button, StoredColour(event));
 }
 
 void EditCommentaire::ChooseColour(wxWindow* owner, wxButton* button) {

@@ -3,10 +3,12 @@
 // Comment row dialog: the row's colour and its two texts, written into the event on "Ok".
 
 #include "editor/common/DialogBase.h"
+#include "model/Event.h"
+
+#include <wx/colour.h>
 
 #include <algorithm>
 
-class Event;
 class wxButton;
 class wxColour;
 class wxTextCtrl;
@@ -21,6 +23,10 @@ public:
     // shows as 255 and a negative one as 0, so an unchanged "Ok" writes back the nearest colour
     // rather than the low eight bits (300 would turn into a dark 44).
     static unsigned char Channel(int stored) { return static_cast<unsigned char>(std::clamp(stored, 0, 255)); }
+    // The colour of a comment or folder row, each channel as Channel shows it.
+    static wxColour StoredColour(const Event& event) {
+        return wxColour(Channel(event.red), Channel(event.green), Channel(event.blue), wxALPHA_OPAQUE);
+    }
 
     // The colour button, shared with the folder dialog: its background is the colour being edited
     // until "Ok" writes it into the event.

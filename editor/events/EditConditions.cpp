@@ -45,7 +45,7 @@ EditConditions::EditConditions(wxWindow* parent, Event event_, Scene* scene_)
                       scene_) {
     memTrace.AddObj("Fenetre d'edition des conditions", this);
     SetClientSize(FromDIP(wxSize(428, 327)));
-    SetIconFrom("res/conditionicon.png");
+    SetResIcon("res/conditionicon.png");
 
     auto* column = new wxFlexGridSizer(0, 1, 0, 0);
     column->AddGrowableCol(0);

@@ -221,8 +221,7 @@ void EditorEvents::RefreshEventsGrid() {
         if (event.type == "Commentaire") {
             row.kind = EventsGridTable::Kind::Comment;
             // Channels outside 0..255 (a hand-edited file) are clamped, as the comment dialog shows them.
-            row.background = wxColour(EditCommentaire::Channel(event.red), EditCommentaire::Channel(event.green),
-                                      EditCommentaire::Channel(event.blue));
+            row.background = EditCommentaire::StoredColour(event);
             row.left = ToWx(event.text1);
             row.right = ToWx(event.text2);
             // Plain text is one font line per line of text, empty lines included.

@@ -5,7 +5,6 @@
 #include "editor/events/EventListView.h"
 
 #include <wx/button.h>
-#include <wx/icon.h>
 #include <wx/listctrl.h>
 #include <wx/log.h>
 #include <wx/sizer.h>
@@ -35,14 +34,6 @@ wxMenuItem* MenuItem(wxMenu& menu, wxWindowID id, const char* label, const char*
 
 EventListDialog::EventListDialog(wxWindow* parent, const wxString& title, long style, Event event_, Scene* scene_)
     : DialogBase(parent, title, style), event(std::move(event_)), scene(scene_) {}
-
-void EventListDialog::SetIconFrom(const char* picture) {
-    if (!ResBitmapExists(picture))
-        return;
-    wxIcon icon;
-    icon.CopyFromBitmap(LoadResBitmap(picture));
-    SetIcon(icon);
-}
 
 void EventListDialog::AddHelpText(wxFlexGridSizer* column, const wxString& text) {
     helpText = new wxStaticText(this, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE,

@@ -45,8 +45,6 @@ protected:
     // `scene` is not owned; the dialog only hands it to the chooser.
     EventListDialog(wxWindow* parent, const wxString& title, long style, Event event, Scene* scene);
 
-    // The dialog's icon, when the picture is there.
-    void SetIconFrom(const char* picture);
     // The centred help text, as the column's next row.
     void AddHelpText(wxFlexGridSizer* column, const wxString& text);
     // The framed list, as the column's next row.
