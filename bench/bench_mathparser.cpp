@@ -1,6 +1,9 @@
 // Our expression library against muParser 2.3 and fparser 4.5 on the same twenty formulas, each
 // written in the library's own syntax:
 //   eval/<library>/<n>   a compiled expression with two variables, evaluated (muParser is the goal)
+//   eval/pair/<n>        ours and muParser in alternating batches of the same run, so that a change
+//                        of the machine's speed falls on both; the table's eval ratio is the median
+//                        of the batches' ratios
 //   parse/<library>/<n>  what the runtime does for every parameter: construct from a text with
 //                        numbers only, evaluate once, destroy (fparser is the goal)
 // After the runs a table gives, per formula, our time divided by the other library's.
@@ -10,6 +13,7 @@
 #include <muParser.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -104,6 +108,63 @@ void EvalMuparser(benchmark::State& state, int i) {
     }
 }
 
+// Alternating batches, each library first in every other one; counters in nanoseconds.
+void EvalPair(benchmark::State& state, int i) {
+    using Clock = std::chrono::steady_clock;
+    double x = kX, y = kY;
+    MathVariable vx("x", &x), vy("y", &y);
+    MathVariable* variables[] = {&vx, &vy};
+    const std::string text = Fill(kFormulas[i].ours, "x", "y");
+    MathExpression expression(text.c_str(), 2, variables, 0, nullptr);
+    mu::Parser parser;
+    parser.DefineVar("x", &x);
+    parser.DefineVar("y", &y);
+    parser.SetExpr(Fill(kFormulas[i].muparser, "x", "y"));
+    parser.Eval();
+    constexpr int kBatch = 200;
+    auto ours = [&] {
+        const auto start = Clock::now();
+        for (int k = 0; k < kBatch; ++k) {
+            benchmark::DoNotOptimize(x);
+            benchmark::DoNotOptimize(expression.Evaluate());
+        }
+        return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+    };
+    auto theirs = [&] {
+        const auto start = Clock::now();
+        for (int k = 0; k < kBatch; ++k) {
+            benchmark::DoNotOptimize(x);
+            benchmark::DoNotOptimize(parser.Eval());
+        }
+        return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+    };
+    std::vector<double> ratios;
+    double oursTotal = 0, theirsTotal = 0;
+    bool oursFirst = true;
+    for (auto _ : state) {
+        double a, b;
+        if (oursFirst) {
+            a = ours();
+            b = theirs();
+        } else {
+            b = theirs();
+            a = ours();
+        }
+        oursFirst = !oursFirst;
+        ratios.push_back(a / b);
+        oursTotal += a;
+        theirsTotal += b;
+    }
+    if (ratios.empty()) {
+        return;
+    }
+    std::sort(ratios.begin(), ratios.end());
+    const double evaluations = static_cast<double>(ratios.size()) * kBatch;
+    state.counters["ratio"] = ratios[ratios.size() / 2];
+    state.counters["ours_ns"] = oursTotal / evaluations;
+    state.counters["muparser_ns"] = theirsTotal / evaluations;
+}
+
 void EvalFparser(benchmark::State& state, int i) {
     double values[] = {kX, kY};
     FunctionParser parser;
@@ -177,6 +238,9 @@ public:
             if ((median || single) && run.iterations > 0) {
                 m_nanoseconds[run.run_name.str()] =
                     run.GetAdjustedCPUTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+                for (const auto& [counter, value] : run.counters) {
+                    m_counters[run.run_name.str() + ":" + counter] = value.value;
+                }
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -189,16 +253,23 @@ public:
         double worstEval = 0, worstParse = 0, logEval = 0, logParse = 0;
         int rows = 0;
         for (int i = 0; i < kCount; ++i) {
-            const double eo = Get(Name("eval", "ours", i)), em = Get(Name("eval", "muparser", i));
+            double eo = Get(Name("eval", "ours", i)), em = Get(Name("eval", "muparser", i));
             const double po = Get(Name("parse", "ours", i)), pf = Get(Name("parse", "fparser", i));
-            if (eo <= 0 || em <= 0 || po <= 0 || pf <= 0) {
+            double ratio = eo > 0 && em > 0 ? eo / em : 0.0;
+            const std::string pair = Name("eval", "pair", i);
+            if (Counter(pair + ":ratio") > 0) {
+                eo = Counter(pair + ":ours_ns");
+                em = Counter(pair + ":muparser_ns");
+                ratio = Counter(pair + ":ratio");
+            }
+            if (ratio <= 0 || po <= 0 || pf <= 0) {
                 continue;
             }
             std::printf("%-3d %-16s %8.1fns %8.1fns %6.2fx   %8.1fns %8.1fns %6.2fx\n", i + 1, kFormulas[i].kind, eo, em,
-                        eo / em, po, pf, po / pf);
-            worstEval = std::max(worstEval, eo / em);
+                        ratio, po, pf, po / pf);
+            worstEval = std::max(worstEval, ratio);
             worstParse = std::max(worstParse, po / pf);
-            logEval += std::log(eo / em);
+            logEval += std::log(ratio);
             logParse += std::log(po / pf);
             ++rows;
         }
@@ -215,7 +286,12 @@ private:
         const auto it = m_nanoseconds.find(name);
         return it == m_nanoseconds.end() ? 0.0 : it->second;
     }
+    double Counter(const std::string& name) const {
+        const auto it = m_counters.find(name);
+        return it == m_counters.end() ? 0.0 : it->second;
+    }
     std::map<std::string, double> m_nanoseconds;
+    std::map<std::string, double> m_counters;
 };
 
 }  // namespace
@@ -228,6 +304,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(Name("eval", "ours", i).c_str(), EvalOurs, i);
         benchmark::RegisterBenchmark(Name("eval", "muparser", i).c_str(), EvalMuparser, i);
         benchmark::RegisterBenchmark(Name("eval", "fparser", i).c_str(), EvalFparser, i);
+        benchmark::RegisterBenchmark(Name("eval", "pair", i).c_str(), EvalPair, i);
     }
     for (int i = 0; i < kCount; ++i) {
         benchmark::RegisterBenchmark(Name("parse", "ours", i).c_str(), ParseOurs, i);

@@ -170,108 +170,139 @@ double (*MathEvaluator::RunnerFor(const MathExpression& node))(MathExpression&) 
     return RunFused;
 }
 
+// The operations in the order of their MathStep index: X(leading arguments, index, operation).
+#define MATH_EACH_BINARY(X, ...)                      \
+    X(__VA_ARGS__ __VA_OPT__(, ) 0, Add)              \
+    X(__VA_ARGS__ __VA_OPT__(, ) 1, Subtract)         \
+    X(__VA_ARGS__ __VA_OPT__(, ) 2, Multiply)         \
+    X(__VA_ARGS__ __VA_OPT__(, ) 3, Divide)           \
+    X(__VA_ARGS__ __VA_OPT__(, ) 4, Outlined<Power>)  \
+    X(__VA_ARGS__ __VA_OPT__(, ) 5, Outlined<Root>)   \
+    X(__VA_ARGS__ __VA_OPT__(, ) 6, Outlined<PowerOfTen>) \
+    X(__VA_ARGS__ __VA_OPT__(, ) 7, Outlined<Atan2>)
+#define MATH_EACH_UNARY(X, ...)                       \
+    X(__VA_ARGS__ __VA_OPT__(, ) 0, Abs)              \
+    X(__VA_ARGS__ __VA_OPT__(, ) 1, Negate)           \
+    X(__VA_ARGS__ __VA_OPT__(, ) 2, Outlined<Asin>)   \
+    X(__VA_ARGS__ __VA_OPT__(, ) 3, Outlined<Acos>)   \
+    X(__VA_ARGS__ __VA_OPT__(, ) 4, Outlined<Atan>)   \
+    X(__VA_ARGS__ __VA_OPT__(, ) 5, Outlined<Ln>)     \
+    X(__VA_ARGS__ __VA_OPT__(, ) 6, Outlined<Exp>)    \
+    X(__VA_ARGS__ __VA_OPT__(, ) 7, Outlined<Sin>)    \
+    X(__VA_ARGS__ __VA_OPT__(, ) 8, Outlined<Tan>)    \
+    X(__VA_ARGS__ __VA_OPT__(, ) 9, Outlined<Cos>)    \
+    X(__VA_ARGS__ __VA_OPT__(, ) 10, Outlined<Sqrt>)  \
+    X(__VA_ARGS__ __VA_OPT__(, ) 11, Square)
+
 // The top value stays in `top` (a register); `below` points at the slot under it. The values
 // reach the stack slots as the instruction list would leave them only at the end.
-// Inlined into its two callers, so that a fused program's run is one call.
-[[gnu::always_inline]] inline double MathEvaluator::RunSteps(const MathStep* step, double* base,
-                                                             MathFunction** function, const std::int32_t* count) {
+// Each step ends with a jump of its own to the next one (labels as values, which GCC and Clang
+// both have): no bounds test, and every jump is predicted from the step it leaves.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpedantic"
+double MathEvaluator::RunSteps(const MathStep* step, double* base, MathFunction** function, const std::int32_t* count) {
     using namespace MathArithmetic;
+    // In the order of MathStep's codes.
+#define MATH_LABEL(kind, index, operation) &&kind##_##index,
+#define MATH_LABEL_ROW(kind, i, f) MATH_EACH_BINARY(MATH_PAIR_LABEL, kind, i)
+#define MATH_PAIR_LABEL(kind, i, j, g) &&kind##_##i##_##j,
+    static const void* const kJump[] = {
+        &&End, &&Push, &&Call, &&Error,
+        MATH_EACH_BINARY(MATH_LABEL, Binary)
+        MATH_EACH_BINARY(MATH_LABEL, BinaryWith)
+        MATH_EACH_UNARY(MATH_LABEL, Unary)
+        MATH_EACH_UNARY(MATH_LABEL, UnaryOf)
+        MATH_EACH_BINARY(MATH_LABEL, BinaryOf)
+        MATH_LABEL_ROW(BinaryOfWith, 0, Add) MATH_LABEL_ROW(BinaryOfWith, 1, Subtract)
+        MATH_LABEL_ROW(BinaryOfWith, 2, Multiply) MATH_LABEL_ROW(BinaryOfWith, 3, Divide)
+        MATH_LABEL_ROW(BinaryOfWith, 4, Power) MATH_LABEL_ROW(BinaryOfWith, 5, Root)
+        MATH_LABEL_ROW(BinaryOfWith, 6, PowerOfTen) MATH_LABEL_ROW(BinaryOfWith, 7, Atan2)
+        MATH_LABEL_ROW(BinaryWithOf, 0, Add) MATH_LABEL_ROW(BinaryWithOf, 1, Subtract)
+        MATH_LABEL_ROW(BinaryWithOf, 2, Multiply) MATH_LABEL_ROW(BinaryWithOf, 3, Divide)
+        MATH_LABEL_ROW(BinaryWithOf, 4, Power) MATH_LABEL_ROW(BinaryWithOf, 5, Root)
+        MATH_LABEL_ROW(BinaryWithOf, 6, PowerOfTen) MATH_LABEL_ROW(BinaryWithOf, 7, Atan2)
+        MATH_EACH_UNARY(MATH_LABEL_ROW, BinaryWithUnaryOf)
+    };
+#undef MATH_PAIR_LABEL
+#undef MATH_LABEL_ROW
+#undef MATH_LABEL
+    static_assert(sizeof kJump / sizeof kJump[0] == MathStep::BinaryWithUnaryOf + 8 * MathStep::kUnaryCount);
+
+#define MATH_NEXT() goto* kJump[(++step)->code]
     double* below = base - 2;  // never read there: the first push stores into base - 1
     double top = 0.0;
-    for (;; ++step) {
-        switch (step->code) {
-            case MathStep::End:
-                *++below = top;
-                return std::isfinite(top) ? top : E;
-            case MathStep::Push:
-                *++below = top;
-                top = *step->operand;
-                break;
-            case MathStep::Call: {
-                double* stackTop = below + 1;
-                *stackTop = top;
-                if (!CallFunction(*function++, *count++, stackTop, base)) {
-                    return E;
-                }
-                top = *stackTop;
-                below = stackTop - 1;
-                break;
-            }
-// The two-operand operations in the order of their MathStep index: X(leading arguments, index, operation).
-#define MATH_EACH_BINARY(X, ...)                                  \
-    X(__VA_ARGS__ __VA_OPT__(, ) 0, Add)                          \
-    X(__VA_ARGS__ __VA_OPT__(, ) 1, Subtract)                     \
-    X(__VA_ARGS__ __VA_OPT__(, ) 2, Multiply)                     \
-    X(__VA_ARGS__ __VA_OPT__(, ) 3, Divide)                       \
-    X(__VA_ARGS__ __VA_OPT__(, ) 4, Outlined<Power>)              \
-    X(__VA_ARGS__ __VA_OPT__(, ) 5, Outlined<Root>)               \
-    X(__VA_ARGS__ __VA_OPT__(, ) 6, Outlined<PowerOfTen>)         \
-    X(__VA_ARGS__ __VA_OPT__(, ) 7, Outlined<Atan2>)
-#define MATH_BINARY_STEP(index, operation)                        \
-    case MathStep::Binary + index:                                \
-        top = operation(*below--, top);                           \
-        break;                                                    \
-    case MathStep::BinaryWith + index:                            \
-        top = operation(top, *step->operand);                     \
-        break;                                                    \
-    case MathStep::BinaryOf + index:                              \
-        *++below = top;                                           \
-        top = operation(*step->operand, *step->second);           \
-        break;
-                MATH_EACH_BINARY(MATH_BINARY_STEP)
+    goto* kJump[step->code];
+End:
+    *++below = top;
+    return std::isfinite(top) ? top : E;
+Push:
+    *++below = top;
+    top = *step->operand;
+    MATH_NEXT();
+Call: {
+    double* stackTop = below + 1;
+    *stackTop = top;
+    if (!CallFunction(*function++, *count++, stackTop, base)) {
+        return E;
+    }
+    top = *stackTop;
+    below = stackTop - 1;
+    MATH_NEXT();
+}
+Error:
+    top = E;
+    MATH_NEXT();
+#define MATH_BINARY_STEP(index, operation)                   \
+    Binary_##index:                                          \
+    top = operation(*below--, top);                          \
+    MATH_NEXT();                                             \
+    BinaryWith_##index:                                      \
+    top = operation(top, *step->operand);                    \
+    MATH_NEXT();                                             \
+    BinaryOf_##index:                                        \
+    *++below = top;                                          \
+    top = operation(*step->operand, *step->second);          \
+    MATH_NEXT();
+    MATH_EACH_BINARY(MATH_BINARY_STEP)
 #undef MATH_BINARY_STEP
-#define MATH_PAIR_STEP(i, f, j, g)                                \
-    case MathStep::BinaryOfWith + 8 * i + j:                      \
-        *++below = top;                                           \
-        top = g(f(*step->operand, *step->second), *step->third);  \
-        break;                                                    \
-    case MathStep::BinaryWithOf + 8 * i + j:                      \
-        top = g(top, f(*step->operand, *step->second));           \
-        break;
+#define MATH_PAIR_STEP(i, f, j, g)                           \
+    BinaryOfWith_##i##_##j:                                  \
+    *++below = top;                                          \
+    top = g(f(*step->operand, *step->second), *step->third); \
+    MATH_NEXT();                                             \
+    BinaryWithOf_##i##_##j:                                  \
+    top = g(top, f(*step->operand, *step->second));          \
+    MATH_NEXT();
 #define MATH_PAIR_ROW(i, f) MATH_EACH_BINARY(MATH_PAIR_STEP, i, f)
-                // Spelled out: a macro cannot expand inside its own expansion.
-                MATH_PAIR_ROW(0, Add)
-                MATH_PAIR_ROW(1, Subtract)
-                MATH_PAIR_ROW(2, Multiply)
-                MATH_PAIR_ROW(3, Divide)
-                MATH_PAIR_ROW(4, Outlined<Power>)
-                MATH_PAIR_ROW(5, Outlined<Root>)
-                MATH_PAIR_ROW(6, Outlined<PowerOfTen>)
-                MATH_PAIR_ROW(7, Outlined<Atan2>)
+    // Spelled out: a macro cannot expand inside its own expansion.
+    MATH_PAIR_ROW(0, Add)
+    MATH_PAIR_ROW(1, Subtract)
+    MATH_PAIR_ROW(2, Multiply)
+    MATH_PAIR_ROW(3, Divide)
+    MATH_PAIR_ROW(4, Outlined<Power>)
+    MATH_PAIR_ROW(5, Outlined<Root>)
+    MATH_PAIR_ROW(6, Outlined<PowerOfTen>)
+    MATH_PAIR_ROW(7, Outlined<Atan2>)
 #undef MATH_PAIR_ROW
 #undef MATH_PAIR_STEP
-#define MATH_UNARY_THEN(i, f, j, g)                               \
-    case MathStep::BinaryWithUnaryOf + 8 * i + j:                 \
-        top = g(top, f(*step->operand));                          \
-        break;
-#define MATH_UNARY_STEP(index, operation)                         \
-    case MathStep::Unary + index:                                 \
-        top = operation(top);                                     \
-        break;                                                    \
-    case MathStep::UnaryOf + index:                               \
-        *++below = top;                                           \
-        top = operation(*step->operand);                          \
-        break;                                                    \
+#define MATH_UNARY_THEN(i, f, j, g)                          \
+    BinaryWithUnaryOf_##i##_##j:                             \
+    top = g(top, f(*step->operand));                         \
+    MATH_NEXT();
+#define MATH_UNARY_STEP(index, operation)                    \
+    Unary_##index:                                           \
+    top = operation(top);                                    \
+    MATH_NEXT();                                             \
+    UnaryOf_##index:                                         \
+    *++below = top;                                          \
+    top = operation(*step->operand);                         \
+    MATH_NEXT();                                             \
     MATH_EACH_BINARY(MATH_UNARY_THEN, index, operation)
-                MATH_UNARY_STEP(0, Abs)
-                MATH_UNARY_STEP(1, Negate)
-                MATH_UNARY_STEP(2, Outlined<Asin>)
-                MATH_UNARY_STEP(3, Outlined<Acos>)
-                MATH_UNARY_STEP(4, Outlined<Atan>)
-                MATH_UNARY_STEP(5, Outlined<Ln>)
-                MATH_UNARY_STEP(6, Outlined<Exp>)
-                MATH_UNARY_STEP(7, Outlined<Sin>)
-                MATH_UNARY_STEP(8, Outlined<Tan>)
-                MATH_UNARY_STEP(9, Outlined<Cos>)
-                MATH_UNARY_STEP(10, Outlined<Sqrt>)
-                MATH_UNARY_STEP(11, Square)
+    MATH_EACH_UNARY(MATH_UNARY_STEP)
 #undef MATH_UNARY_STEP
 #undef MATH_UNARY_THEN
-#undef MATH_EACH_BINARY
-            default:
-                top = E;
-                break;
-        }
-    }
+#undef MATH_NEXT
 }
-
+#pragma GCC diagnostic pop
+#undef MATH_EACH_UNARY
+#undef MATH_EACH_BINARY

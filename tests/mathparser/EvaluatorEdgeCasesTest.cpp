@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,79 @@ TEST(EvaluatorEdgeCases, SquaresAreTheBaseTimesItselfEverywhere) {
         }
         MathExpression cube("x^3", 1, variables, 0, nullptr);
         EXPECT_TRUE(SameBits(cube.Evaluate(), std::pow(base, 3.0)));
+    }
+}
+
+// base^exponent in every way a power is read and run: a variable base under the fused program and
+// the plain instruction list, and numbers folded by the one-pass reader and by the steps (when the
+// base is written without a power of ten, which the texts read as an operation).
+std::vector<double> PowerEverywhere(double base, double exponent) {
+    char b[64], e[64];
+    std::snprintf(b, sizeof b, "(%.17g)", base);
+    std::snprintf(e, sizeof e, "(%.17g)", exponent);
+    double x = base;
+    MathVariable vx("x", &x);
+    MathVariable* variables[] = {&vx};
+    const std::string power = std::string("x^") + e;
+    MathExpression fused(power.c_str(), 1, variables, 0, nullptr);
+    MathExpression plain(power.c_str(), 1, variables, 0, nullptr, MathExpression::Parsing::Stepwise);
+    std::vector<double> values = {fused.Evaluate(), plain.Evaluate()};
+    if (std::strchr(b, 'e') == nullptr) {
+        const std::string text = std::string(b) + "^" + e;
+        values.push_back(Eval(text));
+        values.push_back(Eval(text, MathExpression::Parsing::Stepwise));
+    }
+    return values;
+}
+
+// The library's routine at run time: a constant argument could be folded by the compiler, which
+// rounds otherwise.
+double RunTime(double (*routine)(double, double), double a, double b) {
+    volatile double va = a, vb = b;
+    return routine(va, vb);
+}
+
+// Whole powers of bases with few significant digits are products, exact, so they are the general
+// routine's values; other bases, and larger exponents, still take the general routine.
+TEST(EvaluatorEdgeCases, WholePowersAreTheGeneralRoutinesValues) {
+    const double bases[] = {2.5,  -2.5, 1.5, 3.0, -7.0, 0.375, 1.25, 1023.0, 0x1p60, -0x1p-60, 0x1.fffp10, 0.1,
+                            1.1, -65.66623196189289, 725.33004384508513, 0x1p64, 0x1p-64, 3.0e-3,
+                            // 20 or 27 significant bits: their products round otherwise than the routine
+                            1.7489395141601562, 1.6557540893554688, 1.4718799591064453, 1.8005219846963882};
+    for (double base : bases) {
+        for (int n = 3; n <= 16; ++n) {
+            SCOPED_TRACE(testing::Message() << base << "^" << n);
+            const double general = RunTime([](double a, double b) { return std::pow(a, b); }, base, n);
+            const double expected = std::isfinite(general) ? general : kError;
+            for (double value : PowerEverywhere(base, n)) {
+                EXPECT_TRUE(SameBits(value, expected)) << value << " instead of " << expected;
+            }
+        }
+    }
+    // 2^64 to the 16th overflows: the error value, not an infinity.
+    EXPECT_EQ(Eval("(2^64)^16"), kError);
+    EXPECT_EQ(Eval("(2^-64)^(-16)"), kError);
+}
+
+// Powers of 2 are the base-2 exponential in every path, also where the general routine would give
+// another last bit (-1.5485468435225036 is such an exponent), and keep the range guards.
+TEST(EvaluatorEdgeCases, PowersOfTwoAreTheBaseTwoExponential) {
+    const double exponents[] = {0.375, -1.5485468435225036, 1.9341349806957502, 16.0, -16.5, 100.25, -1000.5, 1023.5};
+    for (double exponent : exponents) {
+        SCOPED_TRACE(testing::Message() << "2^" << exponent);
+        const double expected = RunTime([](double, double b) { return std::exp2(b); }, 2.0, exponent);
+        for (double value : PowerEverywhere(2.0, exponent)) {
+            EXPECT_TRUE(SameBits(value, expected)) << value;
+        }
+    }
+    // The case above is a real one.
+    EXPECT_NE(RunTime([](double a, double b) { return std::pow(a, b); }, 2.0, -1.5485468435225036),
+              RunTime([](double, double b) { return std::exp2(b); }, 2.0, -1.5485468435225036));
+    for (double value : PowerEverywhere(2.0, 1024.0)) {
+        EXPECT_EQ(value, kError);
+    }
+    for (double value : PowerEverywhere(2.0, -1080.0)) {
+        EXPECT_EQ(value, 0.0);
     }
 }
 
