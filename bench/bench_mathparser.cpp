@@ -122,22 +122,16 @@ void EvalPair(benchmark::State& state, int i) {
     parser.SetExpr(Fill(kFormulas[i].muparser, "x", "y"));
     parser.Eval();
     constexpr int kBatch = 200;
-    auto ours = [&] {
+    auto timed = [&](auto evaluate) {
         const auto start = Clock::now();
         for (int k = 0; k < kBatch; ++k) {
             benchmark::DoNotOptimize(x);
-            benchmark::DoNotOptimize(expression.Evaluate());
+            benchmark::DoNotOptimize(evaluate());
         }
         return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
     };
-    auto theirs = [&] {
-        const auto start = Clock::now();
-        for (int k = 0; k < kBatch; ++k) {
-            benchmark::DoNotOptimize(x);
-            benchmark::DoNotOptimize(parser.Eval());
-        }
-        return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
-    };
+    auto ours = [&] { return timed([&] { return expression.Evaluate(); }); };
+    auto theirs = [&] { return timed([&] { return parser.Eval(); }); };
     std::vector<double> ratios;
     double oursTotal = 0, theirsTotal = 0;
     bool oursFirst = true;
