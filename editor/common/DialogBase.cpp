@@ -4,11 +4,23 @@
 #include "editor/common/TextConvert.h"
 
 #include <wx/button.h>
+#include <wx/event.h>
 #include <wx/icon.h>
 #include <wx/sizer.h>
 
 DialogBase::DialogBase(wxWindow* parent, const wxString& title, long style)
-    : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, style, wxS("wxID_ANY")) {}
+    : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, style, wxS("wxID_ANY")) {
+    Bind(wxEVT_CHAR_HOOK, &DialogBase::OnCharHook, this);
+}
+
+// The toolkit only maps Escape onto a wxID_CANCEL or wxID_OK button, which these dialogs do not
+// have: without this, Escape would do nothing.
+void DialogBase::OnCharHook(wxKeyEvent& event) {
+    if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE)
+        Finish(wxID_CANCEL);
+    else
+        event.Skip();
+}
 
 wxBoxSizer* DialogBase::Content() {
     if (!m_content) {

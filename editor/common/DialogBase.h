@@ -1,13 +1,14 @@
 #pragma once
 
 // Base of the editor's dialogs: a padded vertical content sizer, buttons with plain ids (so the
-// close box ends with wxID_CANCEL and Escape never accepts) and one way to end the dialog that
-// also works on dialogs tests never showed.
+// close box ends with wxID_CANCEL and Escape never accepts), Escape doing what the close box does,
+// and one way to end the dialog that also works on dialogs tests never showed.
 
 #include <wx/dialog.h>
 
 class wxBoxSizer;
 class wxButton;
+class wxKeyEvent;
 
 class DialogBase : public wxDialog {
 public:
@@ -27,6 +28,8 @@ protected:
     void Finish(int code);
 
 private:
+    void OnCharHook(wxKeyEvent& event);
+
     wxBoxSizer* m_outer = nullptr;
     wxBoxSizer* m_content = nullptr;
     wxBoxSizer* m_buttons = nullptr;

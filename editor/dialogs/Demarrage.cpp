@@ -78,15 +78,6 @@ Demarrage::Demarrage(wxWindow* parent) : DialogBase(parent, TR("Bienvenue à Orv
     examples->Bind(wxEVT_BUTTON, &Demarrage::OnExamplesClick, this);
     forum->Bind(wxEVT_BUTTON, &Demarrage::OnForumClick, this);
     close->Bind(wxEVT_BUTTON, &Demarrage::OnCloseClick, this);
-    Bind(wxEVT_CHAR_HOOK, &Demarrage::OnCharHook, this);
-}
-
-// Escape leaves as the close box does: neither "Fermer" (0) nor "Exemples" (1).
-void Demarrage::OnCharHook(wxKeyEvent& event) {
-    if (event.GetKeyCode() == WXK_ESCAPE)
-        Finish(wxID_CANCEL);
-    else
-        event.Skip();
 }
 
 // The help window outlives the dialog: the application owns the help controller.

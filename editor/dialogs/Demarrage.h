@@ -17,5 +17,4 @@ private:
     void OnExamplesClick(wxCommandEvent& event);
     void OnForumClick(wxCommandEvent& event);
     void OnCloseClick(wxCommandEvent& event);
-    void OnCharHook(wxKeyEvent& event);
 };

@@ -248,6 +248,41 @@ TEST(Demarrage, ButtonsAndTheirResults) {
     EXPECT_EQ(dialog.GetReturnCode(), kStillOpen);
 }
 
+// Escape does what the close box does (the toolkit alone ignores it in dialogs without a cancel
+// button), from wherever the focus is; another key, or Escape with a modifier, does nothing.
+TEST(DialogKeys, EscapeEndsAsTheCloseBoxDoes) {
+    GUIKIT_REQUIRE_DISPLAY();
+    Game game;
+    game.name = "Jeu";
+    Demarrage welcome(nullptr);
+    Credits credits(nullptr);
+    MessagePlus box(nullptr, wxS("?"), 0);
+    EditPropJeu properties(nullptr, &game);
+    Type(&properties, "ID_TEXTCTRL1", "Autre nom");
+    const std::pair<wxDialog*, const char*> cases[] = {
+        {&welcome, "ID_BUTTON4"}, {&credits, "ID_BUTTON1"}, {&box, "ID_BUTTON1"}, {&properties, "ID_TEXTCTRL1"}};
+    for (const auto& [dialog, focused] : cases) {
+        SCOPED_TRACE(dialog->GetTitle().utf8_string());
+        wxWindow* child = wxWindow::FindWindowByName(wxString::FromUTF8(focused), dialog);
+        ASSERT_NE(child, nullptr);
+        auto press = [&](int key, int modifiers) {
+            wxKeyEvent event(wxEVT_CHAR_HOOK);
+            event.m_keyCode = key;
+            event.SetControlDown(modifiers & wxMOD_CONTROL);
+            event.SetShiftDown(modifiers & wxMOD_SHIFT);
+            event.SetEventObject(child);
+            child->ProcessWindowEvent(event);
+        };
+        dialog->SetReturnCode(kStillOpen);
+        press('A', wxMOD_NONE);
+        press(WXK_ESCAPE, wxMOD_SHIFT);
+        EXPECT_EQ(dialog->GetReturnCode(), kStillOpen);
+        press(WXK_ESCAPE, wxMOD_NONE);
+        EXPECT_EQ(dialog->GetReturnCode(), wxID_CANCEL);
+    }
+    EXPECT_EQ(game.name, "Jeu");   // the name typed was not written
+}
+
 // The sizes these dialogs were designed at cut numbers and sentences short with this toolkit's
 // controls, and the maker's link once landed on the logo.
 TEST(DialogLayout, NumbersSentencesAndLinksShowWholeAndInPlace) {
