@@ -185,6 +185,9 @@ int EditorEvents::ColumnWidth(int panelWidth) { return static_cast<int>(panelWid
 
 void EditorEvents::RefreshEventsGrid() {
     wxGridUpdateLocker lock(eventsGrid);
+    // The sentences shown by the pointer belong to the old rows.
+    m_tipCell = wxGridNoCellCoords;
+    eventsGrid->GetGridWindow()->SetToolTip(wxString());
     Scene* scene = CurrentScene();
     if (!scene) {
         m_table->Replace({});

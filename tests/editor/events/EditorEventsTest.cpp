@@ -716,6 +716,13 @@ TEST_F(Sheet, PointerOverACellShowsItsSentencesWhole) {
     EXPECT_FALSE(hover(0, 1).empty());
     EXPECT_NE(hover(0, 1), hover(0, 0));
     EXPECT_EQ(hover(1, 0), "");   // a comment shows its text in full already
+
+    // The sheet changed under a pointer that has not moved: no sentence of the old rows is left.
+    EXPECT_FALSE(hover(0, 0).empty());
+    Use({"Cnote", "Ea"});
+    EXPECT_EQ(cells->GetToolTipText().utf8_string(), "");
+    EXPECT_EQ(hover(0, 0), "");
+    EXPECT_EQ(hover(1, 0), TranslateCondition("KeyPressed", {"a"}, true, false, false).Translate());
 }
 
 TEST_F(Sheet, BuiltInDialoguesTestIsRegistered) {
