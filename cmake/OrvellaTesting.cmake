@@ -16,10 +16,6 @@ function(orvella_add_test name)
   endif()
   target_compile_definitions(${name} PRIVATE ORVELLA_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
                                              ORVELLA_STAGE_DIR="${ORVELLA_STAGE}")
-  set(serial FALSE)
-  if(T_SERIAL)
-    set(serial TRUE)
-  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30 WORKING_DIRECTORY ${ORVELLA_STAGE}
-                       PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT} RUN_SERIAL ${serial})
+                       PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT} RUN_SERIAL ${T_SERIAL})
 endfunction()

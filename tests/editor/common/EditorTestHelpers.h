@@ -10,11 +10,14 @@
 #include "model/MemTrace.h"
 
 #include <gtest/gtest.h>
+#include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/colour.h>
+#include <wx/image.h>
 #include <wx/textctrl.h>
 #include <wx/window.h>
 
+#include <algorithm>
 #include <deque>
 #include <ostream>
 #include <string>
@@ -26,6 +29,14 @@ inline void PrintTo(const wxColour& colour, std::ostream* out) {
 }
 
 namespace edtest {
+
+// Two valid pictures of one size with the same colours, pixel by pixel.
+inline bool SamePixels(const wxBitmap& a, const wxBitmap& b) {
+    if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize())
+        return false;
+    const wxImage x = a.ConvertToImage(), y = b.ConvertToImage();
+    return std::equal(x.GetData(), x.GetData() + x.GetWidth() * x.GetHeight() * 3, y.GetData());
+}
 
 template <class T = wxWindow>
 T* Find(wxWindow* top, const char* name) {

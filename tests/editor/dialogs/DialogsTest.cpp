@@ -18,24 +18,17 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <algorithm>
 #include <string>
 
 using edtest::Click;
 using edtest::Find;
 using edtest::Label;
+using edtest::SamePixels;
 using edtest::Type;
 
 namespace {
 
 constexpr int kStillOpen = -77;   // a return code no button sets
-
-bool SamePicture(const wxBitmap& a, const wxBitmap& b) {
-    if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize())
-        return false;
-    const wxImage x = a.ConvertToImage(), y = b.ConvertToImage();
-    return std::equal(x.GetData(), x.GetData() + x.GetWidth() * x.GetHeight() * 3, y.GetData());
-}
 
 void Tick(wxWindow* top, const char* name, bool ticked) {
     auto* box = Find<wxCheckBox>(top, name);
@@ -157,7 +150,7 @@ TEST(EditPropJeu, WindowSidesOutsideOneTo16384AreRefusedWithTheErrorMark) {
     GUIKIT_REQUIRE_DISPLAY();
     const wxBitmap okMark = LoadResBitmap("res/ok.png");
     const wxBitmap errorMark = LoadResBitmap("res/error.png");
-    ASSERT_FALSE(SamePicture(okMark, errorMark));
+    ASSERT_FALSE(SamePixels(okMark, errorMark));
     struct Case {
         const char* width;
         const char* height;
@@ -179,7 +172,7 @@ TEST(EditPropJeu, WindowSidesOutsideOneTo16384AreRefusedWithTheErrorMark) {
         dialog.SetReturnCode(kStillOpen);
         Click(&dialog, "ID_BUTTON1");
         EXPECT_EQ(dialog.GetReturnCode(), c.accepted ? 0 : kStillOpen);
-        EXPECT_TRUE(SamePicture(Find<wxStaticBitmap>(&dialog, "ID_STATICBITMAP1")->GetBitmap(),
+        EXPECT_TRUE(SamePixels(Find<wxStaticBitmap>(&dialog, "ID_STATICBITMAP1")->GetBitmap(),
                                 c.accepted ? okMark : errorMark));
         EXPECT_EQ(game.windowWidth, c.widthAfter);
         EXPECT_EQ(game.windowHeight, c.heightAfter);

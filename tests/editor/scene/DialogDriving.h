@@ -44,12 +44,7 @@ inline std::vector<std::string> Rows(wxWindow* top) {
     return rows;
 }
 
-inline bool SamePixels(const wxBitmap& a, const wxBitmap& b) {
-    const wxImage x = a.ConvertToImage();
-    const wxImage y = b.ConvertToImage();
-    return x.IsOk() && y.IsOk() && x.GetSize() == y.GetSize() &&
-           std::equal(x.GetData(), x.GetData() + 3 * x.GetWidth() * x.GetHeight(), y.GetData());
-}
+using edtest::SamePixels;
 
 // "error", "ok" or "?" for the picture a status mark shows.
 inline std::string Mark(wxWindow* top, const char* name) {
