@@ -5,6 +5,7 @@
 #include "editor/common/PictureControls.h"
 #include "editor/common/TextConvert.h"
 #include "editor/objects/ChoixDossier.h"
+#include "editor/objects/TreeSearch.h"
 #include "model/Game.h"
 #include "model/MemTrace.h"
 #include "model/NeedReload.h"
@@ -339,17 +340,13 @@ void EditorImages::SearchImage() {
         wxLogMessage(wxS("%s"), TR("Aucune image de ce nom trouvée !"));
         return;
     }
-    const wxTreeItemId root = m_tree->GetRootItem();
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId item = m_tree->GetFirstChild(root, cookie); item.IsOk();
-         item = m_tree->GetNextChild(root, cookie))
-        if (m_tree->GetItemText(item) == text) {
-            m_tree->EnsureVisible(item);
-            m_tree->SelectItem(item);
-            if (m_current != item)   // it was selected already: no selection event came
-                RecordItem(item);
-            return;
-        }
+    if (const wxTreeItemId item = FirstRootChildLabelled(m_tree, text); item.IsOk()) {
+        m_tree->EnsureVisible(item);
+        m_tree->SelectItem(item);
+        if (m_current != item)   // it was selected already: no selection event came
+            RecordItem(item);
+        return;
+    }
     wxLogMessage(wxS("%s"), TR("Cette image n'est pas dans le dossier affiché."));
 }
 
