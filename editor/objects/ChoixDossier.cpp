@@ -11,6 +11,8 @@
 #include <wx/sizer.h>
 #include <wx/treectrl.h>
 
+#include <algorithm>
+
 namespace {
 
 // Fixed menu ids: windows give auto-allocated ids back when destroyed, menu items are bound by id.
@@ -82,11 +84,10 @@ void ChoixDossier::AddFolder() {
         ToModel(Dialogs().AskText(nullptr, TR("Nom du nouveau dossier"), TR("Ajout de dossier"), wxString()));
     if (name.empty())   // also a cancelled prompt
         return;
-    for (const Dossier& folder : *m_folders)
-        if (folder.name == name) {
-            wxLogWarning(wxS("%s"), TR("Un dossier porte déjà ce nom !"));
-            return;
-        }
+    if (std::any_of(m_folders->begin(), m_folders->end(), [&](const Dossier& folder) { return folder.name == name; })) {
+        wxLogWarning(wxS("%s"), TR("Un dossier porte déjà ce nom !"));
+        return;
+    }
     Dossier folder;
     folder.name = name;
     m_folders->push_back(folder);
@@ -96,12 +97,14 @@ void ChoixDossier::AddFolder() {
 void ChoixDossier::RemoveFolder() {
     if (!m_folders)
         return;
-    const std::string name = m_current.IsOk() ? ToModel(m_tree->GetItemText(m_current)) : std::string();
-    for (auto it = m_folders->begin(); it != m_folders->end(); ++it)
-        if (m_current.IsOk() && it->name == name) {
+    if (m_current.IsOk()) {
+        const std::string name = ToModel(m_tree->GetItemText(m_current));
+        const auto named = [&](const Dossier& folder) { return folder.name == name; };
+        if (const auto it = std::find_if(m_folders->begin(), m_folders->end(), named); it != m_folders->end()) {
             m_folders->erase(it);
             RefreshFoldersTree();
             return;
         }
+    }
     wxLogWarning(wxS("%s"), TR("Impossible de trouver le dossier à supprimer."));
 }

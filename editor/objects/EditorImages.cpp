@@ -5,6 +5,7 @@
 #include "editor/common/PictureControls.h"
 #include "editor/common/TextConvert.h"
 #include "editor/objects/ChoixDossier.h"
+#include "editor/objects/TreeSearch.h"
 #include "model/Game.h"
 #include "model/MemTrace.h"
 #include "model/NeedReload.h"
@@ -13,6 +14,7 @@
 
 #include <wx/bmpbuttn.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/sizer.h>
@@ -339,20 +341,43 @@ void EditorImages::SearchImage() {
         wxLogMessage(wxS("%s"), TR("Aucune image de ce nom trouvée !"));
         return;
     }
-    const wxTreeItemId root = m_tree->GetRootItem();
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId item = m_tree->GetFirstChild(root, cookie); item.IsOk();
-         item = m_tree->GetNextChild(root, cookie))
-        if (m_tree->GetItemText(item) == text) {
-            m_tree->EnsureVisible(item);
-            m_tree->SelectItem(item);
-            if (m_current != item)   // it was selected already: no selection event came
-                RecordItem(item);
-            return;
-        }
+    if (const wxTreeItemId item = FirstRootChildLabelled(m_tree, text); item.IsOk()) {
+        m_tree->EnsureVisible(item);
+        m_tree->SelectItem(item);
+        if (m_current != item)   // it was selected already: no selection event came
+            RecordItem(item);
+        return;
+    }
     wxLogMessage(wxS("%s"), TR("Cette image n'est pas dans le dossier affiché."));
 }
 
+// Built as every built-in test is, in a frame of its own: a bank of two images, one of them filed in
+// a folder, listed whole and then as the folder shows it.
 SELFTEST(EditorImages, Dialogues) {
-    (void)result_;   // the panel's behaviour is covered by the GUI tests
+    Game game;
+    game.imageNames = {"fond", "mur"};
+    game.imageFiles = {"fond.png", "mur.png"};
+    Dossier folder;
+    folder.name = "Décor";
+    folder.imageNames = {"mur"};
+    game.imageFolders.push_back(folder);
+    needReload reload;
+    auto* frame = new wxFrame(nullptr, wxID_ANY, wxEmptyString);
+    auto* panel = new EditorImages(frame, &game, &reload);
+    wxTreeCtrl* tree = panel->GetTree();
+    auto rootText = [&] { return TestText(tree->GetItemText(tree->GetRootItem()).utf8_str().data()); };
+    auto children = [&] { return static_cast<unsigned>(tree->GetChildrenCount(tree->GetRootItem(), false)); };
+
+    panel->RefreshImagesTree();
+    ExpectEqual(TestText("Toutes les images"), rootText());
+    ExpectEqual(2u, children());
+    ExpectEqual(-1, panel->ShownFolderIndex());
+
+    panel->folderShown = "Décor";
+    panel->RefreshImagesTree();
+    ExpectEqual(TestText("Décor"), rootText());
+    ExpectEqual(1u, children());
+    ExpectEqual(0, panel->ShownFolderIndex());
+    ExpectEqual(false, reload.images);
+    frame->Destroy();
 }

@@ -100,8 +100,7 @@ SELFTEST(EditorObjet, Dialogues) {
 EditorObjet::EditorObjet(wxWindow* parent, Game* game_, Object* object_, needReload* reload_)
     : wxDialog(parent, wxID_ANY, TR("Editer l'objet"), wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER, wxS("wxID_ANY")),
-      game(nullptr), currentAnimation(0), currentDirection(0), object(nullptr), reload(nullptr),
-      stripPosition(0) {
+      game(game_), currentAnimation(0), currentDirection(0), object(object_), reload(reload_), stripPosition(0) {
     SetClientSize(FromDIP(wxSize(356, 215)));
     if (ResBitmapExists("res/objeticon.png")) {
         wxIcon icon;
@@ -245,19 +244,17 @@ EditorObjet::EditorObjet(wxWindow* parent, Game* game_, Object* object_, needRel
     top->Add(third, wxSizerFlags(1).Expand());
 
     SetSizer(top);
-    top->SetSizeHints(this);
-    Centre(wxBOTH);
 
     m_animationList->Bind(wxEVT_COMBOBOX, &EditorObjet::OnAnimationSelected, this);
     m_addAnimationButton->Bind(wxEVT_BUTTON, &EditorObjet::OnAddAnimation, this);
     m_deleteAnimationButton->Bind(wxEVT_BUTTON, &EditorObjet::OnDeleteAnimation, this);
-    m_normalMode->Bind(wxEVT_RADIOBUTTON, &EditorObjet::OnNormalMode, this);
-    m_rotationMode->Bind(wxEVT_RADIOBUTTON, &EditorObjet::OnRotationMode, this);
+    m_normalMode->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { SetShownMode(true); });
+    m_rotationMode->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { SetShownMode(false); });
     for (int d = 0; d < 8; ++d)
         m_toggles[d]->Bind(wxEVT_TOGGLEBUTTON, [this, d](wxCommandEvent&) { OnDirectionClicked(d); });
-    m_timeBox->Bind(wxEVT_TEXT, &EditorObjet::OnFrameTimeChanged, this);
-    m_repeatOn->Bind(wxEVT_RADIOBUTTON, &EditorObjet::OnRepeatOn, this);
-    m_repeatOff->Bind(wxEVT_RADIOBUTTON, &EditorObjet::OnRepeatOff, this);
+    m_timeBox->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { ReadFrameTime(); });
+    m_repeatOn->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { SetShownLoop(true); });
+    m_repeatOff->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { SetShownLoop(false); });
     m_imageBankButton->Bind(wxEVT_BUTTON, &EditorObjet::OnOpenImageBank, this);
     for (const wxEventTypeTag<wxScrollEvent>& type : {wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN,
                                    wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK,
@@ -266,9 +263,6 @@ EditorObjet::EditorObjet(wxWindow* parent, Game* game_, Object* object_, needRel
 
     BuildSlots(strip);
 
-    game = game_;
-    object = object_;
-    reload = reload_;
     if (object)
         m_objectName->SetLabel(ToWx(object->name));
     top->SetSizeHints(this);
@@ -320,21 +314,13 @@ void EditorObjet::OnAddAnimation(wxCommandEvent&) {
 // Removing an animation is not offered yet: the button is there, without action.
 void EditorObjet::OnDeleteAnimation(wxCommandEvent&) {}
 
-void EditorObjet::OnNormalMode(wxCommandEvent&) {
+void EditorObjet::SetShownMode(bool normal) {
     if (!object || currentAnimation >= object->animations.size())
         return;
-    object->animations[currentAnimation].typeNormal = true;
+    object->animations[currentAnimation].typeNormal = normal;
+    // In rotation one list is turned by the direction: the shown direction stays the one edited.
     for (wxToggleButton* toggle : m_toggles)
-        toggle->Enable();
-}
-
-void EditorObjet::OnRotationMode(wxCommandEvent&) {
-    if (!object || currentAnimation >= object->animations.size())
-        return;
-    object->animations[currentAnimation].typeNormal = false;
-    // One list turned by the direction: the shown direction stays the one being edited.
-    for (wxToggleButton* toggle : m_toggles)
-        toggle->Disable();
+        toggle->Enable(normal);
 }
 
 void EditorObjet::OnDirectionClicked(int direction) {
@@ -351,8 +337,6 @@ bool EditorObjet::ShownDirectionExists() const {
            currentDirection < object->animations[currentAnimation].frameTimes.size();
 }
 
-void EditorObjet::OnFrameTimeChanged(wxCommandEvent&) { ReadFrameTime(); }
-
 void EditorObjet::ReadFrameTime() {
     float value = 0;
     if (ParseFrameTime(ToModel(m_timeBox->GetValue()), value)) {
@@ -364,12 +348,7 @@ void EditorObjet::ReadFrameTime() {
     }
 }
 
-void EditorObjet::OnRepeatOn(wxCommandEvent&) {
+void EditorObjet::SetShownLoop(bool loop) {
     if (ShownDirectionExists() && currentDirection < object->animations[currentAnimation].loop.size())
-        object->animations[currentAnimation].loop[currentDirection] = true;
-}
-
-void EditorObjet::OnRepeatOff(wxCommandEvent&) {
-    if (ShownDirectionExists() && currentDirection < object->animations[currentAnimation].loop.size())
-        object->animations[currentAnimation].loop[currentDirection] = false;
+        object->animations[currentAnimation].loop[currentDirection] = loop;
 }

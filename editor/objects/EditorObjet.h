@@ -51,21 +51,19 @@ private:
     void OnAnimationSelected(wxCommandEvent& event);
     void OnAddAnimation(wxCommandEvent& event);
     void OnDeleteAnimation(wxCommandEvent& event);
-    void OnNormalMode(wxCommandEvent& event);
-    void OnRotationMode(wxCommandEvent& event);
+    // Stores the shown animation's mode; choosing it turns the direction toggles on (normal) or off.
+    void SetShownMode(bool normal);
     void OnDirectionClicked(int direction);
-    void OnFrameTimeChanged(wxCommandEvent& event);
-    void OnRepeatOn(wxCommandEvent& event);
-    void OnRepeatOff(wxCommandEvent& event);
+    // Stores the shown direction's looping.
+    void SetShownLoop(bool loop);
     void OnApplySlot(wxCommandEvent& event);
     void OnStripScroll(wxScrollEvent& event);
     void OnOpenImageBank(wxCommandEvent& event);
 
     // Reads the time box: stores a valid time in the shown direction and shows the mark.
     void ReadFrameTime();
-    // The shown animation's index when it exists and holds the shown direction's entries.
+    // True when the shown animation exists and holds the shown direction's entries.
     bool ShownDirectionExists() const;
-    void SetStripScale(int imageCount);
 
     wxComboBox* m_animationList = nullptr;
     wxStaticText* m_timeLabel = nullptr;

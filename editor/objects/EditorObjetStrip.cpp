@@ -10,6 +10,7 @@
 #include "model/Animation.h"
 #include "model/Game.h"
 #include "model/Object.h"
+#include "model/ResourcePaths.h"
 #include "model/StringTools.h"
 
 #include <wx/button.h>
@@ -31,8 +32,8 @@ namespace {
 
 // A game picture, read from its file at each call: the user may have changed the file since the
 // last refresh. Null when the file does not load.
-wxBitmap LoadGamePicture(std::string path) {
-    std::replace(path.begin(), path.end(), '\\', '/');
+wxBitmap LoadGamePicture(const std::string& file) {
+    const std::string path = WithForwardSlashes(file);
     wxImage image;
     {
         wxLogNull quiet;   // reported below in French, once per refresh
@@ -79,10 +80,6 @@ void EditorObjet::BuildSlots(wxFlexGridSizer* strip) {
     }
 }
 
-void EditorObjet::SetStripScale(int imageCount) {
-    m_stripScroll->SetScrollbar(static_cast<int>(stripPosition), 1, imageCount, kSlots);
-}
-
 void EditorObjet::RefreshImageStrip() {
     for (int i = 0; i < kSlots; ++i) {
         m_slotPictures[i]->Hide();
@@ -113,7 +110,7 @@ void EditorObjet::RefreshImageStrip() {
 
     const std::vector<std::string> names = SplitString(animation.imageNames[currentDirection], ';');
     const std::size_t count = names.size();
-    SetStripScale(static_cast<int>(count));
+    m_stripScroll->SetScrollbar(static_cast<int>(stripPosition), 1, static_cast<int>(count), kSlots);
 
     bool addingSlotShown = false;
     for (int i = 0; i < kSlots; ++i) {
@@ -150,7 +147,6 @@ void EditorObjet::OnApplySlot(wxCommandEvent& event) {
         currentDirection < object->animations[currentAnimation].imageNames.size()) {
         std::string& text = object->animations[currentAnimation].imageNames[currentDirection];
         std::vector<std::string> names = SplitString(text, ';');
-        SetStripScale(static_cast<int>(names.size()));
         const std::string typed = ToModel(m_slotNames[slot]->GetValue());
         const std::size_t k = stripPosition + static_cast<std::size_t>(slot);
         if (typed.empty()) {

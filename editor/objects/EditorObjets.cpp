@@ -7,6 +7,7 @@
 #include "editor/common/PictureControls.h"
 #include "editor/common/TextConvert.h"
 #include "editor/objects/EditorObjet.h"
+#include "editor/objects/TreeSearch.h"
 #include "model/Game.h"
 #include "model/MemTrace.h"
 #include "model/NeedReload.h"
@@ -258,12 +259,8 @@ void EditorObjets::OnSearch(wxCommandEvent&) {
         wxLogMessage(wxS("%s"), TR("Aucun objet de ce nom trouvé !"));
         return;
     }
-    const wxTreeItemId root = m_tree->GetRootItem();
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId item = m_tree->GetFirstChild(root, cookie); item.IsOk(); item = m_tree->GetNextChild(root, cookie))
-        if (m_tree->GetItemText(item) == text) {
-            m_tree->EnsureVisible(item);
-            m_tree->SelectItem(item);
-            return;
-        }
+    if (const wxTreeItemId item = FirstRootChildLabelled(m_tree, text); item.IsOk()) {
+        m_tree->EnsureVisible(item);
+        m_tree->SelectItem(item);
+    }
 }

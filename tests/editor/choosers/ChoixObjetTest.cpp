@@ -1,6 +1,7 @@
 #include "editor/choosers/ChoixObjet.h"
 #include "model/Scene.h"
 #include "tests/editor/common/EditorTestHelpers.h"
+#include "tests/editor/objects/TreeKit.h"
 
 #include "GuiTestKit.h"
 
@@ -12,6 +13,9 @@ using edtest::Click;
 using edtest::Find;
 
 namespace {
+
+using treekit::Child;
+using treekit::Children;
 
 constexpr int kStillOpen = -77;
 
@@ -25,25 +29,8 @@ Scene SceneWith(std::initializer_list<const char*> names) {
     return scene;
 }
 
-std::vector<std::string> Children(wxTreeCtrl* tree) {
-    std::vector<std::string> texts;
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId item = tree->GetFirstChild(tree->GetRootItem(), cookie); item.IsOk();
-         item = tree->GetNextChild(tree->GetRootItem(), cookie))
-        texts.push_back(tree->GetItemText(item).utf8_string());
-    return texts;
-}
-
 // Selects the item as the user would; the tree emits its selection event.
 void Select(wxTreeCtrl* tree, const wxTreeItemId& item) { tree->SelectItem(item); }
-
-wxTreeItemId Child(wxTreeCtrl* tree, size_t index) {
-    wxTreeItemIdValue cookie;
-    wxTreeItemId item = tree->GetFirstChild(tree->GetRootItem(), cookie);
-    while (index-- > 0 && item.IsOk())
-        item = tree->GetNextChild(tree->GetRootItem(), cookie);
-    return item;
-}
 
 }  // namespace
 

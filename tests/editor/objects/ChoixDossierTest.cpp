@@ -21,7 +21,7 @@ namespace {
 using treekit::Tree;
 using treekit::Child;
 
-std::vector<Dossier> Folders(std::initializer_list<const char*> names) {
+std::vector<Dossier> Folders(const std::vector<const char*>& names) {
     std::vector<Dossier> folders;
     for (const char* name : names) {
         Dossier folder;
@@ -115,9 +115,7 @@ TEST_F(FolderChooser, ResultsAndTheChosenName) {
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        std::vector<Dossier> folders;
-        for (const char* name : c.folders)
-            folders.push_back(Folders({name})[0]);
+        std::vector<Dossier> folders = Folders(c.folders);
         std::string chosen;
         EXPECT_EQ(ShowChooser(folders, c.act, &chosen), c.result);
         EXPECT_EQ(chosen, c.chosen);

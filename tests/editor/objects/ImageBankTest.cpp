@@ -541,6 +541,7 @@ TEST_F(ImageBank, ImagesChangedFlagByCommand) {
 }
 
 TEST(ImageBankSelfTest, DialoguesTestIsRegisteredAndRunsClean) {
+    GUIKIT_REQUIRE_DISPLAY();   // the built-in test builds the panel
     ::Test* found = nullptr;
     for (::Test* test = TestList::Instance().Head(); test; test = test->GetNext())
         if (std::string(typeid(*test).name()).find("EditorImagesDialoguesTest") != std::string::npos)

@@ -58,6 +58,16 @@ struct ObjectsPanel : ::testing::Test {
             frame->Destroy();
         guikit::Pump();
     }
+    // One scene of `names` where one instance of `placed` stands, shown with its root opened.
+    void MakePanelOnPlaced(const std::vector<std::string>& names, const char* placed) {
+        Scene scene = SceneWith(names);
+        Position position;
+        position.objectName = placed;
+        scene.positions = {position};
+        game.scenes = {scene};
+        MakePanel();
+        tree->Expand(tree->GetRootItem());
+    }
     EditorObjets* MakePanel(int index = 0) {
         panel = new EditorObjets(frame, &game, index, &flags);
         tree = panel->GetTree();
@@ -206,13 +216,7 @@ TEST_F(ObjectsPanel, AddTakesTheFirstFreeNumberedName) {
 }
 
 TEST_F(ObjectsPanel, RenameThroughTheTreesOwnEdit) {
-    Scene scene = SceneWith({"A", "B", kRoot});
-    Position placed;
-    placed.objectName = "A";
-    scene.positions = {placed};
-    game.scenes = {scene};
-    MakePanel();
-    tree->Expand(tree->GetRootItem());
+    MakePanelOnPlaced({"A", "B", kRoot}, "A");
 
     // The root and an object named like it cannot be edited.
     for (const wxTreeItemId& item : {tree->GetRootItem(), Child(kRoot)}) {
@@ -269,13 +273,7 @@ TEST_F(ObjectsPanel, RenameOntoAnotherObjectsNameIsRefusedAndTheTreeRebuiltAfter
 }
 
 TEST_F(ObjectsPanel, DeleteRemovesTheRememberedObjectOnly) {
-    Scene scene = SceneWith({"A", "B", "C", "B"});
-    Position placed;
-    placed.objectName = "B";
-    scene.positions = {placed};
-    game.scenes = {scene};
-    MakePanel();
-    tree->Expand(tree->GetRootItem());
+    MakePanelOnPlaced({"A", "B", "C", "B"}, "B");
 
     RightClick(tree->GetRootItem());
     Command(panel->DeleteId());
@@ -332,11 +330,7 @@ TEST_F(ObjectsPanel, SearchSelectsTheFirstExactMatch) {
             EXPECT_TRUE(guikit::Logged().empty());
         if (c.selected < 0)
             continue;
-        wxTreeItemIdValue cookie;
-        wxTreeItemId expected = tree->GetFirstChild(tree->GetRootItem(), cookie);
-        for (int i = 0; i < c.selected; ++i)
-            expected = tree->GetNextChild(tree->GetRootItem(), cookie);
-        EXPECT_EQ(tree->GetSelection(), expected);
+        EXPECT_EQ(tree->GetSelection(), treekit::Child(tree, c.selected));
     }
     // The found item is the remembered one: delete acts on it.
     Command(panel->DeleteId());

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the object and image panel tests share: reading a tree's top level and the log.
+// What the tests of the object, image and folder trees share: reading a tree's top level and the log.
 
 #include "GuiTestKit.h"
 
