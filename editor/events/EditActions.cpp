@@ -76,20 +76,14 @@ void EditActions::RefreshActionsList() {
     imageList = icons.imageList;
     actionList->AssignImageList(imageList, wxIMAGE_LIST_SMALL);
 
-    bool damaged = false;
-    for (int i = 0; i < Count(); ++i) {
-        const size_t at = static_cast<size_t>(i);
-        if (at >= event.actionLocal.size() || at >= event.actionParameters.size()) {
-            ReportDamaged();
-            damaged = true;
-            continue;
-        }
-        const TranslateAction translator(event.actionCodes[at], event.actionParameters[at], event.actionLocal[at],
-                                         true);
-        actionList->InsertItem(actionList->GetItemCount(), ToWx(translator.Translate()),
-                               icons.GetIconIndex(event.actionCodes[at]));
-    }
-    FinishRows(actionList, wxString::FromUTF8("Clic droit pour ajouter une action"), damaged);
+    ShowRows(actionList, wxString::FromUTF8("Clic droit pour ajouter une action"),
+             [this, &icons](size_t at) -> std::optional<Row> {
+                 if (at >= event.actionLocal.size() || at >= event.actionParameters.size())
+                     return std::nullopt;
+                 const TranslateAction translator(event.actionCodes[at], event.actionParameters[at],
+                                                  event.actionLocal[at], true);
+                 return Row{ToWx(translator.Translate()), icons.GetIconIndex(event.actionCodes[at])};
+             });
 }
 
 void EditActions::PadDamagedLists() {

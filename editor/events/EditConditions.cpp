@@ -95,21 +95,14 @@ void EditConditions::RefreshConditionsList() {
     imageList = icons.imageList;
     conditionList->AssignImageList(imageList, wxIMAGE_LIST_SMALL);
 
-    bool damaged = false;
-    for (int i = 0; i < Count(); ++i) {
-        const size_t at = static_cast<size_t>(i);
+    ShowRows(conditionList, TR("Clic droit pour ajouter une condition"), [this, &icons](size_t at) -> std::optional<Row> {
         if (at >= event.conditionInverse.size() || at >= event.conditionLocal.size() ||
-            at >= event.conditionParameters.size()) {
-            ReportDamaged();
-            damaged = true;
-            continue;
-        }
+            at >= event.conditionParameters.size())
+            return std::nullopt;
         const TranslateCondition translator(event.conditionCodes[at], event.conditionParameters[at],
                                             event.conditionLocal[at], event.conditionInverse[at], true);
-        conditionList->InsertItem(conditionList->GetItemCount(), ToWx(translator.Translate()),
-                                  icons.GetIconIndex(event.conditionCodes[at]));
-    }
-    FinishRows(conditionList, TR("Clic droit pour ajouter une condition"), damaged);
+        return Row{ToWx(translator.Translate()), icons.GetIconIndex(event.conditionCodes[at])};
+    });
 }
 
 void EditConditions::PadDamagedLists() {

@@ -82,9 +82,18 @@ void EventListDialog::BuildContextMenu(const char* edit, const char* add, const 
     MenuItem(contextMenu, idPaste, paste, "res/pasteicon.png");
 }
 
-void EventListDialog::ReportDamaged() { wxLogError(wxS("%s"), TR(kCorrupt)); }
-
-void EventListDialog::FinishRows(wxListCtrl* list, const wxString& placeholder, bool damaged) {
+void EventListDialog::ShowRows(wxListCtrl* list, const wxString& placeholder,
+                               const std::function<std::optional<Row>(size_t)>& row) {
+    bool damaged = false;
+    for (int i = 0; i < Count(); ++i) {
+        const std::optional<Row> made = row(static_cast<size_t>(i));
+        if (!made) {
+            wxLogError(wxS("%s"), TR(kCorrupt));
+            damaged = true;
+            continue;
+        }
+        list->InsertItem(list->GetItemCount(), made->sentence, made->icon);
+    }
     if (Count() == 0)
         list->InsertItem(0, placeholder, 0);
     if (damaged)

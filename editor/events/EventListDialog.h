@@ -9,6 +9,8 @@
 
 #include <wx/menu.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,11 +73,16 @@ protected:
     // Binds the list's selection and right click, "Ok" and the menu's commands.
     void BindCommands(wxListCtrl* list, const Warnings& warnings);
 
-    // Logs that the event is damaged.
-    static void ReportDamaged();
-    // After the entries' rows: the placeholder row when there is no entry, the lists of a `damaged`
-    // event padded, the rows fitted, and the selection shown.
-    void FinishRows(wxListCtrl* list, const wxString& placeholder, bool damaged);
+    // One entry's row: its sentence and its icon's index.
+    struct Row {
+        wxString sentence;
+        int icon;
+    };
+    // Fills the emptied `list`: a row per entry as `row` makes it, none for an entry the parallel
+    // lists are too short to hold (`row` gives nothing), which is reported as damage; the placeholder
+    // row when there is no entry. Then pads the lists of a damaged event, fits the rows and shows
+    // the selection.
+    void ShowRows(wxListCtrl* list, const wxString& placeholder, const std::function<std::optional<Row>(size_t)>& row);
 
     virtual int Count() const = 0;
     virtual void RefreshList() = 0;
