@@ -10,7 +10,6 @@
 #include "selftest/TestMacros.h"
 
 #include <wx/accel.h>
-#include <wx/button.h>
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
 #include <wx/sizer.h>

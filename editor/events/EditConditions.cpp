@@ -9,7 +9,6 @@
 #include "model/Scene.h"
 #include "selftest/TestMacros.h"
 
-#include <wx/button.h>
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
 #include <wx/log.h>
