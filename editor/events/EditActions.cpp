@@ -5,13 +5,11 @@
 #include "catalogue/images/ImagesActions.h"
 #include "editor/choosers/ChoixAction.h"
 #include "editor/common/TextConvert.h"
-#include "editor/events/EventListView.h"
 #include "model/MemTrace.h"
 #include "model/Scene.h"
 #include "selftest/TestMacros.h"
 
 #include <wx/accel.h>
-#include <wx/button.h>
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
@@ -61,15 +59,7 @@ EditActions::EditActions(wxWindow* parent, Event event_, Scene* scene_)
     };
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(std::size(keys)), keys));
 
-    actionList->Bind(wxEVT_LIST_ITEM_SELECTED, &EditActions::OnActionsListItemSelect, this);
-    actionList->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &EditActions::OnActionsListItemRClick, this);
-    okButton->Bind(wxEVT_BUTTON, &EditActions::OnOkBtClick, this);
-    Bind(wxEVT_MENU, &EditActions::OnEditActionSelected, this, idEdit);
-    Bind(wxEVT_MENU, &EditActions::OnAddActionSelected, this, idAdd);
-    Bind(wxEVT_MENU, &EditActions::OnDeleteActionSelected, this, idDelete);
-    Bind(wxEVT_MENU, &EditActions::OnCopyActionSelected, this, idCopy);
-    Bind(wxEVT_MENU, &EditActions::OnCutActionSelected, this, idCut);
-    Bind(wxEVT_MENU, &EditActions::OnPasteActionSelected, this, idPaste);
+    BindCommands(actionList, {kNothingToEdit, "Aucune action à effacer !", kNothingToCopy, kNothingToCut});
 
     RefreshActionsList();
     selected = -1;
@@ -85,25 +75,14 @@ void EditActions::RefreshActionsList() {
     imageList = icons.imageList;
     actionList->AssignImageList(imageList, wxIMAGE_LIST_SMALL);
 
-    bool damaged = false;
-    for (int i = 0; i < Count(); ++i) {
-        const size_t at = static_cast<size_t>(i);
-        if (at >= event.actionLocal.size() || at >= event.actionParameters.size()) {
-            ReportDamaged();
-            damaged = true;
-            continue;
-        }
-        const TranslateAction translator(event.actionCodes[at], event.actionParameters[at], event.actionLocal[at],
-                                         true);
-        actionList->InsertItem(actionList->GetItemCount(), ToWx(translator.Translate()),
-                               icons.GetIconIndex(event.actionCodes[at]));
-    }
-    if (event.actionCodes.empty())
-        actionList->InsertItem(0, wxString::FromUTF8("Clic droit pour ajouter une action"), 0);
-    if (damaged)
-        PadDamagedLists();
-    eventlistview::FitRows(actionList, this);
-    ShowSelection(actionList);
+    ShowRows(actionList, wxString::FromUTF8("Clic droit pour ajouter une action"),
+             [this, &icons](size_t at) -> std::optional<Row> {
+                 if (at >= event.actionLocal.size() || at >= event.actionParameters.size())
+                     return std::nullopt;
+                 const TranslateAction translator(event.actionCodes[at], event.actionParameters[at],
+                                                  event.actionLocal[at], true);
+                 return Row{ToWx(translator.Translate()), icons.GetIconIndex(event.actionCodes[at])};
+             });
 }
 
 void EditActions::PadDamagedLists() {
@@ -114,12 +93,22 @@ void EditActions::PadDamagedLists() {
         event.actionParameters.resize(n);
 }
 
-void EditActions::Insert(int index, const std::string& code, const std::vector<std::string>& params, bool local) {
+EventListDialog::Entry EditActions::At(size_t at) const {
+    return {event.actionCodes[at], event.actionParameters[at], event.actionLocal[at]};
+}
+
+void EditActions::Put(size_t at, const Entry& entry) {
+    event.actionCodes[at] = entry.code;
+    event.actionParameters[at] = entry.params;
+    event.actionLocal[at] = entry.local;
+}
+
+void EditActions::Insert(int index, const Entry& entry) {
     PadDamagedLists();
     const auto at = static_cast<std::ptrdiff_t>(index);
-    event.actionCodes.insert(event.actionCodes.begin() + at, code);
-    event.actionParameters.insert(event.actionParameters.begin() + at, params);
-    event.actionLocal.insert(event.actionLocal.begin() + at, local);
+    event.actionCodes.insert(event.actionCodes.begin() + at, entry.code);
+    event.actionParameters.insert(event.actionParameters.begin() + at, entry.params);
+    event.actionLocal.insert(event.actionLocal.begin() + at, entry.local);
 }
 
 void EditActions::Erase(int index) {
@@ -130,58 +119,22 @@ void EditActions::Erase(int index) {
     event.actionLocal.erase(event.actionLocal.begin() + at);
 }
 
-void EditActions::OnActionsListItemSelect(wxListEvent& e) { TakeSelection(e.GetIndex()); }
-
-void EditActions::OnActionsListItemRClick(wxListEvent&) { PopupMenu(&contextMenu); }
-
-void EditActions::OnOkBtClick(wxCommandEvent&) { Finish(0); }
-
-void EditActions::OnEditActionSelected(wxCommandEvent&) {
-    if (!SelectionNamesEntry(kNothingToEdit))
-        return;
-    PadDamagedLists();
-    const auto at = static_cast<size_t>(selected);
-    AnalysActions analyser(event, selected);
+bool EditActions::Choose(Entry& entry, int index) {
+    AnalysActions analyser(event, index);
     ChoixAction chooser(this, scene, analyser.GetObjectsConcerned());
-    chooser.actionCode = event.actionCodes[at];
-    chooser.parameters = event.actionParameters[at];
-    chooser.local = event.actionLocal[at];
-    chooser.RefreshFromAction();
+    if (index >= 0) {
+        chooser.actionCode = entry.code;
+        chooser.parameters = entry.params;
+        chooser.local = entry.local;
+        chooser.RefreshFromAction();
+    }
     if (chooser.ShowModal() != 0)
-        return;
-    event.actionCodes[at] = chooser.actionCode;
-    event.actionParameters[at] = chooser.parameters;
-    event.actionLocal[at] = chooser.local;
-    RefreshActionsList();
+        return false;
+    entry.code = chooser.actionCode;
+    entry.params = chooser.parameters;
+    entry.local = chooser.local;
+    return true;
 }
-
-void EditActions::OnAddActionSelected(wxCommandEvent&) {
-    AnalysActions analyser(event, -1);
-    ChoixAction chooser(this, scene, analyser.GetObjectsConcerned());
-    if (chooser.ShowModal() != 0)
-        return;
-    // The placeholder row is gone once an action is added.
-    if (!NamesEntry())
-        selected = -1;
-    Insert(Count(), chooser.actionCode, chooser.parameters, chooser.local);
-    RefreshActionsList();
-}
-
-void EditActions::OnDeleteActionSelected(wxCommandEvent&) { DeleteSelected("Aucune action à effacer !"); }
-
-void EditActions::OnCopyActionSelected(wxCommandEvent&) { CopySelected(kNothingToCopy); }
-
-void EditActions::OnCutActionSelected(wxCommandEvent&) { CutSelected(kNothingToCut); }
-
-void EditActions::OnPasteActionSelected(wxCommandEvent&) { PasteClipboard(); }
-
-void EditActions::CopyToClipboard(size_t at) {
-    clipboardCode = event.actionCodes[at];
-    clipboardParams = event.actionParameters[at];
-    clipboardLocal = event.actionLocal[at];
-}
-
-void EditActions::InsertClipboard(int index) { Insert(index, clipboardCode, clipboardParams, clipboardLocal); }
 
 // The second step fills the event's condition lists: the action list shows actions only, so it
 // keeps its one placeholder row and reports nothing (logging stays on in this test).

@@ -8,7 +8,6 @@
 #include "editor/events/EventListDialog.h"
 
 class wxListCtrl;
-class wxListEvent;
 
 // The menu's shortcuts send the same identifiers as its items.
 class EditActions : public EventListDialog {
@@ -23,22 +22,13 @@ public:
     // its entries. Keeps `selected` only while it names a row, and shows it.
     void RefreshActionsList();
 
-    void OnActionsListItemSelect(wxListEvent& e);
-    void OnActionsListItemRClick(wxListEvent& e);
-    void OnOkBtClick(wxCommandEvent& e);
-    void OnEditActionSelected(wxCommandEvent& e);
-    void OnAddActionSelected(wxCommandEvent& e);
-    void OnDeleteActionSelected(wxCommandEvent& e);
-    void OnCopyActionSelected(wxCommandEvent& e);
-    void OnCutActionSelected(wxCommandEvent& e);
-    void OnPasteActionSelected(wxCommandEvent& e);
-
 private:
     int Count() const override { return static_cast<int>(event.actionCodes.size()); }
     void RefreshList() override { RefreshActionsList(); }
     void PadDamagedLists() override;
-    void CopyToClipboard(size_t at) override;
-    void InsertClipboard(int index) override;
+    Entry At(size_t at) const override;
+    void Put(size_t at, const Entry& entry) override;
+    void Insert(int index, const Entry& entry) override;
     void Erase(int index) override;
-    void Insert(int index, const std::string& code, const std::vector<std::string>& params, bool local);
+    bool Choose(Entry& entry, int index) override;
 };

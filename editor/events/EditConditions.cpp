@@ -5,12 +5,10 @@
 #include "catalogue/images/ImagesConditions.h"
 #include "editor/choosers/ChoixCondition.h"
 #include "editor/common/TextConvert.h"
-#include "editor/events/EventListView.h"
 #include "model/MemTrace.h"
 #include "model/Scene.h"
 #include "selftest/TestMacros.h"
 
-#include <wx/button.h>
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
 #include <wx/log.h>
@@ -76,15 +74,7 @@ EditConditions::EditConditions(wxWindow* parent, Event event_, Scene* scene_)
 
     etRadio->Bind(wxEVT_RADIOBUTTON, &EditConditions::OnEtRadioSelect, this);
     ouRadio->Bind(wxEVT_RADIOBUTTON, &EditConditions::OnOuRadioSelect, this);
-    conditionList->Bind(wxEVT_LIST_ITEM_SELECTED, &EditConditions::OnConditionsListItemSelect, this);
-    conditionList->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &EditConditions::OnConditionsListItemRClick, this);
-    okButton->Bind(wxEVT_BUTTON, &EditConditions::OnOkBtClick, this);
-    Bind(wxEVT_MENU, &EditConditions::OnEditConditionSelected, this, idEdit);
-    Bind(wxEVT_MENU, &EditConditions::OnAddConditionSelected, this, idAdd);
-    Bind(wxEVT_MENU, &EditConditions::OnDeleteConditionSelected, this, idDelete);
-    Bind(wxEVT_MENU, &EditConditions::OnCopyConditionSelected, this, idCopy);
-    Bind(wxEVT_MENU, &EditConditions::OnCutConditionSelected, this, idCut);
-    Bind(wxEVT_MENU, &EditConditions::OnPasteConditionSelected, this, idPaste);
+    BindCommands(conditionList, {kNothingToEdit, "Aucune condition à effacer !", kNothingToCopy, kNothingToCut});
 
     RefreshConditionsList();
     selected = -1;
@@ -104,26 +94,14 @@ void EditConditions::RefreshConditionsList() {
     imageList = icons.imageList;
     conditionList->AssignImageList(imageList, wxIMAGE_LIST_SMALL);
 
-    bool damaged = false;
-    for (int i = 0; i < Count(); ++i) {
-        const size_t at = static_cast<size_t>(i);
+    ShowRows(conditionList, TR("Clic droit pour ajouter une condition"), [this, &icons](size_t at) -> std::optional<Row> {
         if (at >= event.conditionInverse.size() || at >= event.conditionLocal.size() ||
-            at >= event.conditionParameters.size()) {
-            ReportDamaged();
-            damaged = true;
-            continue;
-        }
+            at >= event.conditionParameters.size())
+            return std::nullopt;
         const TranslateCondition translator(event.conditionCodes[at], event.conditionParameters[at],
                                             event.conditionLocal[at], event.conditionInverse[at], true);
-        conditionList->InsertItem(conditionList->GetItemCount(), ToWx(translator.Translate()),
-                                  icons.GetIconIndex(event.conditionCodes[at]));
-    }
-    if (event.conditionCodes.empty())
-        conditionList->InsertItem(0, TR("Clic droit pour ajouter une condition"), 0);
-    if (damaged)
-        PadDamagedLists();
-    eventlistview::FitRows(conditionList, this);
-    ShowSelection(conditionList);
+        return Row{ToWx(translator.Translate()), icons.GetIconIndex(event.conditionCodes[at])};
+    });
 }
 
 void EditConditions::PadDamagedLists() {
@@ -136,14 +114,25 @@ void EditConditions::PadDamagedLists() {
         event.conditionParameters.resize(n);
 }
 
-void EditConditions::Insert(int index, const std::string& code, const std::vector<std::string>& params, bool local,
-                            bool contraire) {
+EventListDialog::Entry EditConditions::At(size_t at) const {
+    return {event.conditionCodes[at], event.conditionParameters[at], event.conditionLocal[at],
+            event.conditionInverse[at]};
+}
+
+void EditConditions::Put(size_t at, const Entry& entry) {
+    event.conditionCodes[at] = entry.code;
+    event.conditionParameters[at] = entry.params;
+    event.conditionLocal[at] = entry.local;
+    event.conditionInverse[at] = entry.contraire;
+}
+
+void EditConditions::Insert(int index, const Entry& entry) {
     PadDamagedLists();
     const auto at = static_cast<std::ptrdiff_t>(index);
-    event.conditionCodes.insert(event.conditionCodes.begin() + at, code);
-    event.conditionParameters.insert(event.conditionParameters.begin() + at, params);
-    event.conditionLocal.insert(event.conditionLocal.begin() + at, local);
-    event.conditionInverse.insert(event.conditionInverse.begin() + at, contraire);
+    event.conditionCodes.insert(event.conditionCodes.begin() + at, entry.code);
+    event.conditionParameters.insert(event.conditionParameters.begin() + at, entry.params);
+    event.conditionLocal.insert(event.conditionLocal.begin() + at, entry.local);
+    event.conditionInverse.insert(event.conditionInverse.begin() + at, entry.contraire);
 }
 
 void EditConditions::Erase(int index) {
@@ -159,67 +148,28 @@ void EditConditions::OnEtRadioSelect(wxCommandEvent&) { event.type = "AND"; }
 
 void EditConditions::OnOuRadioSelect(wxCommandEvent&) { event.type = "OR"; }
 
-void EditConditions::OnConditionsListItemSelect(wxListEvent& e) {
-    if (!TakeSelection(e.GetIndex()))
-        return;
+void EditConditions::SelectionTaken() {
     std::printf("\n ID : %i", selected);
     std::fflush(stdout);
 }
 
-void EditConditions::OnConditionsListItemRClick(wxListEvent&) { PopupMenu(&contextMenu); }
-
-void EditConditions::OnOkBtClick(wxCommandEvent&) { Finish(0); }
-
-void EditConditions::OnEditConditionSelected(wxCommandEvent&) {
-    if (!SelectionNamesEntry(kNothingToEdit))
-        return;
-    PadDamagedLists();
-    const auto at = static_cast<size_t>(selected);
-    AnalysConditions analyser(event, selected);
+bool EditConditions::Choose(Entry& entry, int index) {
+    AnalysConditions analyser(event, index);
     ChoixCondition chooser(this, scene, analyser.GetObjectsConcerned());
-    chooser.conditionCode = event.conditionCodes[at];
-    chooser.parameters = event.conditionParameters[at];
-    chooser.local = event.conditionLocal[at];
-    chooser.contraire = event.conditionInverse[at];
-    chooser.RefreshFromCondition();
+    if (index >= 0) {
+        chooser.conditionCode = entry.code;
+        chooser.parameters = entry.params;
+        chooser.local = entry.local;
+        chooser.contraire = entry.contraire;
+        chooser.RefreshFromCondition();
+    }
     if (chooser.ShowModal() != 0)
-        return;
-    event.conditionCodes[at] = chooser.conditionCode;
-    event.conditionParameters[at] = chooser.parameters;
-    event.conditionLocal[at] = chooser.local;
-    event.conditionInverse[at] = chooser.contraire;
-    RefreshConditionsList();
-}
-
-void EditConditions::OnAddConditionSelected(wxCommandEvent&) {
-    AnalysConditions analyser(event, -1);
-    ChoixCondition chooser(this, scene, analyser.GetObjectsConcerned());
-    if (chooser.ShowModal() != 0)
-        return;
-    // The placeholder row is gone once a condition is added.
-    if (!NamesEntry())
-        selected = -1;
-    Insert(Count(), chooser.conditionCode, chooser.parameters, chooser.local, chooser.contraire);
-    RefreshConditionsList();
-}
-
-void EditConditions::OnDeleteConditionSelected(wxCommandEvent&) { DeleteSelected("Aucune condition à effacer !"); }
-
-void EditConditions::OnCopyConditionSelected(wxCommandEvent&) { CopySelected(kNothingToCopy); }
-
-void EditConditions::OnCutConditionSelected(wxCommandEvent&) { CutSelected(kNothingToCut); }
-
-void EditConditions::OnPasteConditionSelected(wxCommandEvent&) { PasteClipboard(); }
-
-void EditConditions::CopyToClipboard(size_t at) {
-    clipboardCode = event.conditionCodes[at];
-    clipboardParams = event.conditionParameters[at];
-    clipboardLocal = event.conditionLocal[at];
-    clipboardContraire = event.conditionInverse[at];
-}
-
-void EditConditions::InsertClipboard(int index) {
-    Insert(index, clipboardCode, clipboardParams, clipboardLocal, clipboardContraire);
+        return false;
+    entry.code = chooser.conditionCode;
+    entry.params = chooser.parameters;
+    entry.local = chooser.local;
+    entry.contraire = chooser.contraire;
+    return true;
 }
 
 SELFTEST(EditConditions, Dialogues) {

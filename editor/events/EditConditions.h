@@ -8,7 +8,6 @@
 #include "editor/events/EventListDialog.h"
 
 class wxListCtrl;
-class wxListEvent;
 class wxRadioButton;
 
 class EditConditions : public EventListDialog {
@@ -19,7 +18,6 @@ public:
     wxRadioButton* ouRadio = nullptr;
     wxListCtrl* conditionList = nullptr;
     wxRadioButton* etRadio = nullptr;
-    bool clipboardContraire = false;
 
     // Rebuilds the rows and the radios from `event`. A damaged event (parallel lists shorter than
     // its codes) is reported once per condition, shown without those rows, then padded so that
@@ -28,23 +26,15 @@ public:
 
     void OnEtRadioSelect(wxCommandEvent& e);
     void OnOuRadioSelect(wxCommandEvent& e);
-    void OnConditionsListItemSelect(wxListEvent& e);
-    void OnConditionsListItemRClick(wxListEvent& e);
-    void OnOkBtClick(wxCommandEvent& e);
-    void OnEditConditionSelected(wxCommandEvent& e);
-    void OnAddConditionSelected(wxCommandEvent& e);
-    void OnDeleteConditionSelected(wxCommandEvent& e);
-    void OnCopyConditionSelected(wxCommandEvent& e);
-    void OnCutConditionSelected(wxCommandEvent& e);
-    void OnPasteConditionSelected(wxCommandEvent& e);
 
 private:
     int Count() const override { return static_cast<int>(event.conditionCodes.size()); }
     void RefreshList() override { RefreshConditionsList(); }
     void PadDamagedLists() override;
-    void CopyToClipboard(size_t at) override;
-    void InsertClipboard(int index) override;
+    Entry At(size_t at) const override;
+    void Put(size_t at, const Entry& entry) override;
+    void Insert(int index, const Entry& entry) override;
     void Erase(int index) override;
-    void Insert(int index, const std::string& code, const std::vector<std::string>& params, bool local,
-                bool contraire);
+    bool Choose(Entry& entry, int index) override;
+    void SelectionTaken() override;
 };

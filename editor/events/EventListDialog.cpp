@@ -82,7 +82,25 @@ void EventListDialog::BuildContextMenu(const char* edit, const char* add, const 
     MenuItem(contextMenu, idPaste, paste, "res/pasteicon.png");
 }
 
-void EventListDialog::ReportDamaged() { wxLogError(wxS("%s"), TR(kCorrupt)); }
+void EventListDialog::ShowRows(wxListCtrl* list, const wxString& placeholder,
+                               const std::function<std::optional<Row>(size_t)>& row) {
+    bool damaged = false;
+    for (int i = 0; i < Count(); ++i) {
+        const std::optional<Row> made = row(static_cast<size_t>(i));
+        if (!made) {
+            wxLogError(wxS("%s"), TR(kCorrupt));
+            damaged = true;
+            continue;
+        }
+        list->InsertItem(list->GetItemCount(), made->sentence, made->icon);
+    }
+    if (Count() == 0)
+        list->InsertItem(0, placeholder, 0);
+    if (damaged)
+        PadDamagedLists();
+    eventlistview::FitRows(list, this);
+    ShowSelection(list);
+}
 
 void EventListDialog::ShowSelection(wxListCtrl* list) {
     if (selected >= list->GetItemCount())
@@ -112,21 +130,62 @@ bool EventListDialog::SelectionNamesEntry(const char* warning) const {
     return true;
 }
 
-void EventListDialog::DeleteSelected(const char* warning) {
-    if (!SelectionNamesEntry(warning))
+void EventListDialog::BindCommands(wxListCtrl* list, const Warnings& warnings) {
+    m_warnings = warnings;
+    list->Bind(wxEVT_LIST_ITEM_SELECTED, &EventListDialog::OnListItemSelect, this);
+    list->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, [this](wxListEvent&) { PopupMenu(&contextMenu); });
+    okButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Finish(0); });
+    Bind(wxEVT_MENU, &EventListDialog::OnEditSelected, this, idEdit);
+    Bind(wxEVT_MENU, &EventListDialog::OnAddSelected, this, idAdd);
+    Bind(wxEVT_MENU, &EventListDialog::OnDeleteSelected, this, idDelete);
+    Bind(wxEVT_MENU, &EventListDialog::OnCopySelected, this, idCopy);
+    Bind(wxEVT_MENU, &EventListDialog::OnCutSelected, this, idCut);
+    Bind(wxEVT_MENU, &EventListDialog::OnPasteSelected, this, idPaste);
+}
+
+void EventListDialog::OnListItemSelect(wxListEvent& e) {
+    if (TakeSelection(e.GetIndex()))
+        SelectionTaken();
+}
+
+void EventListDialog::OnEditSelected(wxCommandEvent&) {
+    if (!SelectionNamesEntry(m_warnings.edit))
+        return;
+    PadDamagedLists();
+    const auto at = static_cast<size_t>(selected);
+    Entry entry = At(at);
+    if (!Choose(entry, selected))
+        return;
+    Put(at, entry);
+    RefreshList();
+}
+
+void EventListDialog::OnAddSelected(wxCommandEvent&) {
+    Entry entry;
+    if (!Choose(entry, -1))
+        return;
+    // The placeholder row is gone once an entry is added.
+    if (!NamesEntry())
+        selected = -1;
+    Insert(Count(), entry);
+    RefreshList();
+}
+
+void EventListDialog::OnDeleteSelected(wxCommandEvent&) {
+    if (!SelectionNamesEntry(m_warnings.del))
         return;
     Erase(selected);
     selected = -1;   // the selected entry is gone
     RefreshList();
 }
 
-void EventListDialog::CopySelected(const char* warning) {
-    if (SelectionNamesEntry(warning))
+void EventListDialog::OnCopySelected(wxCommandEvent&) {
+    if (SelectionNamesEntry(m_warnings.copy))
         KeepSelectedInClipboard();
 }
 
-void EventListDialog::CutSelected(const char* warning) {
-    if (!SelectionNamesEntry(warning))
+void EventListDialog::OnCutSelected(wxCommandEvent&) {
+    if (!SelectionNamesEntry(m_warnings.cut))
         return;
     KeepSelectedInClipboard();
     Erase(selected);
@@ -136,18 +195,18 @@ void EventListDialog::CutSelected(const char* warning) {
 
 void EventListDialog::KeepSelectedInClipboard() {
     PadDamagedLists();
-    CopyToClipboard(static_cast<size_t>(selected));
+    clipboard = At(static_cast<size_t>(selected));
     clipboardFull = true;
 }
 
-void EventListDialog::PasteClipboard() {
+void EventListDialog::OnPasteSelected(wxCommandEvent&) {
     if (selected == -1 || !clipboardFull)
         return;
     if (NamesEntry()) {
-        InsertClipboard(selected);
+        Insert(selected, clipboard);
         ++selected;   // the selected entry now stands after the pasted one
     } else {
-        InsertClipboard(Count());
+        Insert(Count(), clipboard);
         selected = -1;
     }
     RefreshList();

@@ -1,15 +1,16 @@
 #pragma once
 
 // What the condition and action list dialogs share: the help text, the framed list, the Ok
-// button, the six-command context menu, the selected row, the clipboard's common part, and the
-// commands that work the same on either kind of entry. Each dialog supplies its entries' parallel
-// lists through the virtual members below.
+// button, the six-command context menu and its commands, the selected row and the clipboard. Each
+// dialog supplies its entries' parallel lists and its chooser through the virtual members below.
 
 #include "editor/common/DialogBase.h"
 #include "model/Event.h"
 
 #include <wx/menu.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,20 @@ class wxButton;
 class wxFlexGridSizer;
 class wxImageList;
 class wxListCtrl;
+class wxListEvent;
 class wxStaticLine;
 class wxStaticText;
 
 class EventListDialog : public DialogBase {
 public:
+    // One condition or action, as its parallel lists hold it; `contraire` is a condition's only.
+    struct Entry {
+        std::string code;
+        std::vector<std::string> params;
+        bool local = true;
+        bool contraire = false;
+    };
+
     wxStaticText* helpText = nullptr;
     wxStaticLine* line = nullptr;
     wxButton* okButton = nullptr;
@@ -32,9 +42,7 @@ public:
     Scene* scene = nullptr;
     wxImageList* imageList = nullptr;   // owned by the list
     int selected = -1;                  // the row selected last, as an entry index; -1: none
-    std::string clipboardCode;
-    std::vector<std::string> clipboardParams;
-    bool clipboardLocal = true;
+    Entry clipboard;
     bool clipboardFull = false;   // nothing copied or cut yet: "Coller" does nothing
 
     // The menu items' identifiers, in menu order.
@@ -55,34 +63,63 @@ protected:
     void BuildContextMenu(const char* edit, const char* add, const char* del, const char* copy, const char* cut,
                           const char* paste);
 
-    // Logs that the event is damaged.
-    static void ReportDamaged();
-    // Drops a selection that no longer names a row of `list`, so no command acts on a row the user
-    // never chose; shows one that still does.
-    void ShowSelection(wxListCtrl* list);
+    // The warnings of the commands that need an entry, given on the placeholder row.
+    struct Warnings {
+        const char* edit;
+        const char* del;
+        const char* copy;
+        const char* cut;
+    };
+    // Binds the list's selection and right click, "Ok" and the menu's commands.
+    void BindCommands(wxListCtrl* list, const Warnings& warnings);
+
+    // One entry's row: its sentence and its icon's index.
+    struct Row {
+        wxString sentence;
+        int icon;
+    };
+    // Fills the emptied `list`: a row per entry as `row` makes it, none for an entry the parallel
+    // lists are too short to hold (`row` gives nothing), which is reported as damage; the placeholder
+    // row when there is no entry. Then pads the lists of a damaged event, fits the rows and shows
+    // the selection.
+    void ShowRows(wxListCtrl* list, const wxString& placeholder, const std::function<std::optional<Row>(size_t)>& row);
+
+    virtual int Count() const = 0;
+    virtual void RefreshList() = 0;
+    // Pads the parallel lists of a damaged event to its codes' length.
+    virtual void PadDamagedLists() = 0;
+    // The entry `at`, of lists long enough to hold it.
+    virtual Entry At(size_t at) const = 0;
+    virtual void Put(size_t at, const Entry& entry) = 0;
+    virtual void Insert(int index, const Entry& entry) = 0;
+    virtual void Erase(int index) = 0;
+    // Shows the chooser on `entry`, the entry at `index`, or a new one when `index` is -1; true when
+    // the user chose, `entry` then holding the choice.
+    virtual bool Choose(Entry& entry, int index) = 0;
+    // The user's selection was just taken.
+    virtual void SelectionTaken() {}
+
+private:
+    void OnListItemSelect(wxListEvent& e);
+    void OnEditSelected(wxCommandEvent& e);
+    void OnAddSelected(wxCommandEvent& e);
+    void OnDeleteSelected(wxCommandEvent& e);
+    void OnCopySelected(wxCommandEvent& e);
+    void OnCutSelected(wxCommandEvent& e);
+    void OnPasteSelected(wxCommandEvent& e);
+
+    void KeepSelectedInClipboard();
     // Takes the list's selection as the user's, unless the refresh made it; true when taken.
     bool TakeSelection(long row);
 
     bool NamesEntry() const { return selected >= 0 && selected < Count(); }
     // No row selected: false, silently; the placeholder row selected: false, with `warning`.
     bool SelectionNamesEntry(const char* warning) const;
+    // Drops a selection that no longer names a row of `list`, so no command acts on a row the user
+    // never chose; shows one that still does.
+    void ShowSelection(wxListCtrl* list);
 
-    // The commands that do not go through the chooser.
-    void DeleteSelected(const char* warning);
-    void CopySelected(const char* warning);
-    void CutSelected(const char* warning);
-    void PasteClipboard();
-
-    virtual int Count() const = 0;
-    virtual void RefreshList() = 0;
-    // Pads the parallel lists of a damaged event to its codes' length.
-    virtual void PadDamagedLists() = 0;
-    virtual void CopyToClipboard(size_t at) = 0;
-    virtual void InsertClipboard(int index) = 0;
-    virtual void Erase(int index) = 0;
-
-private:
-    void KeepSelectedInClipboard();
+    Warnings m_warnings{};
 
     bool m_showingSelection = false;   // the refresh's own selection is not the user's
 };

@@ -9,10 +9,6 @@
 #include "editor/choosers/EditTexte.h"
 #include "model/MemTrace.h"
 #include "model/Scene.h"
-#include "selftest/Test.h"
-#include "selftest/TestFailure.h"
-#include "selftest/TestList.h"
-#include "selftest/TestResult.h"
 #include "tests/editor/common/EditorTestHelpers.h"
 
 #include <wx/bmpbuttn.h>
@@ -348,22 +344,7 @@ TEST_F(ChoixConditionTest, TreeClicksKeepTypedTextsAndScope) {
 }
 
 TEST_F(ChoixConditionTest, BuiltInDialoguesTestIsRegisteredAndPasses) {
-    class CountingResult : public TestResult {
-    public:
-        void BeginReport() override {}
-        void ReportFailure(const TestFailure&) override { ++failures; }
-        void EndReport() override {}
-        int failures = 0;
-    };
-    int found = 0;
-    for (::Test* test = TestList::Instance().Head(); test; test = test->GetNext()) {
-        if (std::string("DialoguesTest") != test->GetName().Text())
-            continue;
-        ++found;
-        CountingResult result;
-        test->Run(result);
-        EXPECT_EQ(result.failures, 0);
-    }
+    const int found = static_cast<int>(RunBuiltInDialoguesTests().size());
     EXPECT_GE(found, 1);
     EXPECT_TRUE(guikit::Logged().empty()) << "the built-in test runs with the log silenced";
 }

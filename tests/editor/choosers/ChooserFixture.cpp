@@ -3,10 +3,15 @@
 #include "catalogue/CatalogueFiles.h"
 #include "catalogue/CatalogueReporter.h"
 #include "editor/common/ResBitmap.h"
+#include "selftest/Test.h"
+#include "selftest/TestFailure.h"
+#include "selftest/TestList.h"
+#include "selftest/TestResult.h"
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <typeinfo>
 
 namespace fs = std::filesystem;
 
@@ -87,4 +92,25 @@ wxTreeItemId ItemNamed(wxTreeCtrl* tree, const std::string& text) {
             return item;
     ADD_FAILURE() << "no tree item " << text;
     return wxTreeItemId();
+}
+
+std::vector<std::string> RunBuiltInDialoguesTests() {
+    class CountingResult : public TestResult {
+    public:
+        void BeginReport() override {}
+        void ReportFailure(const TestFailure&) override { ++failures; }
+        void EndReport() override {}
+        int failures = 0;
+    };
+    std::vector<std::string> run;
+    for (::Test* test = TestList::Instance().Head(); test; test = test->GetNext()) {
+        if (std::string("DialoguesTest") != test->GetName().Text())
+            continue;
+        run.push_back(typeid(*test).name());
+        SCOPED_TRACE(run.back());
+        CountingResult result;
+        test->Run(result);
+        EXPECT_EQ(result.failures, 0);
+    }
+    return run;
 }

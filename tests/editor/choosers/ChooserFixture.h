@@ -39,4 +39,8 @@ std::vector<wxTreeItemId> AllItems(wxTreeCtrl* tree);
 // The item of the tree with this exact text; not ok when there is none.
 wxTreeItemId ItemNamed(wxTreeCtrl* tree, const std::string& text);
 
+// Runs every registered built-in test named "DialoguesTest", expecting each to pass; returns the
+// type names of those run.
+std::vector<std::string> RunBuiltInDialoguesTests();
+
 using guikit::Handle;

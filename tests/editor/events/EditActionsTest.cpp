@@ -181,27 +181,17 @@ TEST_F(EditActionsTest, AddAndEditGoThroughTheChooser) {
 
 TEST_F(EditActionsTest, PlaceholderRowWarnsForCommandsThatNeedAnAction) {
     EditActions dialog(nullptr, Event(), nullptr);
-    SelectRow(dialog.actionList, 0);
-    struct Case {
-        wxWindowID id;
-        const char* warning;
-    };
-    const Case cases[] = {
-        {dialog.idEdit, "Aucune action à éditer. Pour ajouter une action, faites un clic droit et cliquez sur "
-                        "\"Ajouter une action\"."},
-        {dialog.idCopy, "Aucune action à copier. Pour ajouter une action, faites un clic droit et cliquez sur "
-                        "\"Ajouter une action\"."},
-        {dialog.idCut, "Aucune action à couper. Pour ajouter une action, faites un clic droit et cliquez sur "
-                       "\"Ajouter une action\"."},
-        {dialog.idDelete, "Aucune action à effacer !"},
-    };
-    for (const Case& c : cases) {
-        eventlists::ExpectWarnsAlone(&dialog, c.id, c.warning);
-        if (HasFatalFailure())
-            return;
-        EXPECT_TRUE(dialog.event.actionCodes.empty());
-        EXPECT_EQ(Rows(dialog.actionList), std::vector<std::string>{kPlaceholder});
-    }
+    eventlists::ExpectPlaceholderWarnings(
+        &dialog, dialog.actionList, dialog.event.actionCodes, kPlaceholder,
+        {
+            {dialog.idEdit, "Aucune action à éditer. Pour ajouter une action, faites un clic droit et cliquez sur "
+                            "\"Ajouter une action\"."},
+            {dialog.idCopy, "Aucune action à copier. Pour ajouter une action, faites un clic droit et cliquez sur "
+                            "\"Ajouter une action\"."},
+            {dialog.idCut, "Aucune action à couper. Pour ajouter une action, faites un clic droit et cliquez sur "
+                           "\"Ajouter une action\"."},
+            {dialog.idDelete, "Aucune action à effacer !"},
+        });
 }
 
 TEST_F(EditActionsTest, CopyCutAndPaste) {

@@ -4,18 +4,14 @@
 #include "tests/editor/events/RowDialogKit.h"
 
 #include "GuiTestKit.h"
-#include "ModalHook.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
-#include <wx/colordlg.h>
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 
-#include <functional>
 #include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 using edtest::Click;
@@ -25,10 +21,8 @@ namespace {
 
 using guikit::kStillOpen;
 using rowdialog::FrameTitles;
-using rowdialog::Pick;
 using rowdialog::Swatch;
 using rowdialog::Text;
-using Handle = guikit::Handle<EditCommentaire>;
 
 Event Comment(const char* text1, const char* text2, int red, int green, int blue) {
     return rowdialog::Row("Commentaire", text1, text2, red, green, blue);
@@ -89,77 +83,17 @@ TEST(EditCommentaire, ChannelsOutsideTheRangeAreClampedNotWrapped) {
 
 TEST(EditCommentaire, ColourChoicesReachTheEventOnlyOnOk) {
     GUIKIT_REQUIRE_DISPLAY();
-    edtest::FakeDialogs dialogs;
-    Event event = Comment("un", "deux", 1, 2, 3);
-    EditCommentaire dialog(nullptr, &event);
-
-    Click(&dialog, "ID_BUTTON1");   // cancelled: the button keeps its colour
-    EXPECT_EQ(Swatch(&dialog), wxColour(1, 2, 3));
-    dialogs.colours = {wxColour(10, 20, 30), wxColour(40, 50, 60)};
-    Click(&dialog, "ID_BUTTON1");
-    EXPECT_EQ(Swatch(&dialog), wxColour(10, 20, 30));
-    Click(&dialog, "ID_BUTTON1");   // a second choice replaces the first
-    EXPECT_EQ(dialogs.colourStarts, (std::vector<wxColour>{wxColour(1, 2, 3), wxColour(1, 2, 3), wxColour(10, 20, 30)}));
-    EXPECT_EQ(Swatch(&dialog), wxColour(40, 50, 60));
-    EXPECT_EQ(event.red, 1) << "choosing a colour does not write it";
-    // The caption stays readable on a dark colour, and on a light one.
-    EXPECT_EQ(Find<wxButton>(&dialog, "ID_BUTTON1")->GetForegroundColour(), *wxWHITE);
-    dialogs.colours = {wxColour(250, 240, 200)};
-    Click(&dialog, "ID_BUTTON1");
-    EXPECT_EQ(Find<wxButton>(&dialog, "ID_BUTTON1")->GetForegroundColour(), *wxBLACK);
-    dialogs.colours = {wxColour(40, 50, 60)};
-    Click(&dialog, "ID_BUTTON1");
-
-    edtest::Type(&dialog, "ID_TEXTCTRL1", "changé");
-    dialog.SetReturnCode(kStillOpen);
-    Click(&dialog, "ID_BUTTON3");
-    EXPECT_EQ(dialog.GetReturnCode(), 0);
-    EXPECT_EQ(event.text1, "un");
-    EXPECT_EQ(event.red, 1);
-    EXPECT_EQ(event.green, 2);
-    EXPECT_EQ(event.blue, 3);
-
-    Click(&dialog, "ID_BUTTON2");
-    EXPECT_EQ(dialog.GetReturnCode(), 1);
-    EXPECT_EQ(event.text1, "changé");
-    EXPECT_EQ(event.red, 40);
-    EXPECT_EQ(event.green, 50);
-    EXPECT_EQ(event.blue, 60);
+    rowdialog::ExpectColourChoicesReachTheEventOnlyOnOk<EditCommentaire>("Commentaire");
 }
 
-// The toolkit's own colour dialog, as the user gets it: over this dialog, starting from the
-// button's colour.
 TEST(EditCommentaire, TheColourDialogStartsFromTheButtonsColour) {
     GUIKIT_REQUIRE_DISPLAY();
-    Event event = Comment("", "", 90, 80, 70);
-    EditCommentaire dialog(nullptr, &event);
-    dialog.Show();   // a hidden window cannot own a modal dialog
-    wxTEST_DIALOG(Click(&dialog, "ID_BUTTON1"), Pick(&dialog, wxColour(90, 80, 70), wxColour(0, 128, 255)));
-    EXPECT_EQ(Swatch(&dialog), wxColour(0, 128, 255));
-    wxTEST_DIALOG(Click(&dialog, "ID_BUTTON1"), Pick(&dialog, wxColour(0, 128, 255), wxNullColour));
-    EXPECT_EQ(Swatch(&dialog), wxColour(0, 128, 255));
-    dialog.Hide();
+    rowdialog::ExpectTheColourDialogStartsFromTheButtonsColour<EditCommentaire>("Commentaire");
 }
 
-// Shown modally: "Ok" ends with 1 and writes, "Annuler" ends with 0; the close box presses no
-// button of ours, so the toolkit ends the dialog with its cancel code and nothing is written.
 TEST(EditCommentaire, ModalResults) {
     GUIKIT_REQUIRE_DISPLAY();
-    Event event = Comment("avant", "", 5, 5, 5);
-    EditCommentaire dialog(nullptr, &event);
-    int result = 0;
-    wxTEST_DIALOG(result = dialog.ShowModal(), Handle([](EditCommentaire* shown) {
-                      edtest::Type(shown, "ID_TEXTCTRL1", "fermé");
-                      shown->Close();
-                  }));
-    EXPECT_EQ(result, kStillOpen);
-    EXPECT_EQ(event.text1, "avant");
-    wxTEST_DIALOG(result = dialog.ShowModal(), Handle([](EditCommentaire* shown) { Click(shown, "ID_BUTTON3"); }));
-    EXPECT_EQ(result, 0);
-    EXPECT_EQ(event.text1, "avant");
-    wxTEST_DIALOG(result = dialog.ShowModal(), Handle([](EditCommentaire* shown) { Click(shown, "ID_BUTTON2"); }));
-    EXPECT_EQ(result, 1);
-    EXPECT_EQ(event.text1, "fermé");
+    rowdialog::ExpectModalResults<EditCommentaire>("Commentaire");
 }
 
 TEST(EditCommentaire, LayoutShowsEverythingAndTheTextsGrowWithTheDialog) {

@@ -6,16 +6,12 @@
 #include "editor/events/EditConditions.h"
 #include "model/MemTrace.h"
 #include "model/Scene.h"
-#include "selftest/Test.h"
-#include "selftest/TestList.h"
-#include "selftest/TestResult.h"
 #include "tests/editor/common/EditorTestHelpers.h"
 
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
-#include <typeinfo>
 
 using eventlists::Command;
 using eventlists::kCorrupt;
@@ -238,27 +234,19 @@ TEST_F(EditConditionsTest, EditPresetsTheChooserAndTakesItsAnswer) {
 // With the placeholder row selected, every command but add and paste warns and changes nothing.
 TEST_F(EditConditionsTest, PlaceholderRowWarnsForCommandsThatNeedACondition) {
     EditConditions dialog(nullptr, Event(), nullptr);
-    SelectRow(dialog.conditionList, 0);
-    struct Case {
-        wxWindowID id;
-        const char* warning;
-    };
-    const Case cases[] = {
-        {dialog.idEdit, "Aucune condition à éditer. Pour ajouter une condition, faites un clic droit et cliquez "
-                        "sur \"Ajouter une condition\"."},
-        {dialog.idCopy, "Aucune condition à copier. Pour ajouter une condition, faites un clic droit et cliquez "
-                        "sur \"Ajouter une condition\"."},
-        {dialog.idCut, "Aucune condition à couper. Pour ajouter une condition, faites un clic droit et cliquez "
-                       "sur \"Ajouter une condition\"."},
-        {dialog.idDelete, "Aucune condition à effacer !"},
-    };
-    for (const Case& c : cases) {
-        eventlists::ExpectWarnsAlone(&dialog, c.id, c.warning);
-        if (HasFatalFailure())
-            return;
-        EXPECT_TRUE(dialog.event.conditionCodes.empty());
-        EXPECT_EQ(Rows(dialog.conditionList), std::vector<std::string>{kPlaceholder});
-    }
+    eventlists::ExpectPlaceholderWarnings(
+        &dialog, dialog.conditionList, dialog.event.conditionCodes, kPlaceholder,
+        {
+            {dialog.idEdit, "Aucune condition à éditer. Pour ajouter une condition, faites un clic droit et cliquez "
+                            "sur \"Ajouter une condition\"."},
+            {dialog.idCopy, "Aucune condition à copier. Pour ajouter une condition, faites un clic droit et cliquez "
+                            "sur \"Ajouter une condition\"."},
+            {dialog.idCut, "Aucune condition à couper. Pour ajouter une condition, faites un clic droit et cliquez "
+                           "sur \"Ajouter une condition\"."},
+            {dialog.idDelete, "Aucune condition à effacer !"},
+        });
+    if (HasFatalFailure())
+        return;
     // Nothing selected at all: silence.
     EditConditions fresh(nullptr, FiveKeys(), nullptr);
     guikit::ClearLog();
@@ -401,26 +389,13 @@ TEST_F(EditConditionsTest, OkEndsWithZeroAndTheEditsStay) {
 }
 
 TEST_F(EditConditionsTest, BuiltInDialoguesTestsPass) {
-    class CountingResult : public TestResult {
-    public:
-        void BeginReport() override {}
-        void ReportFailure(const TestFailure&) override { ++failures; }
-        void EndReport() override {}
-        int failures = 0;
-    };
-    int found = 0;
+    const std::vector<std::string> run = RunBuiltInDialoguesTests();
+    const int found = static_cast<int>(run.size());
     bool conditionsFound = false;
     bool actionsFound = false;
-    for (::Test* test = TestList::Instance().Head(); test; test = test->GetNext()) {
-        if (std::string("DialoguesTest") != test->GetName().Text())
-            continue;
-        ++found;
-        const std::string type = typeid(*test).name();
+    for (const std::string& type : run) {
         conditionsFound |= type.find("EditConditionsDialoguesTest") != std::string::npos;
         actionsFound |= type.find("EditActionsDialoguesTest") != std::string::npos;
-        CountingResult result;
-        test->Run(result);
-        EXPECT_EQ(result.failures, 0);
     }
     EXPECT_GE(found, 3) << "the choosers' and both list dialogs' tests";
     EXPECT_TRUE(conditionsFound);

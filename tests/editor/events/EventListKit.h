@@ -82,6 +82,26 @@ inline void ExpectWarnsAlone(wxWindow* dialog, wxWindowID id, const char* warnin
     EXPECT_EQ(guikit::Logged()[0].level, wxLOG_Warning);
 }
 
+// A command and the warning it gives on the placeholder row.
+struct Warning {
+    wxWindowID id;
+    const char* text;
+};
+
+// With the placeholder row of an empty event's `list` selected, each command warns alone and leaves
+// the event's `codes` empty and the placeholder row in place.
+inline void ExpectPlaceholderWarnings(wxWindow* dialog, wxListCtrl* list, const std::vector<std::string>& codes,
+                                      const char* placeholder, std::initializer_list<Warning> warnings) {
+    SelectRow(list, 0);
+    for (const Warning& w : warnings) {
+        ExpectWarnsAlone(dialog, w.id, w.text);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        EXPECT_TRUE(codes.empty());
+        EXPECT_EQ(Rows(list), std::vector<std::string>{placeholder});
+    }
+}
+
 inline int CountLogged(const std::string& text) {
     int n = 0;
     for (const auto& record : guikit::Logged())
