@@ -13,7 +13,6 @@
 
 #include <wx/button.h>
 #include <wx/combobox.h>
-#include <wx/icon.h>
 #include <wx/log.h>
 #include <wx/radiobut.h>
 #include <wx/scrolbar.h>
@@ -98,15 +97,10 @@ SELFTEST(EditorObjet, Dialogues) {
 }
 
 EditorObjet::EditorObjet(wxWindow* parent, Game* game_, Object* object_, needReload* reload_)
-    : wxDialog(parent, wxID_ANY, TR("Editer l'objet"), wxDefaultPosition, wxDefaultSize,
-               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER, wxS("wxID_ANY")),
+    : DialogBase(parent, TR("Editer l'objet"), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER),
       game(game_), currentAnimation(0), currentDirection(0), object(object_), reload(reload_), stripPosition(0) {
     SetClientSize(FromDIP(wxSize(356, 215)));
-    if (ResBitmapExists("res/objeticon.png")) {
-        wxIcon icon;
-        icon.CopyFromBitmap(LoadResBitmap("res/objeticon.png"));
-        SetIcon(icon);
-    }
+    SetResIcon("res/objeticon.png");
     const wxSizerFlags bordered = wxSizerFlags().Border(wxALL, 5);
     auto named = [](const char* name) { return wxString::FromUTF8(name); };
 

@@ -3,7 +3,7 @@
 // The "Editer l'objet" dialog: edits one object model in place — its animations, each one's mode,
 // and per direction the images shown in turn, the time between two images and the looping.
 
-#include <wx/dialog.h>
+#include "editor/common/DialogBase.h"
 
 #include <cstdint>
 
@@ -24,10 +24,10 @@ class wxStaticText;
 class wxTextCtrl;
 class wxToggleButton;
 
-class EditorObjet : public wxDialog {
+class EditorObjet : public DialogBase {
 public:
     // `parent` may be null. Every change the user makes goes into `object` at once; nothing is
-    // undone on close, and the dialog ends only through its close box (wxID_CANCEL).
+    // undone on close, and the dialog ends only through its close box or Escape (wxID_CANCEL).
     EditorObjet(wxWindow* parent, Game* game, Object* object, needReload* reload);
     ~EditorObjet() override;
 

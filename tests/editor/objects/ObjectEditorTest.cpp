@@ -193,6 +193,20 @@ TEST_F(ObjectEditor, OpensOnAnObjectWithoutAnimation) {
     EXPECT_FALSE(flags.images || flags.objects || flags.events);
 }
 
+// Escape ends the editor as its close box does, keeping what was already written into the object.
+TEST_F(ObjectEditor, EscapeEndsAsTheCloseBoxDoes) {
+    auto dialog = Open();
+    Click(dialog.get(), kAddAnimation);
+    wxKeyEvent escape(wxEVT_CHAR_HOOK);
+    escape.m_keyCode = WXK_ESCAPE;
+    wxWindow* timeBox = Find(dialog.get(), kTimeBox);
+    escape.SetEventObject(timeBox);
+    dialog->SetReturnCode(guikit::kStillOpen);
+    timeBox->ProcessWindowEvent(escape);
+    EXPECT_EQ(dialog->GetReturnCode(), wxID_CANCEL);
+    EXPECT_EQ(object.animations.size(), 1u);
+}
+
 TEST_F(ObjectEditor, AddsAndChoosesAnimations) {
     auto dialog = Open();
     auto* list = Find<wxComboBox>(dialog.get(), "ID_COMBOBOX1");
