@@ -21,9 +21,10 @@ std::string RebasedInFolder(const std::string& folder, std::string_view path);
 // True for the actions whose first parameter is a sound or music file.
 bool PlaysSoundFile(const std::string& actionCode);
 
-// Calls visit(file) on the file parameter of every sound or music action of the event.
-template <class Visit>
-void ForEachSoundFile(Event& event, Visit visit) {
+// Calls visit(file) on the file parameter of every sound or music action of the event (an Event or
+// a const Event, the file then read only).
+template <class AnyEvent, class Visit>
+void ForEachSoundFile(AnyEvent& event, Visit visit) {
     for (size_t i = 0; i < event.actionCodes.size() && i < event.actionParameters.size(); ++i)
         if (PlaysSoundFile(event.actionCodes[i]) && !event.actionParameters[i].empty())
             visit(event.actionParameters[i][0]);
