@@ -1,30 +1,19 @@
 #pragma once
 
-// Fixtures shared by the export and archive tests: a private folder, whole-file reads and writes, a
-// log catcher.
+// Fixtures shared by the export and archive tests: the project's temporary folder and whole-file
+// read, a whole-file write, a log catcher.
+
+#include "tests/model/ScopedTempFolder.h"
 
 #include <wx/log.h>
 
 #include <string>
 #include <vector>
 
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    std::string operator/(const std::string& name) const { return m_path + "/" + name; }
-    const std::string& path() const { return m_path; }
-    // The names in the folder, sorted.
-    std::vector<std::string> Names() const;
-
-private:
-    std::string m_path;
-};
+// The names in a folder, sorted.
+std::vector<std::string> FolderNames(const std::string& folder);
 
 void WriteBytes(const std::string& path, const std::string& bytes);
-std::string ReadBytes(const std::string& path);
 
 // Collects what is logged while it lives: every record, and the warnings and errors apart.
 class LogCatcher : public wxLog {

@@ -135,7 +135,7 @@ TEST(StartPlays, TheHeldKeyReachesTheEventsAndMovesTheObject) {
         } else {
             EXPECT_EQ(left, 40);
         }
-        EXPECT_NE(playertest::ReadText(folder.Path("log.txt")).find("Start : Fin du jeu"), std::string::npos);
+        EXPECT_NE(ReadWholeFile(folder.Path("log.txt")).find("Start : Fin du jeu"), std::string::npos);
     }
 }
 
@@ -230,7 +230,7 @@ TEST(StartPlays, TextsOfTheEventsAreWritten) {
         for (unsigned y = 0; y < 100; ++y)
             white += shot.getPixel(x, y) == sf::Color::White;
     EXPECT_GT(white, 20) << "no text drawn";
-    const std::string log = playertest::ReadText(folder.Path("log.txt"));
+    const std::string log = ReadWholeFile(folder.Path("log.txt"));
     EXPECT_EQ(log.find("N'a pas pu charger la police"), std::string::npos);
     EXPECT_EQ(log.find("Failed to load font"), std::string::npos) << "a font tried and missing is no error";
 }
