@@ -15,6 +15,10 @@ std::string WithForwardSlashes(std::string path);
 // True when the path names a regular file, links followed. A folder, a named pipe or a device is
 // none: a decoder would wait on it or read it for ever.
 bool IsRegularFile(const std::string& path);
+// The whole content of a regular file of at most `largest` bytes, or false when it is none, is
+// larger or cannot be read. A named pipe is refused at once rather than waited on; a file that
+// shrank meanwhile is read as it now is.
+bool ReadRegularFile(const std::string& path, size_t largest, std::string& bytes);
 // A portable game's file, taken by its bare name into `folder` (empty, or ending with '/'). "." and
 // ".." name no file: they give the folder itself, never what lies above it.
 std::string RebasedInFolder(const std::string& folder, std::string_view path);
