@@ -88,7 +88,7 @@ TEST(CompiledGame, EveryFailureIsAFrenchMessageAndLeavesTheGameAlone) {
              WriteCompiledFolder(f, p);
              ASSERT_TRUE(WriteDataPassPhrase(f.Path(), "Other0Phrase1For2Tst"));
          }},
-        {"truncated", "endommag",
+        {"truncated", "tronquées",
          [](const TempFolder& f, const std::string& p) {
              WriteCompiledFolder(f, p);
              const std::string text = ReadWholeFile(f / kCompiledDataFile);

@@ -117,7 +117,7 @@ TEST(LegacyCipher, RefusesBadDataWithAFrenchMessageAndLeavesTheOutputAlone) {
         {good, "", "phrase de passe", "empty phrase"},
         {good.substr(0, good.size() - 3), kPhrase, "endommag", "cut inside a group of four"},
         {good.substr(0, good.size() - 5), kPhrase, "tronquées", "the last group of four missing"},
-        {good.substr(0, good.size() - 74), kPhrase, "", "last line missing"},
+        {good.substr(0, good.size() - 74), kPhrase, "tronquées", "last line missing"},
         {good.substr(0, 20), kPhrase, "tronquées", "shorter than salt and key check"},
         {"", kPhrase, "tronquées", "empty file"},
         {"abc*" + good, kPhrase, "Base64", "a character outside the alphabet"},
