@@ -74,15 +74,15 @@ TEST(DataPassPhrase, OptionsOverrideTheBuildSettingWhenValidWithoutLoggingThePhr
         InstalledConfig config(folder, "[Compilation]\nDataPassPhrase=" + kOverride + "\n");
         LogCatcher log;
         EXPECT_EQ(DataPassPhrase(folder.Path()), kOverride);
-        EXPECT_TRUE(log.records.empty());
+        EXPECT_TRUE(log.entries.empty());
     }
     {
         InstalledConfig config(folder, "[Compilation]\nDataPassPhrase=trop-court\n");
         LogCatcher log;
         EXPECT_EQ(DataPassPhrase(folder.Path()), kStored);
-        ASSERT_EQ(log.records.size(), 1u);
-        EXPECT_EQ(log.records[0].first, wxLOG_Warning);
-        EXPECT_EQ(log.records[0].second.find("trop-court"), std::string::npos);
+        ASSERT_EQ(log.entries.size(), 1u);
+        EXPECT_EQ(log.entries[0].level, wxLOG_Warning);
+        EXPECT_EQ(log.entries[0].text.find("trop-court"), std::string::npos);
     }
     {
         InstalledConfig config(folder, "[Autre]\nX=1\n");

@@ -1,11 +1,9 @@
 #pragma once
 
-// Fixtures shared by the export and archive tests: the project's temporary folder and whole-file
-// read, a whole-file write, a log catcher.
+// Fixtures shared by the export and archive tests: the project's temporary folder, whole-file
+// reads and writes and log capture, with the names in a folder and a capture that installs itself.
 
-#include "tests/model/ScopedTempFolder.h"
-
-#include <wx/log.h>
+#include "tests/model/ProjectFileTestSupport.h"
 
 #include <string>
 #include <vector>
@@ -13,19 +11,13 @@
 // The names in a folder, sorted.
 std::vector<std::string> FolderNames(const std::string& folder);
 
-void WriteBytes(const std::string& path, const std::string& bytes);
-
-// Collects what is logged while it lives: every record, and the warnings and errors apart.
-class LogCatcher : public wxLog {
+// Collects what is logged while it lives.
+class LogCatcher : public CapturedLog {
 public:
-    LogCatcher();
-    ~LogCatcher() override;
-    std::vector<std::pair<wxLogLevel, std::string>> records;
-    std::vector<std::string> errors;
-    std::vector<std::string> warnings;
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override;
+    LogCatcher() : m_previous(wxLog::SetActiveTarget(this)) {}
+    ~LogCatcher() override { wxLog::SetActiveTarget(m_previous); }
+    LogCatcher(const LogCatcher&) = delete;
+    LogCatcher& operator=(const LogCatcher&) = delete;
 
 private:
     wxLog* m_previous;

@@ -88,9 +88,9 @@ TEST(GameCompiler, BuildsTheFolderThePlayerReadsAndLeavesTheEditedGameAlone) {
     EXPECT_FALSE(std::filesystem::exists(setup.Compiled("Start.part")));
     EXPECT_EQ(StoredDataPassPhrase(setup.work / "Compil"), kPhrase);
     // The missing picture is named with its full path, and only once.
-    EXPECT_EQ(log.errors, std::vector<std::string>{"Erreur lors de la copie de" + (setup.sources / "absent.png") +
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"Erreur lors de la copie de" + (setup.sources / "absent.png") +
                                                    "\n. La compilation risque de ne pas s'effectuer correctement."});
-    EXPECT_TRUE(log.warnings.empty());
+    EXPECT_TRUE(log.Warnings().empty());
 
     // Base64, then LegacyDecryptor with the phrase, give back the working file byte for byte.
     const std::string working = ReadWholeFile(setup.work / "compil.jov");
@@ -128,7 +128,7 @@ TEST(GameCompiler, AGameWithoutResourcesGivesTheDataFileTheSettingsAndTheRuntime
     wxString failure;
     ASSERT_TRUE(Compile(Game(), setup, progress, failure));
     EXPECT_EQ(FolderNames(setup.work / "Compil"), (std::vector<std::string>{"Start", "compilation.cfg", "gam.eov"}));
-    EXPECT_TRUE(log.errors.empty());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST(GameCompiler, AFailedWriterStopsAndLeavesThePreviousDataFileIntact) {
@@ -148,8 +148,8 @@ TEST(GameCompiler, AFailedWriterStopsAndLeavesThePreviousDataFileIntact) {
     EXPECT_FALSE(Compile(game, setup, progress, failure));
     EXPECT_EQ(failure.utf8_string(), "La compilation a échoué");
     EXPECT_EQ(ReadWholeFile(setup.Compiled("gam.eov")), "ancien jeu");
-    ASSERT_FALSE(log.errors.empty());
-    EXPECT_NE(log.errors.back().find("compil.jov"), std::string::npos) << log.errors.back();
+    ASSERT_FALSE(log.Errors().empty());
+    EXPECT_NE(log.Errors().back().find("compil.jov"), std::string::npos) << log.Errors().back();
     EXPECT_EQ(std::find(progress.upper.begin(), progress.upper.end(), "Compilation terminée"), progress.upper.end());
     EXPECT_FALSE(std::filesystem::exists(setup.Compiled("Start")));
 }
@@ -169,8 +169,8 @@ TEST(GameCompiler, EncryptionAndSettingFailuresStopWithAMessageNeverAnException)
         wxString failure;
         EXPECT_FALSE(Compile(Game(), setup, progress, failure, c.phrase));
         EXPECT_EQ(failure.utf8_string(), "La compilation a échoué");
-        ASSERT_EQ(log.errors.size(), 1u);
-        EXPECT_NE(log.errors[0].find(c.expected), std::string::npos) << log.errors[0];
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_NE(log.Errors()[0].find(c.expected), std::string::npos) << log.Errors()[0];
         EXPECT_FALSE(std::filesystem::exists(setup.Compiled("Start")));
     }
 }
@@ -182,7 +182,7 @@ TEST(GameCompiler, AMissingRuntimeIsReportedAndTheRestIsWritten) {
     Recorder progress;
     wxString failure;
     EXPECT_TRUE(Compile(Game(), setup, progress, failure));
-    EXPECT_EQ(log.errors, std::vector<std::string>{"Impossible de créer l'executable dans le répertoire Compil."});
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"Impossible de créer l'executable dans le répertoire Compil."});
     EXPECT_TRUE(std::filesystem::exists(setup.Compiled("gam.eov")));
 }
 
@@ -198,9 +198,9 @@ TEST(GameCompiler, DamagedActionsAreSkippedWithOneWarning) {
     Recorder progress;
     wxString failure;
     ASSERT_TRUE(Compile(game, setup, progress, failure));
-    EXPECT_TRUE(log.errors.empty());
-    ASSERT_EQ(log.warnings.size(), 1u);
-    EXPECT_EQ(log.warnings[0], "Des actions de son ou de musique sans fichier,\nou des évènements endommagés, ont été "
+    EXPECT_TRUE(log.Errors().empty());
+    ASSERT_EQ(log.Warnings().size(), 1u);
+    EXPECT_EQ(log.Warnings()[0], "Des actions de son ou de musique sans fichier,\nou des évènements endommagés, ont été "
                                "ignorés\nlors de la copie des ressources. (3)");
     EXPECT_EQ(ReadWholeFile(setup.Compiled("tir.wav")), "WAV");
 }

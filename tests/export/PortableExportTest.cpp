@@ -49,8 +49,8 @@ TEST(PortableExport, CopiesResourcesAndWritesAPortableProjectLeavingTheGameAlone
     EXPECT_EQ(ReadWholeFile(target / "fond.png"), "PNG1");
     EXPECT_EQ(ReadWholeFile(target / "fond_2.png"), "PNG2");
     EXPECT_EQ(ReadWholeFile(target / "tir.wav"), "WAV");
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_EQ(log.errors[0], "Erreur lors de la copie de" + (sources / "absent.png") + "\n. Des fichiers risquent de manquer.");
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(log.Errors()[0], "Erreur lors de la copie de" + (sources / "absent.png") + "\n. Des fichiers risquent de manquer.");
     const std::string project = ReadWholeFile(target / "Jeu.jov");
     EXPECT_NE(project.find("fond.png"), std::string::npos);
     EXPECT_NE(project.find("absent.png"), std::string::npos);   // named by its bare name all the same
@@ -69,7 +69,7 @@ TEST(PortableExport, AFileThatCannotBeWrittenIsNotAnnouncedAsWritten) {
     bool finished = false;
     EXPECT_FALSE(Portable::ExportTo(game, "/nonexistent-orvella-folder", [&](int p) { finished |= p == 100; }));
     EXPECT_FALSE(finished);
-    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.Errors().size(), 1u);
 }
 
 TEST(PortableExport, RoundTripsThroughTheReader) {
@@ -94,7 +94,7 @@ TEST(PortableExport, RoundTripsThroughTheReader) {
     EXPECT_EQ(opened.imageFiles, std::vector<std::string>{target / "fond.png"});
     EXPECT_EQ(opened.scenes.at(0).events.at(0).actionParameters.at(0).at(0), target / "tir.wav");
     EXPECT_EQ(ReadWholeFile(target / "fond.png"), "PNG");   // not a source: overwritten as any earlier export
-    EXPECT_TRUE(log.errors.empty());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST(PortableExport, ExportingIntoTheFolderOfTheOriginalsKeepsThem) {

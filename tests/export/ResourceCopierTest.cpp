@@ -48,10 +48,10 @@ TEST(ResourceCopier, DistinctSourcesWithOneBareNameGetDistinctFilesAndOneWarning
     EXPECT_EQ(ReadWholeFile(target / "x_2.png"), "B");
     EXPECT_EQ(ReadWholeFile(target / "x_3.png"), "C");
     EXPECT_EQ(ReadWholeFile(target / "x_2_2.png"), "A2");
-    ASSERT_EQ(log.warnings.size(), 1u);
-    EXPECT_NE(log.warnings[0].find(b / "x.png" + " → x_2.png"), std::string::npos) << log.warnings[0];
-    EXPECT_NE(log.warnings[0].find(c / "x.png" + " → x_3.png"), std::string::npos) << log.warnings[0];
-    EXPECT_TRUE(log.errors.empty());
+    ASSERT_EQ(log.Warnings().size(), 1u);
+    EXPECT_NE(log.Warnings()[0].find(b / "x.png" + " → x_2.png"), std::string::npos) << log.Warnings()[0];
+    EXPECT_NE(log.Warnings()[0].find(c / "x.png" + " → x_3.png"), std::string::npos) << log.Warnings()[0];
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST(ResourceCopier, OneSourceNamedManyWaysIsCopiedOnceUnderOneName) {
@@ -77,9 +77,9 @@ TEST(ResourceCopier, OneSourceNamedManyWaysIsCopiedOnceUnderOneName) {
     copier.CopyEventSounds(game.scenes[0].events[0]);
     EXPECT_EQ(game.scenes[0].events[0].actionParameters[0][0], "x.png");
     EXPECT_EQ(FolderNames(target.Path()), std::vector<std::string>{"x.png"});
-    EXPECT_TRUE(log.warnings.empty());
+    EXPECT_TRUE(log.Warnings().empty());
     // The missing file is reported once, with its full path.
-    EXPECT_EQ(log.errors, std::vector<std::string>{"Erreur lors de la copie de" + (a / "absent.png") + "\n. suite"});
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"Erreur lors de la copie de" + (a / "absent.png") + "\n. suite"});
 }
 
 TEST(ResourceCopier, NeverWritesOntoASourceOrAReservedName) {
@@ -99,6 +99,6 @@ TEST(ResourceCopier, NeverWritesOntoASourceOrAReservedName) {
     EXPECT_EQ(ReadWholeFile(target / "Jeu_2.jov"), "IMAGE");
     EXPECT_FALSE(std::filesystem::exists(target / "Jeu.jov"));
     // A missing file of the folder is no source in place: it is reported like any other.
-    EXPECT_EQ(log.errors, std::vector<std::string>{"Erreur lors de la copie de" + (target / "absent.png") + "\n. suite"});
-    EXPECT_EQ(log.warnings.size(), 1u);
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"Erreur lors de la copie de" + (target / "absent.png") + "\n. suite"});
+    EXPECT_EQ(log.Warnings().size(), 1u);
 }

@@ -108,7 +108,7 @@ TEST(TqxConverter, FullGameAddsItsNameImagesAndMenuScene) {
     Game game = EditedGame();
     const std::string path = kFixtures + "full.tqx";
     ASSERT_TRUE(TqxConverter::ConvertFile(path, game));
-    EXPECT_TRUE(log.records.empty());
+    EXPECT_TRUE(log.entries.empty());
 
     // The file is Windows-1252: its accents arrive as UTF-8.
     EXPECT_EQ(game.name, "La Quête d'Ambre");
@@ -175,8 +175,8 @@ TEST(TqxConverter, RefusedOrUnreadableFilesLeaveTheGameAsItWas) {
         Game game = EditedGame();
         EXPECT_FALSE(TqxConverter::ConvertFile(c.path, game));
         EXPECT_EQ(Print(game), Print(EditedGame()));
-        EXPECT_EQ(log.errors, std::vector<std::string>{c.error});
-        EXPECT_TRUE(log.warnings.empty());
+        EXPECT_EQ(log.Errors(), std::vector<std::string>{c.error});
+        EXPECT_TRUE(log.Warnings().empty());
     }
 }
 
@@ -197,7 +197,7 @@ int ConvertWithoutRoomForTheCopy() {
     const bool converted = TqxConverter::ConvertFile(kFixtures + "full.tqx", game);
     const bool unchanged =
         game.name.size() == large && game.author == "Moi" && game.imageNames.size() == 1 && game.scenes.size() == 1;
-    const bool reported = log.errors == std::vector<std::string>{"Erreur"};
+    const bool reported = log.Errors() == std::vector<std::string>{"Erreur"};
     return !converted && unchanged && reported ? 0 : 1;
 }
 
@@ -226,8 +226,8 @@ TEST(TqxConverter, MissingValueReadsAsEmptyWithOneWarning) {
                                      {"QuitterBt", 100, 180},
                                      {"ChargerBt", 100, 140},
                                      {"ProposBt", 100, 220}});
-    EXPECT_TRUE(log.errors.empty());
-    EXPECT_EQ(log.warnings,
+    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_EQ(log.Warnings(),
               std::vector<std::string>{"Des éléments du jeu TQX n'ont pas d'attribut \"value\" et ont été lus comme "
                                        "vides : Info 1, MainMenu 9."});
 }
@@ -242,8 +242,8 @@ TEST(TqxConverter, GameWithoutMainMenuGetsItsButtonsAtTheOrigin) {
     ASSERT_EQ(game.scenes.size(), 2u);
     ExpectMenuScene(game.scenes[1],
                     {{"fond", 0, 0}, {"JouerBt", 0, 0}, {"QuitterBt", 0, 0}, {"ChargerBt", 0, 0}, {"ProposBt", 0, 0}});
-    EXPECT_TRUE(log.errors.empty());
-    EXPECT_EQ(log.warnings,
+    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_EQ(log.Warnings(),
               std::vector<std::string>{"Le jeu TQX n'a pas d'élément \"MainMenu\" : le fond du menu n'a pas été "
                                        "repris et les boutons sont placés en (0, 0)."});
 }
@@ -275,7 +275,7 @@ TEST(TqxConverter, CoordinatesReadAsAtoiButClamped) {
             EXPECT_EQ(menu.positions[i].x, row.value) << menu.positions[i].objectName;
             EXPECT_EQ(menu.positions[i].y, row.value) << menu.positions[i].objectName;
         }
-        EXPECT_TRUE(log.records.empty());
+        EXPECT_TRUE(log.entries.empty());
     }
 }
 
@@ -315,7 +315,7 @@ TEST(TqxConverter, HostileBytesAreRefusedAsAnUnloadableFile) {
         Game game = EditedGame();
         EXPECT_FALSE(TqxConverter::Convert(bytes, "", game));
         EXPECT_EQ(Print(game), Print(EditedGame()));
-        EXPECT_EQ(log.errors, std::vector<std::string>{"Chargement d'un fichier"});
+        EXPECT_EQ(log.Errors(), std::vector<std::string>{"Chargement d'un fichier"});
     }
 }
 
