@@ -8,14 +8,13 @@
 #include <crypto++/filters.h>
 
 #include <exception>
-#include <fstream>
 #include <utility>
 
 namespace {
 
 // A data file is the Base64 text of a project file that the reader would accept: anything larger is
 // refused before it is read into memory.
-constexpr std::streamoff kLargestDataFile = std::streamoff{1} << 31;
+constexpr size_t kLargestDataFile = size_t{1} << 31;
 // Salt and encrypted key check, then the message padded to whole blocks of the cipher.
 constexpr size_t kHeaderBytes = 16;
 constexpr size_t kBlockBytes = 8;
@@ -45,20 +44,6 @@ bool CheckBase64Text(const std::string& text, size_t& decodedBytes) {
     }
     if (padding > 2 || (letters + padding) % 4 != 0) return false;
     decodedBytes = (letters + padding) / 4 * 3 - padding;
-    return true;
-}
-
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    if (!IsRegularFile(path)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0 || size > kLargestDataFile) return false;
-    in.seekg(0, std::ios::beg);
-    std::string read(static_cast<size_t>(size), '\0');
-    if (size > 0 && !in.read(read.data(), size)) return false;
-    bytes = std::move(read);
     return true;
 }
 
@@ -115,7 +100,7 @@ bool DecodeGameBytes(const std::string& encoded, const std::string& pass, std::s
 bool EncodeGameFile(const std::string& plainPath, const std::string& outPath, const std::string& pass,
                     std::string& error) {
     std::string plain;
-    if (!ReadWholeFile(plainPath, plain)) {
+    if (!ReadRegularFile(plainPath, kLargestDataFile, plain)) {
         error = "Impossible de lire le fichier " + plainPath + ".\nLes données du jeu n'ont pas été écrites.";
         return false;
     }
@@ -135,7 +120,7 @@ bool DecodeGameFile(const std::string& archivePath, const std::string& pass, std
         error = "Le fichier de données du jeu " + archivePath + " est introuvable.";
         return false;
     }
-    if (!ReadWholeFile(archivePath, encoded)) {
+    if (!ReadRegularFile(archivePath, kLargestDataFile, encoded)) {
         error = "Impossible de lire le fichier de données du jeu " + archivePath + ".";
         return false;
     }

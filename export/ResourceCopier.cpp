@@ -69,8 +69,8 @@ bool ResourceCopier::NameIsFree(const std::string& name) const { return m_taken.
 void ResourceCopier::Plan(const Game& game) {
     std::vector<std::string> sources(game.imageFiles.begin(), game.imageFiles.end());
     for (const Scene& scene : game.scenes)
-        for (Event event : scene.events)
-            ForEachSoundFile(event, [&sources](std::string& file) { sources.push_back(file); });
+        for (const Event& event : scene.events)
+            ForEachSoundFile(event, [&sources](const std::string& file) { sources.push_back(file); });
     // First the sources that already lie in the folder: they keep their names, so that nothing is
     // copied over them.
     for (const std::string& source : sources) {
@@ -90,7 +90,7 @@ void ResourceCopier::Plan(const Game& game) {
 
 ResourceCopier::Entry& ResourceCopier::Assign(const std::string& source) {
     const std::string path = WithForwardSlashes(source);
-    const std::string canonical = CanonicalOf(path);
+    const std::string& canonical = CanonicalOf(path);
     auto found = m_entries.find(canonical);
     if (found != m_entries.end()) return found->second;
     const std::string bare(BareFileName(path));
@@ -111,9 +111,10 @@ std::string ResourceCopier::Copy(const std::string& source) {
     if (entry.inPlace || entry.copied) return entry.name;
     entry.copied = true;   // a failed copy is reported once, however many entries name the file
     bool copied = false;
-    if (IsFileName(entry.name) && IsRegularFile(WithForwardSlashes(source))) {
+    const std::string path = WithForwardSlashes(source);
+    if (IsFileName(entry.name) && IsRegularFile(path)) {
         wxLogNull quiet;   // the message below names the file; the system error adds nothing useful
-        copied = wxCopyFile(ToWx(WithForwardSlashes(source)), ToWx(m_folder + "/" + entry.name), true);
+        copied = wxCopyFile(ToWx(path), ToWx(m_folder + "/" + entry.name), true);
     }
     if (!copied) wxLogError(wxS("%s"), TR("Erreur lors de la copie de") + ToWx(source) + m_copyFailureTail);
     return entry.name;

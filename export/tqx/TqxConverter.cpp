@@ -7,17 +7,14 @@
 #include "model/Object.h"
 #include "model/Position.h"
 #include "model/ProjectFileReader.h"
+#include "model/ResourcePaths.h"
 #include "model/Scene.h"
 #include "model/XmlText.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <tinyxml2.h>
-#include <unistd.h>
 #include <wx/log.h>
 #include <wx/translation.h>
 
-#include <cerrno>
 #include <exception>
 #include <iterator>
 #include <utility>
@@ -185,30 +182,6 @@ private:
     std::vector<std::string> m_missingValues;
 };
 
-// The whole file, or false when it is no regular file, is too large or cannot be read. A named
-// pipe is refused rather than waited on.
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    if (path.empty()) return false;
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st;
-    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 &&
-              static_cast<unsigned long long>(st.st_size) <= TqxConverter::kLargestFile;
-    if (ok) {
-        bytes.resize(static_cast<size_t>(st.st_size));
-        size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            done += static_cast<size_t>(n);
-        }
-        bytes.resize(done);   // a file that shrank meanwhile is read as it now is
-    }
-    close(fd);
-    return ok;
-}
-
 }  // namespace
 
 std::string TqxConverter::FolderOf(const std::string& path) {
@@ -226,7 +199,7 @@ std::string TqxConverter::ImagePath(const std::string& folder, const std::string
 
 bool TqxConverter::ConvertFile(const std::string& path, Game& game) {
     std::string bytes;
-    if (!ReadWholeFile(path, bytes)) {
+    if (!ReadRegularFile(path, kLargestFile, bytes)) {
         LogError(kLoadError);
         return false;
     }

@@ -36,7 +36,7 @@ Game SmallGame(bool portable) {
 }
 
 void WriteCompiledFolder(const TempFolder& folder, const std::string& plain, const std::string& phrase = kPhrase) {
-    ASSERT_TRUE(WriteDataPassPhrase(folder.path(), phrase));
+    ASSERT_TRUE(WriteDataPassPhrase(folder.Path(), phrase));
     std::string text, error;
     ASSERT_TRUE(EncodeGameBytes(plain, phrase, text, error)) << error;
     WriteBytes(folder / kCompiledDataFile, text);
@@ -49,7 +49,7 @@ TEST(CompiledGame, LoadsTheGameWithTheFoldersOwnPhrase) {
     WriteCompiledFolder(folder, ProjectFileWriter::Print(SmallGame(false)));
     Game game;
     std::string error;
-    ASSERT_TRUE(LoadCompiledGame(folder.path(), game, error)) << error;
+    ASSERT_TRUE(LoadCompiledGame(folder.Path(), game, error)) << error;
     EXPECT_EQ(game.name, "Jeu compilé");
     EXPECT_EQ(game.windowWidth, 320);
     EXPECT_EQ(game.imageFiles, std::vector<std::string>{"fond.png"});
@@ -62,7 +62,7 @@ TEST(CompiledGame, APortableGameIsRebasedOnTheFolder) {
     WriteCompiledFolder(folder, ProjectFileWriter::Print(SmallGame(true)));
     Game game;
     std::string error;
-    ASSERT_TRUE(LoadCompiledGame(folder.path(), game, error)) << error;
+    ASSERT_TRUE(LoadCompiledGame(folder.Path(), game, error)) << error;
     EXPECT_EQ(game.imageFiles, std::vector<std::string>{folder / "fond.png"});
     EXPECT_EQ(game.scenes.at(0).events.at(0).actionParameters.at(0).at(0), folder / "tir.wav");
 }
@@ -72,7 +72,7 @@ TEST(CompiledGame, EveryFailureIsAFrenchMessageAndLeavesTheGameAlone) {
     struct Case { const char* why; const char* expected; void (*make)(const TempFolder&, const std::string&); };
     static const Case kCases[] = {
         {"no data file", "introuvable",
-         [](const TempFolder& f, const std::string&) { ASSERT_TRUE(WriteDataPassPhrase(f.path(), kPhrase)); }},
+         [](const TempFolder& f, const std::string&) { ASSERT_TRUE(WriteDataPassPhrase(f.Path(), kPhrase)); }},
         {"no settings file", "compilation.cfg",
          [](const TempFolder& f, const std::string& p) {
              WriteCompiledFolder(f, p);
@@ -86,12 +86,12 @@ TEST(CompiledGame, EveryFailureIsAFrenchMessageAndLeavesTheGameAlone) {
         {"another phrase", "phrase de passe",
          [](const TempFolder& f, const std::string& p) {
              WriteCompiledFolder(f, p);
-             ASSERT_TRUE(WriteDataPassPhrase(f.path(), "Other0Phrase1For2Tst"));
+             ASSERT_TRUE(WriteDataPassPhrase(f.Path(), "Other0Phrase1For2Tst"));
          }},
-        {"truncated", "",
+        {"truncated", "tronquées",
          [](const TempFolder& f, const std::string& p) {
              WriteCompiledFolder(f, p);
-             const std::string text = ReadBytes(f / kCompiledDataFile);
+             const std::string text = ReadWholeFile(f / kCompiledDataFile);
              WriteBytes(f / kCompiledDataFile, text.substr(0, text.size() / 2));
          }},
         {"not a project", "pas un projet lisible",
@@ -104,7 +104,7 @@ TEST(CompiledGame, EveryFailureIsAFrenchMessageAndLeavesTheGameAlone) {
         Game game;
         game.name = "avant";
         std::string error;
-        EXPECT_FALSE(LoadCompiledGame(folder.path(), game, error));
+        EXPECT_FALSE(LoadCompiledGame(folder.Path(), game, error));
         EXPECT_EQ(game.name, "avant");
         EXPECT_FALSE(error.empty());
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;

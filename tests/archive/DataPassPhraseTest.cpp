@@ -50,42 +50,42 @@ TEST(DataPassPhrase, ReadsTheSettingsFileAndRefusesWhatIsNoPhrase) {
         SCOPED_TRACE(c.why);
         TempFolder folder;
         WriteBytes(folder / kPassPhraseSettingsFile, c.text);
-        EXPECT_EQ(StoredDataPassPhrase(folder.path()), c.expected);
+        EXPECT_EQ(StoredDataPassPhrase(folder.Path()), c.expected);
     }
     TempFolder empty;
-    EXPECT_EQ(StoredDataPassPhrase(empty.path()), "");
+    EXPECT_EQ(StoredDataPassPhrase(empty.Path()), "");
 }
 
 TEST(DataPassPhrase, WrittenSettingsReadBack) {
     TempFolder folder;
-    ASSERT_TRUE(WriteDataPassPhrase(folder.path(), kStored));
-    EXPECT_EQ(StoredDataPassPhrase(folder.path()), kStored);
-    EXPECT_EQ(StoredDataPassPhrase(folder.path() + "/"), kStored);
-    EXPECT_FALSE(WriteDataPassPhrase(folder.path(), "court"));
+    ASSERT_TRUE(WriteDataPassPhrase(folder.Path(), kStored));
+    EXPECT_EQ(StoredDataPassPhrase(folder.Path()), kStored);
+    EXPECT_EQ(StoredDataPassPhrase(folder.Path() + "/"), kStored);
+    EXPECT_FALSE(WriteDataPassPhrase(folder.Path(), "court"));
     EXPECT_FALSE(WriteDataPassPhrase(folder / "absent", kStored));
-    EXPECT_EQ(StoredDataPassPhrase(folder.path()), kStored);
+    EXPECT_EQ(StoredDataPassPhrase(folder.Path()), kStored);
 }
 
 TEST(DataPassPhrase, OptionsOverrideTheBuildSettingWhenValidWithoutLoggingThePhrase) {
     TempFolder folder;
-    ASSERT_TRUE(WriteDataPassPhrase(folder.path(), kStored));
-    EXPECT_EQ(DataPassPhrase(folder.path()), kStored);   // no store installed
+    ASSERT_TRUE(WriteDataPassPhrase(folder.Path(), kStored));
+    EXPECT_EQ(DataPassPhrase(folder.Path()), kStored);   // no store installed
     {
         InstalledConfig config(folder, "[Compilation]\nDataPassPhrase=" + kOverride + "\n");
         LogCatcher log;
-        EXPECT_EQ(DataPassPhrase(folder.path()), kOverride);
-        EXPECT_TRUE(log.records.empty());
+        EXPECT_EQ(DataPassPhrase(folder.Path()), kOverride);
+        EXPECT_TRUE(log.entries.empty());
     }
     {
         InstalledConfig config(folder, "[Compilation]\nDataPassPhrase=trop-court\n");
         LogCatcher log;
-        EXPECT_EQ(DataPassPhrase(folder.path()), kStored);
-        ASSERT_EQ(log.records.size(), 1u);
-        EXPECT_EQ(log.records[0].first, wxLOG_Warning);
-        EXPECT_EQ(log.records[0].second.find("trop-court"), std::string::npos);
+        EXPECT_EQ(DataPassPhrase(folder.Path()), kStored);
+        ASSERT_EQ(log.entries.size(), 1u);
+        EXPECT_EQ(log.entries[0].level, wxLOG_Warning);
+        EXPECT_EQ(log.entries[0].text.find("trop-court"), std::string::npos);
     }
     {
         InstalledConfig config(folder, "[Autre]\nX=1\n");
-        EXPECT_EQ(DataPassPhrase(folder.path()), kStored);
+        EXPECT_EQ(DataPassPhrase(folder.Path()), kStored);
     }
 }

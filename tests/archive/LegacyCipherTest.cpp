@@ -117,7 +117,7 @@ TEST(LegacyCipher, RefusesBadDataWithAFrenchMessageAndLeavesTheOutputAlone) {
         {good, "", "phrase de passe", "empty phrase"},
         {good.substr(0, good.size() - 3), kPhrase, "endommag", "cut inside a group of four"},
         {good.substr(0, good.size() - 5), kPhrase, "tronquées", "the last group of four missing"},
-        {good.substr(0, good.size() - 74), kPhrase, "", "last line missing"},
+        {good.substr(0, good.size() - 74), kPhrase, "tronquées", "last line missing"},
         {good.substr(0, 20), kPhrase, "tronquées", "shorter than salt and key check"},
         {"", kPhrase, "tronquées", "empty file"},
         {"abc*" + good, kPhrase, "Base64", "a character outside the alphabet"},
@@ -141,25 +141,25 @@ TEST(LegacyCipher, FilesGoThroughATemporaryNameAndAFailureKeepsTheOldFile) {
     WriteBytes(folder / "compil.jov", plain);
     std::string error;
     ASSERT_TRUE(EncodeGameFile(folder / "compil.jov", folder / "gam.eov", kPhrase, error)) << error;
-    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"compil.jov", "gam.eov"}));
+    EXPECT_EQ(FolderNames(folder.Path()), (std::vector<std::string>{"compil.jov", "gam.eov"}));
     std::string back;
     ASSERT_TRUE(DecodeGameFile(folder / "gam.eov", kPhrase, back, error)) << error;
     EXPECT_EQ(back, plain);
 
     // A missing source: the previous data file stays as it was.
-    const std::string before = ReadBytes(folder / "gam.eov");
+    const std::string before = ReadWholeFile(folder / "gam.eov");
     error.clear();
     EXPECT_FALSE(EncodeGameFile(folder / "absent.jov", folder / "gam.eov", kPhrase, error));
     EXPECT_NE(error.find(folder / "absent.jov"), std::string::npos) << error;
-    EXPECT_EQ(ReadBytes(folder / "gam.eov"), before);
+    EXPECT_EQ(ReadWholeFile(folder / "gam.eov"), before);
     // An output folder that does not exist.
     error.clear();
     EXPECT_FALSE(EncodeGameFile(folder / "compil.jov", folder / "nulle/part/gam.eov", kPhrase, error));
     EXPECT_NE(error.find("Impossible d'écrire"), std::string::npos) << error;
-    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"compil.jov", "gam.eov"}));
+    EXPECT_EQ(FolderNames(folder.Path()), (std::vector<std::string>{"compil.jov", "gam.eov"}));
 
     // Reading: a missing file and a folder in its place are both named.
-    for (const std::string& path : {folder / "absent.eov", folder.path()}) {
+    for (const std::string& path : {folder / "absent.eov", folder.Path()}) {
         error.clear();
         EXPECT_FALSE(DecodeGameFile(path, kPhrase, back, error));
         EXPECT_NE(error.find("introuvable"), std::string::npos) << error;

@@ -82,13 +82,13 @@ TEST(ExportDialogs, CompilationFillsCompilAndSaysSoOnItsLabels) {
     TempFolder work, program;
     WriteBytes(program / "Start", "#!/bin/sh\n");
     chmod((program / "Start").c_str(), 0755);
-    ASSERT_TRUE(WriteDataPassPhrase(program.path(), "Dialog0Test1Phrase23"));
+    ASSERT_TRUE(WriteDataPassPhrase(program.Path(), "Dialog0Test1Phrase23"));
     WriteBytes(work / "fond.png", "PNG");
     Game game;
     game.imageFiles = {work / "fond.png"};
     game.imageNames = {"Fond"};
     Compilation compilation(nullptr, &game);
-    compilation.SetFolders({work.path(), program.path()});
+    compilation.SetFolders({work.Path(), program.Path()});
     edtest::RecordingLinks links;
 
     guikit::ClearLog();
@@ -102,7 +102,7 @@ TEST(ExportDialogs, CompilationFillsCompilAndSaysSoOnItsLabels) {
     EXPECT_EQ(edtest::Label(&compilation, "ID_STATICTEXT3"), "Compilation terminée");
     EXPECT_EQ(edtest::Label(&compilation, "ID_STATICTEXT2"), "");
     EXPECT_EQ(Find<wxGauge>(&compilation, "ID_GAUGE1")->GetValue(), 100);
-    EXPECT_EQ(ReadBytes(work / "Compil/fond.png"), "PNG");
+    EXPECT_EQ(ReadWholeFile(work / "Compil/fond.png"), "PNG");
     EXPECT_EQ(StoredDataPassPhrase(work / "Compil"), "Dialog0Test1Phrase23");
     EXPECT_TRUE(std::filesystem::exists(work / "Compil/gam.eov"));
     EXPECT_TRUE(std::filesystem::exists(work / "Compil/Start"));
@@ -112,12 +112,12 @@ TEST(ExportDialogs, CompilationFillsCompilAndSaysSoOnItsLabels) {
 
     // A working file the writer may not replace: the step stops and says so.
     chmod((work / "compil.jov").c_str(), 0444);
-    const std::string before = ReadBytes(work / "Compil/gam.eov");
+    const std::string before = ReadWholeFile(work / "Compil/gam.eov");
     guikit::ClearLog();
     Click(&compilation, "ID_BUTTON1");
     EXPECT_EQ(edtest::Label(&compilation, "ID_STATICTEXT3"), "La compilation a échoué");
     EXPECT_EQ(edtest::Label(&compilation, "ID_STATICTEXT2"), "( Voir le message d'erreur )");
-    EXPECT_EQ(ReadBytes(work / "Compil/gam.eov"), before);
+    EXPECT_EQ(ReadWholeFile(work / "Compil/gam.eov"), before);
     bool stopped = false;
     for (const guikit::LogRecord& record : guikit::Logged())
         stopped |= record.level == wxLOG_Error && record.text.find("compil.jov") != std::string::npos;

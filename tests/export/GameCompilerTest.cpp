@@ -44,7 +44,7 @@ struct CompileSite {
     TempFolder work, program, sources;
     CompileFolders folders;
     CompileSite() {
-        folders = {work.path(), program.path()};
+        folders = {work.Path(), program.Path()};
         WriteBytes(program / "Start", "#!/bin/sh\nexit 0\n");
         chmod((program / "Start").c_str(), 0755);
     }
@@ -78,22 +78,22 @@ TEST(GameCompiler, BuildsTheFolderThePlayerReadsAndLeavesTheEditedGameAlone) {
     wxString failure;
     ASSERT_TRUE(Compile(game, setup, progress, failure));
 
-    EXPECT_EQ(ReadBytes(setup.Compiled("fond.png")), "PNG");
-    EXPECT_EQ(ReadBytes(setup.Compiled("tir.wav")), "WAV");
-    EXPECT_EQ(ReadBytes(setup.Compiled("musique.ogg")), "OGG");
-    EXPECT_EQ(ReadBytes(setup.Compiled("Start")), "#!/bin/sh\nexit 0\n");
+    EXPECT_EQ(ReadWholeFile(setup.Compiled("fond.png")), "PNG");
+    EXPECT_EQ(ReadWholeFile(setup.Compiled("tir.wav")), "WAV");
+    EXPECT_EQ(ReadWholeFile(setup.Compiled("musique.ogg")), "OGG");
+    EXPECT_EQ(ReadWholeFile(setup.Compiled("Start")), "#!/bin/sh\nexit 0\n");
     struct stat info {};
     ASSERT_EQ(stat(setup.Compiled("Start").c_str(), &info), 0);
     EXPECT_TRUE(info.st_mode & S_IXUSR) << "Start must keep its run bit";
     EXPECT_FALSE(std::filesystem::exists(setup.Compiled("Start.part")));
     EXPECT_EQ(StoredDataPassPhrase(setup.work / "Compil"), kPhrase);
     // The missing picture is named with its full path, and only once.
-    EXPECT_EQ(log.errors, std::vector<std::string>{"Erreur lors de la copie de" + (setup.sources / "absent.png") +
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"Erreur lors de la copie de" + (setup.sources / "absent.png") +
                                                    "\n. La compilation risque de ne pas s'effectuer correctement."});
-    EXPECT_TRUE(log.warnings.empty());
+    EXPECT_TRUE(log.Warnings().empty());
 
     // Base64, then LegacyDecryptor with the phrase, give back the working file byte for byte.
-    const std::string working = ReadBytes(setup.work / "compil.jov");
+    const std::string working = ReadWholeFile(setup.work / "compil.jov");
     ASSERT_FALSE(working.empty());
     std::string plain;
     CryptoPP::FileSource(setup.Compiled("gam.eov").c_str(), true,
@@ -101,7 +101,7 @@ TEST(GameCompiler, BuildsTheFolderThePlayerReadsAndLeavesTheEditedGameAlone) {
                              new CryptoPP::LegacyDecryptor(kPhrase.c_str(), new CryptoPP::StringSink(plain))));
     EXPECT_EQ(plain, working);
     // Every resource of the data is a bare name of the folder itself.
-    EXPECT_EQ(working.find(setup.sources.path()), std::string::npos);
+    EXPECT_EQ(working.find(setup.sources.Path()), std::string::npos);
     Game compiled;
     std::string error;
     ASSERT_TRUE(LoadCompiledGame(setup.work / "Compil", compiled, error)) << error;
@@ -127,12 +127,8 @@ TEST(GameCompiler, AGameWithoutResourcesGivesTheDataFileTheSettingsAndTheRuntime
     Recorder progress;
     wxString failure;
     ASSERT_TRUE(Compile(Game(), setup, progress, failure));
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(setup.work / "Compil"))
-        names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"Start", "compilation.cfg", "gam.eov"}));
-    EXPECT_TRUE(log.errors.empty());
+    EXPECT_EQ(FolderNames(setup.work / "Compil"), (std::vector<std::string>{"Start", "compilation.cfg", "gam.eov"}));
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST(GameCompiler, AFailedWriterStopsAndLeavesThePreviousDataFileIntact) {
@@ -151,9 +147,9 @@ TEST(GameCompiler, AFailedWriterStopsAndLeavesThePreviousDataFileIntact) {
     wxString failure;
     EXPECT_FALSE(Compile(game, setup, progress, failure));
     EXPECT_EQ(failure.utf8_string(), "La compilation a échoué");
-    EXPECT_EQ(ReadBytes(setup.Compiled("gam.eov")), "ancien jeu");
-    ASSERT_FALSE(log.errors.empty());
-    EXPECT_NE(log.errors.back().find("compil.jov"), std::string::npos) << log.errors.back();
+    EXPECT_EQ(ReadWholeFile(setup.Compiled("gam.eov")), "ancien jeu");
+    ASSERT_FALSE(log.Errors().empty());
+    EXPECT_NE(log.Errors().back().find("compil.jov"), std::string::npos) << log.Errors().back();
     EXPECT_EQ(std::find(progress.upper.begin(), progress.upper.end(), "Compilation terminée"), progress.upper.end());
     EXPECT_FALSE(std::filesystem::exists(setup.Compiled("Start")));
 }
@@ -173,8 +169,8 @@ TEST(GameCompiler, EncryptionAndSettingFailuresStopWithAMessageNeverAnException)
         wxString failure;
         EXPECT_FALSE(Compile(Game(), setup, progress, failure, c.phrase));
         EXPECT_EQ(failure.utf8_string(), "La compilation a échoué");
-        ASSERT_EQ(log.errors.size(), 1u);
-        EXPECT_NE(log.errors[0].find(c.expected), std::string::npos) << log.errors[0];
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_NE(log.Errors()[0].find(c.expected), std::string::npos) << log.Errors()[0];
         EXPECT_FALSE(std::filesystem::exists(setup.Compiled("Start")));
     }
 }
@@ -186,7 +182,7 @@ TEST(GameCompiler, AMissingRuntimeIsReportedAndTheRestIsWritten) {
     Recorder progress;
     wxString failure;
     EXPECT_TRUE(Compile(Game(), setup, progress, failure));
-    EXPECT_EQ(log.errors, std::vector<std::string>{"Impossible de créer l'executable dans le répertoire Compil."});
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"Impossible de créer l'executable dans le répertoire Compil."});
     EXPECT_TRUE(std::filesystem::exists(setup.Compiled("gam.eov")));
 }
 
@@ -202,9 +198,9 @@ TEST(GameCompiler, DamagedActionsAreSkippedWithOneWarning) {
     Recorder progress;
     wxString failure;
     ASSERT_TRUE(Compile(game, setup, progress, failure));
-    EXPECT_TRUE(log.errors.empty());
-    ASSERT_EQ(log.warnings.size(), 1u);
-    EXPECT_EQ(log.warnings[0], "Des actions de son ou de musique sans fichier,\nou des évènements endommagés, ont été "
+    EXPECT_TRUE(log.Errors().empty());
+    ASSERT_EQ(log.Warnings().size(), 1u);
+    EXPECT_EQ(log.Warnings()[0], "Des actions de son ou de musique sans fichier,\nou des évènements endommagés, ont été "
                                "ignorés\nlors de la copie des ressources. (3)");
-    EXPECT_EQ(ReadBytes(setup.Compiled("tir.wav")), "WAV");
+    EXPECT_EQ(ReadWholeFile(setup.Compiled("tir.wav")), "WAV");
 }

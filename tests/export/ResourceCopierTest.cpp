@@ -42,25 +42,25 @@ TEST(ResourceCopier, DistinctSourcesWithOneBareNameGetDistinctFilesAndOneWarning
     Game game;
     game.imageFiles = {a / "x.png", b / "x.png", c / "x.png", a / "x_2.png"};
     LogCatcher log;
-    ResourceCopier copier(target.path(), kTail, {});
+    ResourceCopier copier(target.Path(), kTail, {});
     EXPECT_EQ(CopyAll(copier, game), (std::vector<std::string>{"x.png", "x_2.png", "x_3.png", "x_2_2.png"}));
-    EXPECT_EQ(ReadBytes(target / "x.png"), "A");
-    EXPECT_EQ(ReadBytes(target / "x_2.png"), "B");
-    EXPECT_EQ(ReadBytes(target / "x_3.png"), "C");
-    EXPECT_EQ(ReadBytes(target / "x_2_2.png"), "A2");
-    ASSERT_EQ(log.warnings.size(), 1u);
-    EXPECT_NE(log.warnings[0].find(b / "x.png" + " → x_2.png"), std::string::npos) << log.warnings[0];
-    EXPECT_NE(log.warnings[0].find(c / "x.png" + " → x_3.png"), std::string::npos) << log.warnings[0];
-    EXPECT_TRUE(log.errors.empty());
+    EXPECT_EQ(ReadWholeFile(target / "x.png"), "A");
+    EXPECT_EQ(ReadWholeFile(target / "x_2.png"), "B");
+    EXPECT_EQ(ReadWholeFile(target / "x_3.png"), "C");
+    EXPECT_EQ(ReadWholeFile(target / "x_2_2.png"), "A2");
+    ASSERT_EQ(log.Warnings().size(), 1u);
+    EXPECT_NE(log.Warnings()[0].find(b / "x.png" + " → x_2.png"), std::string::npos) << log.Warnings()[0];
+    EXPECT_NE(log.Warnings()[0].find(c / "x.png" + " → x_3.png"), std::string::npos) << log.Warnings()[0];
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST(ResourceCopier, OneSourceNamedManyWaysIsCopiedOnceUnderOneName) {
     TempFolder target, a, links;
     WriteBytes(a / "x.png", "A");
     std::filesystem::create_symlink(a / "x.png", links / "lien.png");
-    std::filesystem::create_directory_symlink(a.path(), links / "dossier");
+    std::filesystem::create_directory_symlink(a.Path(), links / "dossier");
     Game game;
-    game.imageFiles = {a / "x.png",          a.path() + "/./x.png",    a.path() + "//x.png",
+    game.imageFiles = {a / "x.png",          a.Path() + "/./x.png",    a.Path() + "//x.png",
                        links / "lien.png",   links / "dossier/x.png",  a / "absent.png",
                        a / "absent.png"};
     Scene scene;
@@ -71,15 +71,15 @@ TEST(ResourceCopier, OneSourceNamedManyWaysIsCopiedOnceUnderOneName) {
     scene.events = {event};
     game.scenes = {scene};
     LogCatcher log;
-    ResourceCopier copier(target.path(), kTail, {});
+    ResourceCopier copier(target.Path(), kTail, {});
     EXPECT_EQ(CopyAll(copier, game),
               (std::vector<std::string>{"x.png", "x.png", "x.png", "x.png", "x.png", "absent.png", "absent.png"}));
     copier.CopyEventSounds(game.scenes[0].events[0]);
     EXPECT_EQ(game.scenes[0].events[0].actionParameters[0][0], "x.png");
-    EXPECT_EQ(target.Names(), std::vector<std::string>{"x.png"});
-    EXPECT_TRUE(log.warnings.empty());
+    EXPECT_EQ(FolderNames(target.Path()), std::vector<std::string>{"x.png"});
+    EXPECT_TRUE(log.Warnings().empty());
     // The missing file is reported once, with its full path.
-    EXPECT_EQ(log.errors, std::vector<std::string>{"Erreur lors de la copie de" + (a / "absent.png") + "\n. suite"});
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"Erreur lors de la copie de" + (a / "absent.png") + "\n. suite"});
 }
 
 TEST(ResourceCopier, NeverWritesOntoASourceOrAReservedName) {
@@ -91,14 +91,14 @@ TEST(ResourceCopier, NeverWritesOntoASourceOrAReservedName) {
     // The outside file comes first, yet the file in the folder keeps its name.
     game.imageFiles = {elsewhere / "fond.png", target / "fond.png", elsewhere / "Jeu.jov", target / "absent.png"};
     LogCatcher log;
-    ResourceCopier copier(target.path(), kTail, {"Jeu.jov"});
+    ResourceCopier copier(target.Path(), kTail, {"Jeu.jov"});
     EXPECT_EQ(CopyAll(copier, game),
               (std::vector<std::string>{"fond_2.png", "fond.png", "Jeu_2.jov", "absent.png"}));
-    EXPECT_EQ(ReadBytes(target / "fond.png"), "ORIGINAL");
-    EXPECT_EQ(ReadBytes(target / "fond_2.png"), "AUTRE");
-    EXPECT_EQ(ReadBytes(target / "Jeu_2.jov"), "IMAGE");
+    EXPECT_EQ(ReadWholeFile(target / "fond.png"), "ORIGINAL");
+    EXPECT_EQ(ReadWholeFile(target / "fond_2.png"), "AUTRE");
+    EXPECT_EQ(ReadWholeFile(target / "Jeu_2.jov"), "IMAGE");
     EXPECT_FALSE(std::filesystem::exists(target / "Jeu.jov"));
     // A missing file of the folder is no source in place: it is reported like any other.
-    EXPECT_EQ(log.errors, std::vector<std::string>{"Erreur lors de la copie de" + (target / "absent.png") + "\n. suite"});
-    EXPECT_EQ(log.warnings.size(), 1u);
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"Erreur lors de la copie de" + (target / "absent.png") + "\n. suite"});
+    EXPECT_EQ(log.Warnings().size(), 1u);
 }

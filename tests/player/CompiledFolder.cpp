@@ -8,28 +8,20 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace playertest {
 
 namespace fs = std::filesystem;
 
 CompiledFolder::CompiledFolder() {
-    char name[] = "/tmp/orvella-player-XXXXXX";
-    m_path = mkdtemp(name) ? name : "";
-    EXPECT_FALSE(m_path.empty());
+    EXPECT_FALSE(m_folder.Path().empty());
     std::error_code error;
     fs::copy_file(ORVELLA_START_PROGRAM, Path("Start"), error);
     EXPECT_FALSE(error) << error.message();
-    EXPECT_TRUE(WriteDataPassPhrase(m_path, kPhrase));
+    EXPECT_TRUE(WriteDataPassPhrase(m_folder.Path(), kPhrase));
 }
 
-CompiledFolder::~CompiledFolder() {
-    std::error_code error;
-    fs::remove_all(m_path, error);
-}
-
-std::string CompiledFolder::Path(const std::string& name) const { return name.empty() ? m_path : m_path + "/" + name; }
+std::string CompiledFolder::Path(const std::string& name) const { return name.empty() ? m_folder.Path() : m_folder / name; }
 
 void CompiledFolder::WriteGame(const Game& game, const std::string& phrase) {
     const std::string plain = Path("compil.jov");
@@ -96,8 +88,6 @@ Game BlockGame() {
     game.imageFiles.push_back("bloc.png");
     return game;
 }
-
-std::string ReadText(const std::string& path) { return runprogram::ReadWhole(path); }
 
 void WriteText(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);

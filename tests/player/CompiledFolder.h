@@ -22,7 +22,6 @@ class CompiledFolder {
 public:
     // A fresh folder holding "Start" and a setting with kPhrase.
     CompiledFolder();
-    ~CompiledFolder();
     CompiledFolder(const CompiledFolder&) = delete;
     CompiledFolder& operator=(const CompiledFolder&) = delete;
 
@@ -35,7 +34,7 @@ public:
     ProgramRun Run(const std::vector<std::string>& args, ProgramSettings settings = {}) const;
 
 private:
-    std::string m_path;
+    TempFolder m_folder;
 };
 
 // A scene with one object "Bloc" of the picture "bloc" (file bloc.png) placed at (x, y) and, when
@@ -47,7 +46,6 @@ Event OneEvent(const std::string& condition, std::vector<std::string> conditionP
 // A game of 320 x 240 with the picture "bloc" -> bloc.png.
 Game BlockGame();
 
-std::string ReadText(const std::string& path);
 void WriteText(const std::string& path, const std::string& text);
 
 // The leftmost column holding `colour`, or -1.

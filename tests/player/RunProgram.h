@@ -3,14 +3,14 @@
 // Runs a program as a child process, as a user would from a shell, and never waits for ever: the
 // child is killed after its time. Shared by the player's tests and the end-to-end test.
 
+#include "tests/model/ScopedTempFolder.h"
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -34,17 +34,6 @@ struct ProgramSettings {
     // Called while the child runs, about every 50 ms, with its process id; true stops the calls.
     std::function<bool(pid_t)> whileRunning;
 };
-
-namespace runprogram {
-
-inline std::string ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-}  // namespace runprogram
 
 inline ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
                              const ProgramSettings& settings = {}) {
@@ -99,8 +88,8 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
     }
     close(outFd);
     close(errFd);
-    run.out = runprogram::ReadWhole(outName);
-    run.err = runprogram::ReadWhole(errName);
+    run.out = ReadWholeFile(outName);
+    run.err = ReadWholeFile(errName);
     std::remove(outName);
     std::remove(errName);
     return run;

@@ -13,7 +13,6 @@
 namespace {
 
 using playertest::CompiledFolder;
-using playertest::ReadText;
 using playertest::WriteText;
 
 // A game that plays wherever there is a screen.
@@ -42,7 +41,7 @@ TEST(StartFailures, EachEndsWithItsMessageAndCode) {
         {"cut short", "",
          [](CompiledFolder& f) {
              f.WriteGame(playertest::BlockGame());
-             const std::string text = ReadText(f.Path("gam.eov"));
+             const std::string text = ReadWholeFile(f.Path("gam.eov"));
              WriteText(f.Path("gam.eov"), text.substr(0, text.size() / 2));
          },
          {}, kStartGameFile, [](const CompiledFolder&) { return "Les données du jeu"; }},
@@ -101,7 +100,7 @@ TEST(StartFailures, EachEndsWithItsMessageAndCode) {
         EXPECT_EQ(run.err.rfind("Start : ", 0), 0u) << run.err;
         // The game's failures are also in the player's own log, beside it.
         if (failure.code != kStartBadOptions) {
-            const std::string log = ReadText(folder.Path("log.txt"));
+            const std::string log = ReadWholeFile(folder.Path("log.txt"));
             EXPECT_EQ(log.rfind("Orvella Start - ", 0), 0u) << log;
             EXPECT_NE(log.find(expected), std::string::npos) << failure.what;
         }

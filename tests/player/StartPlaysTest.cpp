@@ -102,6 +102,12 @@ Game OneSceneGame(Scene scene) {
     return game;
 }
 
+// Writes `game` and its block's picture into the folder.
+void WriteBlockGame(CompiledFolder& folder, const Game& game) {
+    folder.WriteGame(game);
+    folder.WritePicture("bloc.png", 16, sf::Color::Red);
+}
+
 TEST(StartPlays, TheHeldKeyReachesTheEventsAndMovesTheObject) {
     REQUIRE_DISPLAY();
     struct Case {
@@ -118,8 +124,7 @@ TEST(StartPlays, TheHeldKeyReachesTheEventsAndMovesTheObject) {
         CompiledFolder folder;
         Scene scene = playertest::BlockScene("Bloc", 40, 100);
         scene.events[0].actionParameters[0] = {"Bloc", "120", "0", "0"};
-        folder.WriteGame(OneSceneGame(scene));
-        folder.WritePicture("bloc.png", 16, sf::Color::Red);
+        WriteBlockGame(folder, OneSceneGame(scene));
         std::vector<std::string> args{"--frames", "30", "--screenshot", folder.Path("shot.png")};
         args.insert(args.end(), c.keys.begin(), c.keys.end());
         const ProgramRun run = folder.Run(args);
@@ -135,15 +140,14 @@ TEST(StartPlays, TheHeldKeyReachesTheEventsAndMovesTheObject) {
         } else {
             EXPECT_EQ(left, 40);
         }
-        EXPECT_NE(playertest::ReadText(folder.Path("log.txt")).find("Start : Fin du jeu"), std::string::npos);
+        EXPECT_NE(ReadWholeFile(folder.Path("log.txt")).find("Start : Fin du jeu"), std::string::npos);
     }
 }
 
 TEST(StartPlays, TheWindowTakesTheGameSizeAndFirstTitleAndItsCloseBoxEndsTheGame) {
     REQUIRE_DISPLAY();
     CompiledFolder folder;
-    folder.WriteGame(OneSceneGame(playertest::BlockScene("Mon jeu à moi", 40, 100)));
-    folder.WritePicture("bloc.png", 16, sf::Color::Red);
+    WriteBlockGame(folder, OneSceneGame(playertest::BlockScene("Mon jeu à moi", 40, 100)));
     XWindows windows;
     sf::Vector2u size;
     bool closed = false;
@@ -176,8 +180,7 @@ TEST(StartPlays, SceneLoadsTheNamedSceneWithItsTitleAndQuitEndsTheGame) {
     second.backgroundBlue = 40;
     Game game = OneSceneGame(first);
     game.scenes.push_back(second);
-    folder.WriteGame(game);
-    folder.WritePicture("bloc.png", 16, sf::Color::Red);
+    WriteBlockGame(folder, game);
 
     XWindows windows;
     bool retitled = false;
@@ -219,8 +222,7 @@ TEST(StartPlays, TextsOfTheEventsAreWritten) {
     CompiledFolder folder;
     Scene scene = playertest::BlockScene("Texte", 400, 100, "");
     scene.events.push_back(OneEvent("Toujours", {}, "EcrireTexte", {"Bonjour", "10", "20", "255;255;255", "30"}));
-    folder.WriteGame(OneSceneGame(scene));
-    folder.WritePicture("bloc.png", 16, sf::Color::Red);
+    WriteBlockGame(folder, OneSceneGame(scene));
     const ProgramRun run = folder.Run({"--frames", "3", "--screenshot", folder.Path("texte.png")});
     ASSERT_EQ(run.exitCode, kStartDone) << run.err;
     sf::Image shot;
@@ -230,7 +232,7 @@ TEST(StartPlays, TextsOfTheEventsAreWritten) {
         for (unsigned y = 0; y < 100; ++y)
             white += shot.getPixel(x, y) == sf::Color::White;
     EXPECT_GT(white, 20) << "no text drawn";
-    const std::string log = playertest::ReadText(folder.Path("log.txt"));
+    const std::string log = ReadWholeFile(folder.Path("log.txt"));
     EXPECT_EQ(log.find("N'a pas pu charger la police"), std::string::npos);
     EXPECT_EQ(log.find("Failed to load font"), std::string::npos) << "a font tried and missing is no error";
 }
@@ -238,8 +240,7 @@ TEST(StartPlays, TextsOfTheEventsAreWritten) {
 TEST(StartPlays, EscapeIsOnlyAKey) {
     REQUIRE_DISPLAY();
     CompiledFolder folder;
-    folder.WriteGame(OneSceneGame(playertest::BlockScene("Echap", 40, 100)));
-    folder.WritePicture("bloc.png", 16, sf::Color::Red);
+    WriteBlockGame(folder, OneSceneGame(playertest::BlockScene("Echap", 40, 100)));
     XWindows windows;
     int callsSinceShown = 0;
     bool closed = false;

@@ -1,4 +1,5 @@
 #include "export/tqx/TqxConverter.h"
+#include "tests/export/ExportTestSupport.h"
 #include "model/Game.h"
 #include "model/ProjectFileReader.h"
 #include "model/ProjectFileWriter.h"
@@ -21,33 +22,6 @@
 namespace {
 
 const std::string kFixtures = ORVELLA_TEST_DATA "/tqx/";
-
-struct Logged {
-    wxLogLevel level;
-    std::string text;
-};
-
-class Recorder : public wxLog {
-public:
-    Recorder() { m_previous = wxLog::SetActiveTarget(this); }
-    ~Recorder() override { wxLog::SetActiveTarget(m_previous); }
-    std::vector<Logged> records;
-
-    std::vector<std::string> At(wxLogLevel level) const {
-        std::vector<std::string> texts;
-        for (const Logged& r : records)
-            if (r.level == level) texts.push_back(r.text);
-        return texts;
-    }
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override {
-        records.push_back({level, msg.utf8_string()});
-    }
-
-private:
-    wxLog* m_previous;
-};
 
 // A game the user was already working on: the conversion must add to it, or leave it as it was.
 Game EditedGame() {
@@ -130,11 +104,11 @@ std::string SmallGame(const std::string& name, const std::string& coordinate, co
 }  // namespace
 
 TEST(TqxConverter, FullGameAddsItsNameImagesAndMenuScene) {
-    Recorder log;
+    LogCatcher log;
     Game game = EditedGame();
     const std::string path = kFixtures + "full.tqx";
     ASSERT_TRUE(TqxConverter::ConvertFile(path, game));
-    EXPECT_TRUE(log.records.empty());
+    EXPECT_TRUE(log.entries.empty());
 
     // The file is Windows-1252: its accents arrive as UTF-8.
     EXPECT_EQ(game.name, "La Quête d'Ambre");
@@ -176,9 +150,8 @@ TEST(TqxConverter, FullGameAddsItsNameImagesAndMenuScene) {
 }
 
 TEST(TqxConverter, RefusedOrUnreadableFilesLeaveTheGameAsItWas) {
-    const std::string folder = ::testing::TempDir() + "orvella-tqx-" + std::to_string(getpid());
-    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
-    const std::string pipe = folder + "/tube.tqx";
+    TempFolder folder;
+    const std::string pipe = folder / "tube.tqx";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
 
     struct Case {
@@ -198,15 +171,13 @@ TEST(TqxConverter, RefusedOrUnreadableFilesLeaveTheGameAsItWas) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        Recorder log;
+        LogCatcher log;
         Game game = EditedGame();
         EXPECT_FALSE(TqxConverter::ConvertFile(c.path, game));
         EXPECT_EQ(Print(game), Print(EditedGame()));
-        EXPECT_EQ(log.At(wxLOG_Error), std::vector<std::string>{c.error});
-        EXPECT_TRUE(log.At(wxLOG_Warning).empty());
+        EXPECT_EQ(log.Errors(), std::vector<std::string>{c.error});
+        EXPECT_TRUE(log.Warnings().empty());
     }
-    unlink(pipe.c_str());
-    rmdir(folder.c_str());
 }
 
 namespace {
@@ -215,7 +186,7 @@ namespace {
 // conversion failed with "Erreur" and left the game as it was.
 int ConvertWithoutRoomForTheCopy() {
     const size_t large = size_t{64} << 20;
-    Recorder log;
+    LogCatcher log;
     Game game = EditedGame();
     game.name.assign(large, 'x');
     size_t pages = 0;
@@ -226,7 +197,7 @@ int ConvertWithoutRoomForTheCopy() {
     const bool converted = TqxConverter::ConvertFile(kFixtures + "full.tqx", game);
     const bool unchanged =
         game.name.size() == large && game.author == "Moi" && game.imageNames.size() == 1 && game.scenes.size() == 1;
-    const bool reported = log.At(wxLOG_Error) == std::vector<std::string>{"Erreur"};
+    const bool reported = log.Errors() == std::vector<std::string>{"Erreur"};
     return !converted && unchanged && reported ? 0 : 1;
 }
 
@@ -243,7 +214,7 @@ TEST(TqxConverterDeathTest, FailedAllocationIsReportedAndChangesNothing) {
 }
 
 TEST(TqxConverter, MissingValueReadsAsEmptyWithOneWarning) {
-    Recorder log;
+    LogCatcher log;
     Game game = EditedGame();
     ASSERT_TRUE(TqxConverter::ConvertFile(kFixtures + "missing-value.tqx", game));
     EXPECT_EQ(game.name, "Sans auteur");
@@ -255,14 +226,14 @@ TEST(TqxConverter, MissingValueReadsAsEmptyWithOneWarning) {
                                      {"QuitterBt", 100, 180},
                                      {"ChargerBt", 100, 140},
                                      {"ProposBt", 100, 220}});
-    EXPECT_TRUE(log.At(wxLOG_Error).empty());
-    EXPECT_EQ(log.At(wxLOG_Warning),
+    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_EQ(log.Warnings(),
               std::vector<std::string>{"Des éléments du jeu TQX n'ont pas d'attribut \"value\" et ont été lus comme "
                                        "vides : Info 1, MainMenu 9."});
 }
 
 TEST(TqxConverter, GameWithoutMainMenuGetsItsButtonsAtTheOrigin) {
-    Recorder log;
+    LogCatcher log;
     Game game = EditedGame();
     ASSERT_TRUE(TqxConverter::ConvertFile(kFixtures + "no-main-menu.tqx", game));
     EXPECT_EQ(game.name, "Épreuve sans menu");
@@ -271,8 +242,8 @@ TEST(TqxConverter, GameWithoutMainMenuGetsItsButtonsAtTheOrigin) {
     ASSERT_EQ(game.scenes.size(), 2u);
     ExpectMenuScene(game.scenes[1],
                     {{"fond", 0, 0}, {"JouerBt", 0, 0}, {"QuitterBt", 0, 0}, {"ChargerBt", 0, 0}, {"ProposBt", 0, 0}});
-    EXPECT_TRUE(log.At(wxLOG_Error).empty());
-    EXPECT_EQ(log.At(wxLOG_Warning),
+    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_EQ(log.Warnings(),
               std::vector<std::string>{"Le jeu TQX n'a pas d'élément \"MainMenu\" : le fond du menu n'a pas été "
                                        "repris et les boutons sont placés en (0, 0)."});
 }
@@ -296,7 +267,7 @@ TEST(TqxConverter, CoordinatesReadAsAtoiButClamped) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
-        Recorder log;
+        LogCatcher log;
         Game game;
         ASSERT_TRUE(TqxConverter::Convert(SmallGame("Jeu", row.text), "", game));
         const Scene& menu = game.scenes.back();
@@ -304,7 +275,7 @@ TEST(TqxConverter, CoordinatesReadAsAtoiButClamped) {
             EXPECT_EQ(menu.positions[i].x, row.value) << menu.positions[i].objectName;
             EXPECT_EQ(menu.positions[i].y, row.value) << menu.positions[i].objectName;
         }
-        EXPECT_TRUE(log.records.empty());
+        EXPECT_TRUE(log.entries.empty());
     }
 }
 
@@ -323,7 +294,7 @@ TEST(TqxConverter, ValuesAreDecodedAndOnlyPortableRefuses) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name + " / " + row.mark);
-        Recorder log;
+        LogCatcher log;
         Game game;
         EXPECT_EQ(TqxConverter::Convert(SmallGame(row.name, "1", row.mark), "", game), row.converts);
         EXPECT_EQ(game.name, row.expectedName);
@@ -340,11 +311,11 @@ TEST(TqxConverter, HostileBytesAreRefusedAsAnUnloadableFile) {
     for (int i = 0; i < 5000; ++i) deep += "<a>";
     const std::string cases[] = {manyAttributes, deep, "", "<?xml version=\"1.0\"?>", std::string("<T>\0</T>", 8)};
     for (const std::string& bytes : cases) {
-        Recorder log;
+        LogCatcher log;
         Game game = EditedGame();
         EXPECT_FALSE(TqxConverter::Convert(bytes, "", game));
         EXPECT_EQ(Print(game), Print(EditedGame()));
-        EXPECT_EQ(log.At(wxLOG_Error), std::vector<std::string>{"Chargement d'un fichier"});
+        EXPECT_EQ(log.Errors(), std::vector<std::string>{"Chargement d'un fichier"});
     }
 }
 
