@@ -6,6 +6,7 @@
 #include "model/Game.h"
 
 #include <wx/button.h>
+#include <wx/filename.h>
 #include <wx/gauge.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -26,8 +27,9 @@ ConvertTQX::ConvertTQX(wxWindow* parent, Game* game)
     auto* fileBox = new wxStaticBoxSizer(wxHORIZONTAL, this, TR("Jeu à convertir"));
     auto* fileGrid = new wxFlexGridSizer(3, 0, 0);
     fileGrid->AddGrowableCol(1);
+    // A long file name is shortened in its middle rather than widening the dialog.
     m_fileLabel = new wxStaticText(fileBox->GetStaticBox(), wxID_ANY, TR("Aucun jeu choisi"), wxDefaultPosition,
-                                   wxDefaultSize, 0, named("ID_STATICTEXT2"));
+                                   wxDefaultSize, wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_MIDDLE, named("ID_STATICTEXT2"));
     auto* choose = new wxButton(fileBox->GetStaticBox(), wxID_ANY, TR("Choisir"), wxDefaultPosition, wxDefaultSize, 0,
                                 wxDefaultValidator, named("ID_BUTTON1"));
     fileGrid->Add(m_fileLabel, wxSizerFlags(1).Centre().Border(wxALL, 5));
@@ -77,6 +79,9 @@ void ConvertTQX::OnChooseClick(wxCommandEvent&) {
     // A cancel forgets an earlier choice.
     m_file.clear();
     Dialogs().ChooseFile(this, request, m_file);
+    // The label says which game "Lancer la conversion" will read.
+    m_fileLabel->SetLabel(m_file.empty() ? TR("Aucun jeu choisi") : wxFileName(m_file).GetFullName());
+    m_fileLabel->SetToolTip(m_file);
 }
 
 void ConvertTQX::OnConvertClick(wxCommandEvent&) {

@@ -62,8 +62,10 @@ TEST(ConvertTQXDialog, ConvertsTheChosenGameAndSaysSo) {
     Game game = EditedGame();
     ConvertTQX convert(nullptr, &game);
     EXPECT_TRUE(Find(&convert, "ID_BUTTON2")->IsEnabled());
+    EXPECT_EQ(Label(&convert, "ID_STATICTEXT2"), "Aucun jeu choisi");
     dialogs.files.push_back(wxString::FromUTF8(kFixtures + "full.tqx"));
     Click(&convert, "ID_BUTTON1");
+    EXPECT_EQ(Label(&convert, "ID_STATICTEXT2"), "full.tqx");   // the game that will be read
     guikit::ClearLog();
     Click(&convert, "ID_BUTTON2");
     EXPECT_TRUE(guikit::Logged().empty());
@@ -73,6 +75,10 @@ TEST(ConvertTQXDialog, ConvertsTheChosenGameAndSaysSo) {
     EXPECT_EQ(game.imageNames.size(), 6u);
     EXPECT_EQ(Find<wxGauge>(&convert, "ID_GAUGE1")->GetValue(), 100);
     EXPECT_EQ(Label(&convert, "ID_STATICTEXT3"), "Conversion terminée : scène \"Menu\" ajoutée.");
+    EXPECT_EQ(Label(&convert, "ID_STATICTEXT2"), "full.tqx");
+    // A cancelled choice forgets the game, and the label says so.
+    dialogs.files.push_back(wxString());
+    Click(&convert, "ID_BUTTON1");
     EXPECT_EQ(Label(&convert, "ID_STATICTEXT2"), "Aucun jeu choisi");
     // Nothing of the label is cut: the dialog is at least as wide as the box needs.
     wxWindow* label = Find(&convert, "ID_STATICTEXT3");
