@@ -25,16 +25,17 @@ ConvertTQX::ConvertTQX(wxWindow* parent, Game* game)
                 wxSizerFlags(1).Centre().Border(wxALL, 5));
 
     auto* fileBox = new wxStaticBoxSizer(wxHORIZONTAL, this, TR("Jeu à convertir"));
-    auto* fileGrid = new wxFlexGridSizer(3, 0, 0);
-    fileGrid->AddGrowableCol(1);
-    // A long file name is shortened in its middle rather than widening the dialog.
+    // The label takes the room the button leaves, so that a chosen file's name has it; a long name
+    // is shortened in its middle rather than widening the dialog.
     m_fileLabel = new wxStaticText(fileBox->GetStaticBox(), wxID_ANY, TR("Aucun jeu choisi"), wxDefaultPosition,
-                                   wxDefaultSize, wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_MIDDLE, named("ID_STATICTEXT2"));
+                                   wxDefaultSize, wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_MIDDLE | wxALIGN_CENTRE_HORIZONTAL,
+                                   named("ID_STATICTEXT2"));
     auto* choose = new wxButton(fileBox->GetStaticBox(), wxID_ANY, TR("Choisir"), wxDefaultPosition, wxDefaultSize, 0,
                                 wxDefaultValidator, named("ID_BUTTON1"));
-    fileGrid->Add(m_fileLabel, wxSizerFlags(1).Centre().Border(wxALL, 5));
-    fileGrid->Add(choose, wxSizerFlags(1).Right().CentreVertical().Border(wxALL, 5));
-    fileBox->Add(fileGrid, wxSizerFlags(1).Centre().Border(wxALL, 5));
+    auto* fileRow = new wxBoxSizer(wxHORIZONTAL);
+    fileRow->Add(m_fileLabel, wxSizerFlags(1).CentreVertical().Border(wxALL, 5));
+    fileRow->Add(choose, wxSizerFlags().CentreVertical().Border(wxALL, 5));
+    fileBox->Add(fileRow, wxSizerFlags(1).Centre().Border(wxALL, 5));
     column->Add(fileBox, wxSizerFlags(1).Expand().Border(wxALL, 5));
 
     auto* progress = new wxStaticBoxSizer(wxHORIZONTAL, this, TR("Avancement de la conversion"));
