@@ -299,6 +299,8 @@ protected:
 
     bool IsTrue(std::string_view raw) { return Plain(raw) == "true"; }
     bool IsNotFalse(std::string_view raw) { return Plain(raw) != "false"; }
+    // A condition or action is local unless its "loc" is there and says "false".
+    bool IsLocal(std::string_view loc) { return !Has(loc) || IsNotFalse(loc); }
 
     int VersionNumber(std::string_view raw) {
         int value = 0;
@@ -521,7 +523,7 @@ private:
                 continue;
             }
             Decode(t[0], event.conditionCodes.emplace_back());
-            event.conditionLocal.push_back(!Has(t[1]) || IsNotFalse(t[1]));
+            event.conditionLocal.push_back(IsLocal(t[1]));
             ReadParameters(type, event.conditionParameters.emplace_back());
             if (!Has(t[2])) Warn(kNoInverse);
             event.conditionInverse.push_back(Has(t[2]) && IsTrue(t[2]));
@@ -546,7 +548,7 @@ private:
                 continue;
             }
             Decode(t[0], event.actionCodes.emplace_back());
-            event.actionLocal.push_back(!Has(t[1]) || IsNotFalse(t[1]));
+            event.actionLocal.push_back(IsLocal(t[1]));
             ReadParameters(type, event.actionParameters.emplace_back());
         }
     }
@@ -886,7 +888,7 @@ private:
         const std::string_view contrary = inverse ? Find("Contraire") : std::string_view();
         if (!Has(code) || (inverse && !Has(contrary))) return false;
         Decode(code, codes.emplace_back());
-        local.push_back(!Has(isLocal) || IsNotFalse(isLocal));
+        local.push_back(IsLocal(isLocal));
         if (inverse) inverse->push_back(IsTrue(contrary));
         std::vector<std::string>& values = parameters.emplace_back();
         if (!Leaf()) return false;
