@@ -74,12 +74,10 @@ double MathEvaluator::Evaluate(MathExpression& node) {
     return node.m_run(node);
 }
 
+// The runner of a program that cannot run or has no fused steps (RunnerFor).
 double MathEvaluator::Run(MathExpression& node) {
     if (node.m_invalid) {
         return E;
-    }
-    if (node.m_steps != nullptr) {
-        return RunSteps(node.m_steps, node.valueStack, node.functionStack, node.m_callCounts);
     }
     return RunInstructions(node);
 }

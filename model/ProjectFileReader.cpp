@@ -299,6 +299,8 @@ protected:
 
     bool IsTrue(std::string_view raw) { return Plain(raw) == "true"; }
     bool IsNotFalse(std::string_view raw) { return Plain(raw) != "false"; }
+    // A condition or action is local unless its "loc" is there and says "false".
+    bool IsLocal(std::string_view loc) { return !Has(loc) || IsNotFalse(loc); }
 
     int VersionNumber(std::string_view raw) {
         int value = 0;
@@ -317,6 +319,48 @@ protected:
         const auto file = std::make_tuple(major, VersionNumber(minor), VersionNumber(build), VersionNumber(revision));
         const auto ours = std::make_tuple(kVersionMajor, kVersionMinor, kVersionBuild, kVersionRevision);
         if (file > ours) Warn(kNewerVersion);
+    }
+
+    // The rest of the game is read the same way by both readers, from each element's attributes.
+
+    // A scene's own attributes: nom, r, v, b and titre.
+    void ReadSceneAttributes(std::string_view name, std::string_view red, std::string_view green,
+                             std::string_view blue, std::string_view title, Scene& scene) {
+        Text(name, scene.name, kNoSceneName);
+        Unsigned(red, scene.backgroundRed, kNoSceneColour);
+        Unsigned(green, scene.backgroundGreen, kNoSceneColour);
+        Unsigned(blue, scene.backgroundBlue, kNoSceneColour);
+        Text(title, scene.windowTitle, kNoSceneTitle);
+    }
+
+    // One direction of an animation: Images, tempsEntre and boucle. The three per-direction lists
+    // always grow together; missing values get stand-ins.
+    void ReadDirection(std::string_view images, std::string_view time, std::string_view loop, Animation& animation) {
+        Text(images, animation.imageNames.emplace_back(), kNoDirectionImages);
+        float seconds = 0;
+        Float(time, seconds, kNoDirectionTime);
+        animation.frameTimes.push_back(seconds);
+        if (!Has(loop)) Warn(kNoDirectionLoop);
+        animation.loop.push_back(Has(loop) && IsTrue(loop));
+    }
+
+    // A placement: x, y, direction, animation, plan and nom.
+    void ReadPosition(std::string_view x, std::string_view y, std::string_view direction, std::string_view animation,
+                      std::string_view plane, std::string_view name, Position& position) {
+        Float(x, position.x, kNoPositionX);
+        Float(y, position.y, kNoPositionY);
+        Int(direction, position.direction, kNoPositionDirection);
+        Int(animation, position.animation, kNoPositionAnimation);
+        Int(plane, position.plane, kNoPositionPlane);
+        Text(name, position.objectName, kNoPositionName);
+    }
+
+    // The colour of a comment or folder row: r, v and b.
+    void ReadRowColour(std::string_view red, std::string_view green, std::string_view blue, Event& event,
+                       Warning missing) {
+        Int(red, event.red, missing);
+        Int(green, event.green, missing);
+        Int(blue, event.blue, missing);
     }
 
 private:
@@ -416,14 +460,8 @@ private:
         static const char* const kNames[] = {"Images", "tempsEntre", "boucle"};
         for (const XMLElement* direction = FirstElement(a); direction;
              direction = NextElement(direction)) {
-            // The three per-direction lists always grow together; missing values get stand-ins.
             const Attributes<3> d(direction, kNames);
-            Text(d[0], animation.imageNames.emplace_back(), kNoDirectionImages);
-            float time = 0;
-            Float(d[1], time, kNoDirectionTime);
-            animation.frameTimes.push_back(time);
-            if (!Has(d[2])) Warn(kNoDirectionLoop);
-            animation.loop.push_back(Has(d[2]) && IsTrue(d[2]));
+            ReadDirection(d[0], d[1], d[2], animation);
         }
     }
 
@@ -450,12 +488,7 @@ private:
             Position& position = scene.positions.emplace_back();
             position.objectName.clear();
             const Attributes<6> a(p, kNames);
-            Float(a[0], position.x, kNoPositionX);
-            Float(a[1], position.y, kNoPositionY);
-            Int(a[2], position.direction, kNoPositionDirection);
-            Int(a[3], position.animation, kNoPositionAnimation);
-            Int(a[4], position.plane, kNoPositionPlane);
-            Text(a[5], position.objectName, kNoPositionName);
+            ReadPosition(a[0], a[1], a[2], a[3], a[4], a[5], position);
         }
     }
 
@@ -490,7 +523,7 @@ private:
                 continue;
             }
             Decode(t[0], event.conditionCodes.emplace_back());
-            event.conditionLocal.push_back(!Has(t[1]) || IsNotFalse(t[1]));
+            event.conditionLocal.push_back(IsLocal(t[1]));
             ReadParameters(type, event.conditionParameters.emplace_back());
             if (!Has(t[2])) Warn(kNoInverse);
             event.conditionInverse.push_back(Has(t[2]) && IsTrue(t[2]));
@@ -515,7 +548,7 @@ private:
                 continue;
             }
             Decode(t[0], event.actionCodes.emplace_back());
-            event.actionLocal.push_back(!Has(t[1]) || IsNotFalse(t[1]));
+            event.actionLocal.push_back(IsLocal(t[1]));
             ReadParameters(type, event.actionParameters.emplace_back());
         }
     }
@@ -524,9 +557,7 @@ private:
                  Warning colourMissing, Warning text1Missing, Warning text2Missing) {
         static const char* const kNames[] = {"r", "v", "b"};
         const Attributes<3> c(colour, kNames);
-        Int(c[0], event.red, colourMissing);
-        Int(c[1], event.green, colourMissing);
-        Int(c[2], event.blue, colourMissing);
+        ReadRowColour(c[0], c[1], c[2], event, colourMissing);
         Text(Attr(com1, "value"), event.text1, text1Missing);
         Text(Attr(com2, "value"), event.text2, text2Missing);
     }
@@ -548,11 +579,7 @@ private:
     void ReadScene(const XMLElement* s, Scene& scene) {
         static const char* const kAttributes[] = {"nom", "r", "v", "b", "titre"};
         const Attributes<5> a(s, kAttributes);
-        Text(a[0], scene.name, kNoSceneName);
-        Unsigned(a[1], scene.backgroundRed, kNoSceneColour);
-        Unsigned(a[2], scene.backgroundGreen, kNoSceneColour);
-        Unsigned(a[3], scene.backgroundBlue, kNoSceneColour);
-        Text(a[4], scene.windowTitle, kNoSceneTitle);
+        ReadSceneAttributes(a[0], a[1], a[2], a[3], a[4], scene);
 
         static const char* const kParts[] = {"Objets", "Positions", "Events"};
         const Children<3> parts(s, kParts);
@@ -790,11 +817,7 @@ private:
         const std::string_view name = Find("nom"), red = Find("r"), green = Find("v"), blue = Find("b"),
                                title = Find("titre");
         if (!Has(name) || !Has(red) || !Has(green) || !Has(blue) || !Has(title)) return false;
-        Decode(name, scene.name);
-        Unsigned(red, scene.backgroundRed, kNoSceneColour);
-        Unsigned(green, scene.backgroundGreen, kNoSceneColour);
-        Unsigned(blue, scene.backgroundBlue, kNoSceneColour);
-        Decode(title, scene.windowTitle);
+        ReadSceneAttributes(name, red, green, blue, title, scene);
         // Each part at most once, in the order they are saved; an empty list is not saved.
         int next = 0;
         bool objects = false, positions = false;
@@ -838,11 +861,7 @@ private:
                 return Each("Animation", "Direction", [&] {
                     const std::string_view images = Find("Images"), time = Find("tempsEntre"), loop = Find("boucle");
                     if (!Has(images) || !Has(time) || !Has(loop)) return false;
-                    Decode(images, animation.imageNames.emplace_back());
-                    float seconds = 0;
-                    Float(time, seconds, kNoDirectionTime);
-                    animation.frameTimes.push_back(seconds);
-                    animation.loop.push_back(IsTrue(loop));
+                    ReadDirection(images, time, loop, animation);
                     return Leaf();
                 });
             });
@@ -856,13 +875,7 @@ private:
                                    animation = Find("animation"), plane = Find("plan"), name = Find("nom");
             if (!Has(x) || !Has(y) || !Has(direction) || !Has(animation) || !Has(plane) || !Has(name))
                 return false;
-            Position& position = scene.positions.emplace_back();
-            Float(x, position.x, kNoPositionX);
-            Float(y, position.y, kNoPositionY);
-            Int(direction, position.direction, kNoPositionDirection);
-            Int(animation, position.animation, kNoPositionAnimation);
-            Int(plane, position.plane, kNoPositionPlane);
-            Decode(name, position.objectName);
+            ReadPosition(x, y, direction, animation, plane, name, scene.positions.emplace_back());
             return Leaf();
         });
     }
@@ -875,7 +888,7 @@ private:
         const std::string_view contrary = inverse ? Find("Contraire") : std::string_view();
         if (!Has(code) || (inverse && !Has(contrary))) return false;
         Decode(code, codes.emplace_back());
-        local.push_back(!Has(isLocal) || IsNotFalse(isLocal));
+        local.push_back(IsLocal(isLocal));
         if (inverse) inverse->push_back(IsTrue(contrary));
         std::vector<std::string>& values = parameters.emplace_back();
         if (!Leaf()) return false;
@@ -898,9 +911,7 @@ private:
             if (!Expect("Couleur")) return false;
             const std::string_view red = Find("r"), green = Find("v"), blue = Find("b");
             if (!Has(red) || !Has(green) || !Has(blue)) return false;
-            Int(red, event.red, kNoCommentColour);
-            Int(green, event.green, kNoCommentColour);
-            Int(blue, event.blue, kNoCommentColour);
+            ReadRowColour(red, green, blue, event, kNoCommentColour);
             std::string_view text;
             if (!Leaf() || !Expect("Com1") || !Has(text = Find("value"))) return false;
             Decode(text, event.text1);
@@ -1207,15 +1218,8 @@ bool ReadInOnePass(const char* text, size_t size, Game& game) {
     read.windowWidth = game.windowWidth;
     read.windowHeight = game.windowHeight;
     if (!StreamReader(start, text + size, !utf8, warnings).Read(read)) return false;
-    game.name = std::move(read.name);
-    game.author = std::move(read.author);
-    game.windowWidth = read.windowWidth;
-    game.windowHeight = read.windowHeight;
-    game.portable = read.portable;
-    game.imageFiles = std::move(read.imageFiles);
-    game.imageNames = std::move(read.imageNames);
-    game.imageFolders = std::move(read.imageFolders);
-    game.scenes = std::move(read.scenes);
+    // The reader sets every field of the game.
+    game = std::move(read);
     for (const Warning warning : warnings) Warn(warning);
     return true;
 }

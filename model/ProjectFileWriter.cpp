@@ -257,10 +257,6 @@ void PrintScene(Printer& p, const Scene& scene) {
     p.Close();
 }
 
-}  // namespace
-
-namespace {
-
 void PrintGame(Printer& p, const Game& game) {
     p.Open("Game");
     p.Open("OVVersion");

@@ -18,20 +18,33 @@ std::string PromptWarning(int n) {
     return "Les informations concernant le " + rank + " paramètre d'un template manquent.";
 }
 
-// A condition or an action: its "Type" gives the code and the local flag, the elements after it
-// the parameters. False when there is no code to read (the caller warns and skips it).
-bool ReadCall(const tinyxml2::XMLElement& call, std::string& code, bool& local, std::vector<std::string>& params) {
-    const tinyxml2::XMLElement* type = call.FirstChildElement("Type");
-    if (type == nullptr || type->Attribute("value") == nullptr) return false;
-    code = type->Attribute("value");
-    const char* loc = type->Attribute("loc");
-    local = loc == nullptr || std::strcmp(loc, "false") != 0;
-    params.clear();
-    for (const tinyxml2::XMLElement* p = type->NextSiblingElement(); p != nullptr; p = p->NextSiblingElement()) {
-        const char* value = p->Attribute("value");
-        params.emplace_back(value != nullptr ? value : "");
+// The conditions or the actions of an event: each one's "Type" gives the code and the local flag,
+// the elements after it the parameters. One without a code is skipped with `noCode`; a missing
+// list warns `noList`. `inverse` is null for actions; a template's conditions are never inverted.
+void ReadCalls(const tinyxml2::XMLElement* list, const char* noList, const char* noCode,
+               std::vector<std::string>& codes, std::vector<bool>& local,
+               std::vector<std::vector<std::string>>& parameters, std::vector<bool>* inverse) {
+    if (list == nullptr) {
+        Warn(noList);
+        return;
     }
-    return true;
+    for (const tinyxml2::XMLElement* call = list->FirstChildElement(); call != nullptr; call = call->NextSiblingElement()) {
+        const tinyxml2::XMLElement* type = call->FirstChildElement("Type");
+        const char* code = type != nullptr ? type->Attribute("value") : nullptr;
+        if (code == nullptr) {
+            Warn(noCode);
+            continue;
+        }
+        codes.emplace_back(code);
+        const char* loc = type->Attribute("loc");
+        local.push_back(loc == nullptr || std::strcmp(loc, "false") != 0);
+        if (inverse != nullptr) inverse->push_back(false);
+        std::vector<std::string>& params = parameters.emplace_back();
+        for (const tinyxml2::XMLElement* p = type->NextSiblingElement(); p != nullptr; p = p->NextSiblingElement()) {
+            const char* value = p->Attribute("value");
+            params.emplace_back(value != nullptr ? value : "");
+        }
+    }
 }
 
 Event ReadEvent(const tinyxml2::XMLElement& element) {
@@ -41,37 +54,12 @@ Event ReadEvent(const tinyxml2::XMLElement& element) {
         event.type = type->Attribute("value");
     else
         Warn("Les informations concernant le type d'un évènement manquent.");
-
-    std::string code;
-    bool local = true;
-    std::vector<std::string> params;
-    if (const tinyxml2::XMLElement* conditions = element.FirstChildElement("Conditions")) {
-        for (const tinyxml2::XMLElement* c = conditions->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
-            if (!ReadCall(*c, code, local, params)) {
-                Warn("Aucune informations sur les paramètres d'une condition d'un évènement");
-                continue;
-            }
-            event.conditionCodes.push_back(code);
-            event.conditionLocal.push_back(local);
-            event.conditionInverse.push_back(false);
-            event.conditionParameters.push_back(params);
-        }
-    } else {
-        Warn("Aucune informations sur les conditions d'un évènement");
-    }
-    if (const tinyxml2::XMLElement* actions = element.FirstChildElement("Actions")) {
-        for (const tinyxml2::XMLElement* a = actions->FirstChildElement(); a != nullptr; a = a->NextSiblingElement()) {
-            if (!ReadCall(*a, code, local, params)) {
-                Warn("Aucune informations sur les paramètres d'une action d'un évènement");
-                continue;
-            }
-            event.actionCodes.push_back(code);
-            event.actionLocal.push_back(local);
-            event.actionParameters.push_back(params);
-        }
-    } else {
-        Warn("Aucune informations sur les actions d'un évènement");
-    }
+    ReadCalls(element.FirstChildElement("Conditions"), "Aucune informations sur les conditions d'un évènement",
+              "Aucune informations sur les paramètres d'une condition d'un évènement", event.conditionCodes,
+              event.conditionLocal, event.conditionParameters, &event.conditionInverse);
+    ReadCalls(element.FirstChildElement("Actions"), "Aucune informations sur les actions d'un évènement",
+              "Aucune informations sur les paramètres d'une action d'un évènement", event.actionCodes,
+              event.actionLocal, event.actionParameters, nullptr);
     return event;
 }
 

@@ -164,26 +164,10 @@ bool DocumentIsUtf8(const tinyxml2::XMLDocument& doc) {
     return DeclaresUtf8("<?" + std::string(declaration->Value()) + "?>");
 }
 
-void DecodeAttribute(const char* value, bool windows1252, std::string& out) {
-    // Most values are plain ASCII without escapes: find that out in the same pass as the length.
-    const unsigned char highest = windows1252 ? 0x7F : 0xFF;
-    const char* p = value;
-    while (*p && *p != '&' && static_cast<unsigned char>(*p) <= highest) ++p;
-    if (!*p) {
-        out.assign(value, static_cast<size_t>(p - value));
-        return;
-    }
-    DecodeAttribute(std::string_view(value, static_cast<size_t>(p - value) + std::strlen(p)), windows1252, out);
-}
+namespace {
 
-void DecodeAttribute(std::string_view text, bool windows1252, std::string& out) {
-    const unsigned char highest = windows1252 ? 0x7F : 0xFF;
-    size_t plain = 0;
-    while (plain < text.size() && text[plain] != '&' && static_cast<unsigned char>(text[plain]) <= highest) ++plain;
-    if (plain == text.size()) {
-        out.assign(text.data(), text.size());
-        return;
-    }
+// Decodes `text` whose first `plain` bytes are known to need nothing, and some byte after them does.
+void DecodeAfterPlain(std::string_view text, size_t plain, bool windows1252, std::string& out) {
     size_t amp = text.find('&', plain);
     out.clear();
     out.reserve(text.size() + 8);
@@ -202,6 +186,32 @@ void DecodeAttribute(std::string_view text, bool windows1252, std::string& out) 
         amp = text.find('&', start);
     }
     append(text.substr(start));
+}
+
+}  // namespace
+
+void DecodeAttribute(const char* value, bool windows1252, std::string& out) {
+    // Most values are plain ASCII without escapes: find that out in the same pass as the length.
+    const unsigned char highest = windows1252 ? 0x7F : 0xFF;
+    const char* p = value;
+    while (*p && *p != '&' && static_cast<unsigned char>(*p) <= highest) ++p;
+    const size_t plain = static_cast<size_t>(p - value);
+    if (!*p) {
+        out.assign(value, plain);
+        return;
+    }
+    DecodeAfterPlain(std::string_view(value, plain + std::strlen(p)), plain, windows1252, out);
+}
+
+void DecodeAttribute(std::string_view text, bool windows1252, std::string& out) {
+    const unsigned char highest = windows1252 ? 0x7F : 0xFF;
+    size_t plain = 0;
+    while (plain < text.size() && text[plain] != '&' && static_cast<unsigned char>(text[plain]) <= highest) ++plain;
+    if (plain == text.size()) {
+        out.assign(text.data(), text.size());
+        return;
+    }
+    DecodeAfterPlain(text, plain, windows1252, out);
 }
 
 const char* XmlErrorText(tinyxml2::XMLError error) {
