@@ -73,7 +73,7 @@ TEST(ExportDialogs, ConvertRemembersTheChosenFileOnly) {
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_EQ(dialogs.fileRequests[0].wildcard, wxS("*.tqx"));
     EXPECT_EQ(dialogs.fileRequests[0].message.utf8_string(), "Choisissez un jeu créé avec Tessaquill 3.1.60");
-    EXPECT_EQ(edtest::Label(&convert, "ID_STATICTEXT2"), "Aucun jeu choisi");
+    EXPECT_EQ(edtest::Label(&convert, "ID_STATICTEXT2"), "jeu.tqx");   // named, not yet read
     EXPECT_TRUE(game.scenes.empty());
 }
 
