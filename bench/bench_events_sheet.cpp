@@ -1,14 +1,16 @@
 // The events sheet panel, run under Xvfb from the stage folder (res/ beside it):
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_events_sheet
-// Generated sheets of 100, 1,000 and 5,000 rows: per ten rows, seven ordinary events with 1 to 4
-// conditions and actions of 3 parameters, one comment and one folder pair (start and end), every
-// other folder collapsed.
+// Generated sheets of 100 to 20,000 rows: per ten rows, seven ordinary events with 1 to 4
+// conditions and actions of 3 parameters, one comment and one folder pair (start and end, so one row
+// in five is a folder row), every other folder collapsed.
 // - RefreshEventsGrid: rebuilding the panel's grid. With new_panel:0 the panel refreshes again the
 //   sheet it shows, as after every edit (the sentences of unchanged events are kept); with
 //   new_panel:1 a new panel shows the sheet for the first time, as when a game is opened. Each iteration also fills a bare wxGrid of the
 //   same size, in its own frame, with the same number of rows of plain strings (rows deleted,
 //   appended, two texts set per row, inside a batch); "bare_ms" is that time and "ratio" the
 //   refresh's time over it. Goal: ratio at most 2.
+// - InsertAtTop: pasting an event before the first row through the context menu's command (the
+//   change and the refresh it makes), against the same bare grid fill. Goal: ratio at most 2.
 // - Paint: drawing the first screen of 40 rows into a memory DC, in CPU time. "/cold" draws right
 //   after a refresh (fresh cells), "/warm" draws the same cells again. Goal: at most 16 ms warm.
 
@@ -196,7 +198,45 @@ BENCHMARK(BM_RefreshEventsGrid)
     ->Args({100, 0})
     ->Args({1000, 0})
     ->Args({5000, 0})
+    ->Args({20000, 0})
     ->Args({1000, 1})
+    ->Args({5000, 1})
+    ->Args({20000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+
+void BM_InsertAtTop(benchmark::State& state) {
+    Fixture fixture(static_cast<int>(state.range(0)));
+    fixture.panel->RefreshEventsGrid();
+    std::vector<Event>& events = fixture.game.scenes[0].events;
+    double insert = 0, bare = 0;
+    for (auto _ : state) {
+        fixture.panel->selectedRow = 0;
+        wxCommandEvent paste(wxEVT_MENU, EditorEvents::ID_PASTE_BEFORE);
+        Clock::time_point start = Clock::now();
+        fixture.panel->ProcessWindowEvent(paste);
+        const double once = Seconds(start);
+        insert += once;
+        state.SetIterationTime(once);
+        start = Clock::now();
+        fixture.FillBare();
+        bare += Seconds(start);
+        state.PauseTiming();
+        events.erase(events.begin());
+        fixture.panel->RefreshEventsGrid();
+        state.ResumeTiming();
+    }
+    if (fixture.panel->GetGrid()->GetNumberRows() != state.range(0) + 1)
+        state.SkipWithError("the grid does not hold one row per event and the last row");
+    state.counters["bare_ms"] = bare * 1000.0 / static_cast<double>(state.iterations());
+    state.counters["ratio"] = insert / bare;
+}
+BENCHMARK(BM_InsertAtTop)
+    ->Name("InsertAtTop")
+    ->ArgName("events")
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(20000)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 

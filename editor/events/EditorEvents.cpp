@@ -241,7 +241,7 @@ void EditorEvents::RefreshEventsGrid() {
                 cellHeight = head ? DossierRenderer::kHeadHeight : DossierRenderer::kEndHeight;
             } else {
                 row.kind = EventsGridTable::Kind::Ordinary;
-                const auto lines = std::max(row.contents->conditionLines.size(), row.contents->actionLines.size());
+                const auto lines = std::max(row.contents->conditionCount, row.contents->actionCount);
                 cellHeight = eventcell::BestHeight(static_cast<int>(lines), folded[i]);
             }
         }
@@ -310,7 +310,7 @@ void EditorEvents::OnGridMouseMove(wxMouseEvent& event) {
         const EventsGridTable::Row& row = m_table->RowAt(cell.GetRow());
         if (row.kind == EventsGridTable::Kind::Ordinary) {
             for (const wxGridImageRenderer::Line& line :
-                 cell.GetCol() == 0 ? row.contents->conditionLines : row.contents->actionLines)
+                 cell.GetCol() == 0 ? row.contents->ConditionLines() : row.contents->ActionLines())
                 tip += (tip.empty() ? wxString() : wxString(wxS("\n"))) + line.sentence;
         }
     }

@@ -34,12 +34,17 @@ size_t ActionCount(const Event& e) {
 
 }  // namespace
 
-wxGridImageRenderer::Contents::Contents(const Event& event_) : event(event_) {
+wxGridImageRenderer::Contents::Contents(const Event& event_)
+    : event(event_), conditionCount(ConditionCount(event)), actionCount(ActionCount(event)) {}
+
+const wxGridImageRenderer::Contents::Drawn& wxGridImageRenderer::Contents::Made() const {
+    if (m_drawn)
+        return *m_drawn;
+    auto drawn = std::make_unique<Drawn>();
     {
         ImagesConditions icons;
-        const size_t count = ConditionCount(event);
-        conditionLines.reserve(count);
-        for (size_t i = 0; i < count; ++i) {
+        drawn->conditionLines.reserve(conditionCount);
+        for (size_t i = 0; i < conditionCount; ++i) {
             const TranslateCondition translator(event.conditionCodes[i], event.conditionParameters[i],
                                                 event.conditionLocal[i], event.conditionInverse[i], false);
             Line line;
@@ -47,30 +52,33 @@ wxGridImageRenderer::Contents::Contents(const Event& event_) : event(event_) {
             line.global = !event.conditionLocal[i];
             line.icon = IconAt(icons.GetIconPath(event.conditionCodes[i], true));
             line.sentence = ToWx(translator.Translate());
-            conditionLines.push_back(std::move(line));
+            drawn->conditionLines.push_back(std::move(line));
         }
     }
     {
         ImagesActions icons;
-        const size_t count = ActionCount(event);
-        actionLines.reserve(count);
-        for (size_t i = 0; i < count; ++i) {
+        drawn->actionLines.reserve(actionCount);
+        for (size_t i = 0; i < actionCount; ++i) {
             const TranslateAction translator(event.actionCodes[i], event.actionParameters[i], event.actionLocal[i],
                                              false);
             Line line;
             line.global = !event.actionLocal[i];
             line.icon = IconAt(icons.GetIconPath(event.actionCodes[i], true));
             line.sentence = ToWx(translator.Translate());
-            actionLines.push_back(std::move(line));
+            drawn->actionLines.push_back(std::move(line));
         }
     }
     const auto inverse = [](const Line& l) { return l.inverse; };
     const auto global = [](const Line& l) { return l.global; };
+    const auto& conditionLines = drawn->conditionLines;
+    const auto& actionLines = drawn->actionLines;
     if (std::any_of(conditionLines.begin(), conditionLines.end(), inverse))
-        inverseMark = LoadResBitmap("res/contraire.png");
+        drawn->inverseMark = LoadResBitmap("res/contraire.png");
     if (std::any_of(conditionLines.begin(), conditionLines.end(), global) ||
         std::any_of(actionLines.begin(), actionLines.end(), global))
-        globalMark = LoadResBitmap("res/global.png");
+        drawn->globalMark = LoadResBitmap("res/global.png");
+    m_drawn = std::move(drawn);
+    return *m_drawn;
 }
 
 wxGridImageRenderer::wxGridImageRenderer(const Event& event_, bool conditions_, bool collapsed_)
@@ -104,9 +112,9 @@ void wxGridImageRenderer::Draw(wxGrid&, wxGridCellAttr&, wxDC& dc, const wxRect&
         const int top = rect.y + eventcell::LineTop(i);
         const eventcell::LineMarks marks = eventcell::PlaceMarks(line.inverse, line.global);
         if (line.inverse)
-            dc.DrawBitmap(m_contents->inverseMark, rect.x + marks.inverseX, top, true);
+            dc.DrawBitmap(m_contents->InverseMark(), rect.x + marks.inverseX, top, true);
         if (line.global)
-            dc.DrawBitmap(m_contents->globalMark, rect.x + marks.globalX, top, true);
+            dc.DrawBitmap(m_contents->GlobalMark(), rect.x + marks.globalX, top, true);
         dc.DrawText(line.sentence, rect.x + marks.sentenceX, top);
         // Condition icons keep their transparency mask; action icons are drawn without it.
         if (line.icon.IsOk())
@@ -133,7 +141,11 @@ void HashIn(std::size_t& seed, const std::string& text) { HashIn(seed, std::hash
 }  // namespace
 
 std::size_t EventCellContents::Hash(const Event& e) {
+    // Folder rows have no codes: their type and texts keep them apart.
     std::size_t seed = e.conditionCodes.size() * 31 + e.actionCodes.size();
+    HashIn(seed, e.type);
+    HashIn(seed, e.text1);
+    HashIn(seed, e.text2);
     for (const std::string& code : e.conditionCodes)
         HashIn(seed, code);
     for (const auto& parameters : e.conditionParameters)

@@ -725,6 +725,42 @@ TEST_F(Sheet, PointerOverACellShowsItsSentencesWhole) {
     EXPECT_EQ(hover(1, 0), TranslateCondition("KeyPressed", {"a"}, true, false, false).Translate());
 }
 
+// A long sheet translates the rows it draws, not every row: a faulty entry far below the first
+// screen is reported when its row is first drawn, and its row is as high as its entries make it.
+TEST_F(Sheet, RowsAreTranslatedWhenFirstDrawn) {
+    Events() = Rows(std::vector<std::string>(300, "Ea"));
+    Events().back().conditionParameters[0].clear();   // the key condition needs its key
+    frame->SetClientSize(600, 300);
+    frame->Show();
+    const size_t before = guikit::Logged().size();
+    panel->RefreshEventsGrid();
+    guikit::Pump();
+    EXPECT_EQ(guikit::Logged().size(), before);
+    EXPECT_EQ(Grid()->GetRowSize(299), Grid()->GetRowSize(0));
+
+    const wxGridCellRendererPtr last(Grid()->GetCellRenderer(299, 0));
+    auto* image = dynamic_cast<wxGridImageRenderer*>(last.get());
+    ASSERT_NE(image, nullptr);
+    ASSERT_EQ(image->Lines().size(), 1u);
+    EXPECT_EQ(image->Lines()[0].sentence, wxS("La condition est corrompue"));
+    EXPECT_GT(guikit::Logged().size(), before);
+}
+
+// Rows without codes (folders, their ends) are told apart by their type and texts, so that a sheet
+// of many folders does not compare each new one with every earlier one.
+TEST(EventCellContents, RowsWithoutCodesHashApart) {
+    const std::vector<Event> rows = {Row("DA"), Row("DB"), Row("FA"), Row("FB"), Row("CA"), Row("CB")};
+    Event described = Row("DA");
+    described.text2 = "Ce que fait ce groupe";
+    std::vector<std::size_t> hashes;
+    for (const Event& row : rows)
+        hashes.push_back(EventCellContents::Hash(row));
+    hashes.push_back(EventCellContents::Hash(described));
+    for (size_t i = 0; i < hashes.size(); ++i)
+        for (size_t j = i + 1; j < hashes.size(); ++j)
+            EXPECT_NE(hashes[i], hashes[j]) << i << ' ' << j;
+}
+
 TEST_F(Sheet, BuiltInDialoguesTestIsRegistered) {
     bool found = false;
     for (::Test* test = TestList::Instance().Head(); test; test = test->GetNext())
