@@ -15,4 +15,7 @@ add_executable(bench_startup_bare ${CMAKE_CURRENT_LIST_DIR}/bench_startup_bare.c
                ${CMAKE_SOURCE_DIR}/model/ResourcePaths.cpp)
 target_include_directories(bench_startup_bare PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(bench_startup_bare PRIVATE wx_gui)
-add_dependencies(bench_startup bench_startup_bare)
+# The plainest reference: a wx application showing an empty frame.
+add_executable(bench_startup_empty ${CMAKE_CURRENT_LIST_DIR}/bench_startup_empty.cpp)
+target_link_libraries(bench_startup_empty PRIVATE wx_gui)
+add_dependencies(bench_startup bench_startup_bare bench_startup_empty)

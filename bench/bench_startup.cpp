@@ -6,9 +6,12 @@
 //                       status bar, empty panels);
 //   --child=editor      the editor's own application object and start-up, whole (log chain, French
 //                       catalogue, settings, handlers, help book, event routines, main frame);
-//   bench_startup_bare  the plain application again, linked with wx alone.
-// The children print the monotonic clock at their first idle event and stop there. The three run
-// in turn within each iteration and the ratios of the medians are reported (the goal: at most 1.5).
+//   bench_startup_bare  the bare frame application again, linked with wx alone;
+//   bench_startup_empty a plain wx application showing an empty frame, linked with wx alone.
+// The children print the monotonic clock at their first idle event and stop there. The four run
+// in turn within each iteration and the ratios of the medians are reported: "ratio_empty", the
+// editor over the empty frame, is the goal (at most 1.5); "ratio" and "ratio_lean" compare with the
+// bare frame, which already builds the editor's menus, tool bars and panes.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_startup
 // The editor's first idle would show the beta notice as a modal box: the child leaves it unshown.
 // The settings go to a throw-away home folder whose guide key is "false".
@@ -67,7 +70,8 @@ int RunChild(const std::string& role, char** argv) {
 }
 
 std::string g_self;
-std::string g_lean;   // bench_startup_bare, beside this program
+std::string g_lean;    // bench_startup_bare, beside this program
+std::string g_empty;   // bench_startup_empty, beside this program
 std::string g_home;
 
 // Launches `program` (this one in `role`, or the lean bare program when `role` is null) and
@@ -122,25 +126,30 @@ void BM_ProcessStartupEditorOverBare(benchmark::State& state) {
     const auto editorRun = [] { return LaunchAndTime(g_self, "editor"); };
     const auto bareRun = [] { return LaunchAndTime(g_self, "bare"); };
     const auto leanRun = [] { return LaunchAndTime(g_lean, nullptr); };
+    const auto emptyRun = [] { return LaunchAndTime(g_empty, nullptr); };
     // Libraries and fonts read once from disk before anything is timed.
     editorRun();
     bareRun();
     leanRun();
-    std::vector<double> bare, lean, editor;
+    emptyRun();
+    std::vector<double> bare, lean, empty, editor;
     for (auto _ : state) {
         bare.push_back(bareRun());
         lean.push_back(leanRun());
+        empty.push_back(emptyRun());
         editor.push_back(editorRun());
-        if (bare.back() < 0 || lean.back() < 0 || editor.back() < 0) {
+        if (bare.back() < 0 || lean.back() < 0 || empty.back() < 0 || editor.back() < 0) {
             state.SkipWithError("a child did not reach its first idle event");
             return;
         }
     }
     state.counters["bare_ms"] = Median(bare);
     state.counters["lean_bare_ms"] = Median(lean);
+    state.counters["empty_ms"] = Median(empty);
     state.counters["editor_ms"] = Median(editor);
     state.counters["ratio"] = Median(editor) / Median(bare);
     state.counters["ratio_lean"] = Median(editor) / Median(lean);
+    state.counters["ratio_empty"] = Median(editor) / Median(empty);
 }
 BENCHMARK(BM_ProcessStartupEditorOverBare)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 
@@ -159,6 +168,7 @@ int main(int argc, char** argv) {
     }
     g_self = std::filesystem::canonical("/proc/self/exe").string();
     g_lean = (std::filesystem::path(g_self).parent_path() / "bench_startup_bare").string();
+    g_empty = (std::filesystem::path(g_self).parent_path() / "bench_startup_empty").string();
     char home[] = "/tmp/orvella-bench-startup-XXXXXX";
     if (!mkdtemp(home)) return 1;
     g_home = home;
