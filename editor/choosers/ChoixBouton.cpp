@@ -49,16 +49,16 @@ ChoixBouton::ChoixBouton(wxWindow* parent, const std::string& current)
     wxArrayString labels;
     for (const ButtonEntry& entry : kEntries)
         labels.Add(TR(entry.label));
-    m_buttonsRadioBox = new wxRadioBox(this, wxID_ANY, TR("Choisissez le bouton :"), wxDefaultPosition,
+    buttonsRadioBox = new wxRadioBox(this, wxID_ANY, TR("Choisissez le bouton :"), wxDefaultPosition,
                                        FromDIP(wxSize(136, 127)), labels, 1, wxRA_SPECIFY_COLS,
                                        wxDefaultValidator, wxS("ID_RADIOBOX1"));
-    m_buttonsRadioBox->SetSelection(kLeft);
+    buttonsRadioBox->SetSelection(kLeft);
     // The base size cut the last entries and the caption at this toolkit's font.
-    GrowToContent(m_buttonsRadioBox);
-    m_clickPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(123, 117)),
+    GrowToContent(buttonsRadioBox);
+    clickPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(123, 117)),
                                wxRAISED_BORDER | wxTAB_TRAVERSAL, wxS("ID_PANEL1"));
-    m_clickPanel->SetBackgroundColour(wxColour(128, 128, 128));
-    m_clickPanel->SetToolTip(TR("Cliquez avec le bouton pour le sélectionner automatiquement dans la liste"));
+    clickPanel->SetBackgroundColour(wxColour(128, 128, 128));
+    clickPanel->SetToolTip(TR("Cliquez avec le bouton pour le sélectionner automatiquement dans la liste"));
     auto* cancel = new wxButton(this, wxID_ANY, TR("Annuler"), wxDefaultPosition, wxDefaultSize, 0,
                                 wxDefaultValidator, wxS("ID_BUTTON1"));
     auto* ok = new wxButton(this, wxID_ANY, TR("Ok"), wxDefaultPosition, wxDefaultSize, 0,
@@ -67,8 +67,8 @@ ChoixBouton::ChoixBouton(wxWindow* parent, const std::string& current)
     auto* column = new wxFlexGridSizer(1, 0, 0);
     column->AddGrowableCol(0);
     auto* choices = new wxFlexGridSizer(2, 0, 0);
-    choices->Add(m_buttonsRadioBox, wxSizerFlags().Centre().Border(wxALL, 5));
-    choices->Add(m_clickPanel, wxSizerFlags().Centre().Border(wxALL, 5));
+    choices->Add(buttonsRadioBox, wxSizerFlags().Centre().Border(wxALL, 5));
+    choices->Add(clickPanel, wxSizerFlags().Centre().Border(wxALL, 5));
     column->Add(choices, wxSizerFlags().Expand());
     auto* buttons = new wxFlexGridSizer(3, 0, 0);
     buttons->AddGrowableCol(0);
@@ -78,11 +78,11 @@ ChoixBouton::ChoixBouton(wxWindow* parent, const std::string& current)
     column->SetMinSize(wxSize(TitleWidth(this), -1));
     SetSizer(column);
 
-    m_buttonsRadioBox->Bind(wxEVT_RADIOBOX, &ChoixBouton::OnRadioBoxSelect, this);
+    buttonsRadioBox->Bind(wxEVT_RADIOBOX, &ChoixBouton::OnRadioBoxSelect, this);
     // Mouse events stay on the panel; the dialog handles them there.
-    m_clickPanel->Bind(wxEVT_LEFT_UP, &ChoixBouton::OnPanelLeftUp, this);
-    m_clickPanel->Bind(wxEVT_MIDDLE_UP, &ChoixBouton::OnPanelMiddleUp, this);
-    m_clickPanel->Bind(wxEVT_RIGHT_DOWN, &ChoixBouton::OnPanelRightDown, this);
+    clickPanel->Bind(wxEVT_LEFT_UP, &ChoixBouton::OnPanelLeftUp, this);
+    clickPanel->Bind(wxEVT_MIDDLE_UP, &ChoixBouton::OnPanelMiddleUp, this);
+    clickPanel->Bind(wxEVT_RIGHT_DOWN, &ChoixBouton::OnPanelRightDown, this);
     cancel->Bind(wxEVT_BUTTON, &ChoixBouton::OnCancelClick, this);
     ok->Bind(wxEVT_BUTTON, &ChoixBouton::OnOkClick, this);
 
@@ -91,15 +91,15 @@ ChoixBouton::ChoixBouton(wxWindow* parent, const std::string& current)
     mouseButton = current;
     const int index = IndexOfName(current);
     if (index >= 0)
-        m_buttonsRadioBox->SetSelection(index);
+        buttonsRadioBox->SetSelection(index);
 }
 
 void ChoixBouton::Choose(int index) {
-    m_buttonsRadioBox->SetSelection(index);
+    buttonsRadioBox->SetSelection(index);
     mouseButton = NameOfIndex(index);
 }
 
-void ChoixBouton::OnRadioBoxSelect(wxCommandEvent&) { mouseButton = NameOfIndex(m_buttonsRadioBox->GetSelection()); }
+void ChoixBouton::OnRadioBoxSelect(wxCommandEvent&) { mouseButton = NameOfIndex(buttonsRadioBox->GetSelection()); }
 
 void ChoixBouton::OnPanelLeftUp(wxMouseEvent& event) {
     Choose(kLeft);
@@ -120,7 +120,7 @@ void ChoixBouton::OnOkClick(wxCommandEvent&) {
     // A new parameter (empty) or a misspelt one would otherwise keep a value no button matches,
     // while the list shows "Bouton gauche" as chosen.
     if (IndexOfName(mouseButton) < 0)
-        mouseButton = NameOfIndex(m_buttonsRadioBox->GetSelection());
+        mouseButton = NameOfIndex(buttonsRadioBox->GetSelection());
     Finish(1);
 }
 

@@ -35,6 +35,6 @@ private:
     // Selects the entry and makes its name the result: code selecting an entry raises no event.
     void Choose(int index);
 
-    wxRadioBox* m_buttonsRadioBox = nullptr;
-    wxPanel* m_clickPanel = nullptr;
+    wxRadioBox* buttonsRadioBox = nullptr;
+    wxPanel* clickPanel = nullptr;
 };

@@ -13,18 +13,18 @@
 
 #include <algorithm>
 
-ChoixObjet::ChoixObjet(wxWindow* parent, Scene* scene)
+ChoixObjet::ChoixObjet(wxWindow* parent, Scene* scene_)
     : DialogBase(parent, TR("Choisir un objet"),
                  wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER),
-      m_scene(scene) {
+      scene(scene_) {
     SetResIcon("res/objeticon.png");
 
     auto* column = new wxFlexGridSizer(1, 0, 0);
     column->AddGrowableCol(0);
     column->AddGrowableRow(0);
-    m_objectsTree = new wxTreeCtrl(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(179, 170)),
+    objectsTree = new wxTreeCtrl(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(179, 170)),
                                    wxTR_DEFAULT_STYLE, wxDefaultValidator, wxS("ID_TREECTRL1"));
-    column->Add(m_objectsTree, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    column->Add(objectsTree, wxSizerFlags(1).Expand().Border(wxALL, 5));
     column->Add(new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxSize(10, -1), wxLI_HORIZONTAL,
                                  wxS("ID_STATICLINE1")),
                 wxSizerFlags().Expand().Border(wxALL, 5));
@@ -39,7 +39,7 @@ ChoixObjet::ChoixObjet(wxWindow* parent, Scene* scene)
     column->SetMinSize(wxSize(TitleWidth(this), -1));
     SetSizer(column);
 
-    m_objectsTree->Bind(wxEVT_TREE_SEL_CHANGED, &ChoixObjet::OnTreeSelectionChanged, this);
+    objectsTree->Bind(wxEVT_TREE_SEL_CHANGED, &ChoixObjet::OnTreeSelectionChanged, this);
     cancel->Bind(wxEVT_BUTTON, &ChoixObjet::OnCancelClick, this);
     choose->Bind(wxEVT_BUTTON, &ChoixObjet::OnChooseClick, this);
 
@@ -50,33 +50,33 @@ ChoixObjet::ChoixObjet(wxWindow* parent, Scene* scene)
 
 void ChoixObjet::WidenTreeToItems() {
     // Only wider: a long list scrolls within its base height instead of making a tall dialog.
-    wxSize least = m_objectsTree->GetMinSize();
-    m_objectsTree->InvalidateBestSize();
-    const wxSize best = m_objectsTree->GetBestSize();
+    wxSize least = objectsTree->GetMinSize();
+    objectsTree->InvalidateBestSize();
+    const wxSize best = objectsTree->GetBestSize();
     int width = best.x;
     if (best.y > least.y)
         width += wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
     least.x = std::max(least.x, std::min(width, wxGetClientDisplayRect().width * 2 / 3));
-    m_objectsTree->SetMinSize(least);
+    objectsTree->SetMinSize(least);
 }
 
 void ChoixObjet::RefreshObjectsTree() {
-    m_objectsTree->DeleteAllItems();
-    m_selectedItem.Unset();   // the items it named are gone
-    const wxTreeItemId root = m_objectsTree->AddRoot(TR("Tous les objets de la scène"));
-    if (m_scene)
-        for (const Object& object : m_scene->objects)
-            m_objectsTree->AppendItem(root, ToWx(object.name));
-    m_objectsTree->ExpandAll();
+    objectsTree->DeleteAllItems();
+    selectedItem.Unset();   // the items it named are gone
+    const wxTreeItemId root = objectsTree->AddRoot(TR("Tous les objets de la scène"));
+    if (scene)
+        for (const Object& object : scene->objects)
+            objectsTree->AppendItem(root, ToWx(object.name));
+    objectsTree->ExpandAll();
 }
 
-void ChoixObjet::OnTreeSelectionChanged(wxTreeEvent& event) { m_selectedItem = event.GetItem(); }
+void ChoixObjet::OnTreeSelectionChanged(wxTreeEvent& event) { selectedItem = event.GetItem(); }
 
 void ChoixObjet::OnChooseClick(wxCommandEvent&) {
     // The root is told apart by identity: an object may bear the root's label.
-    if (!m_selectedItem.IsOk() || m_selectedItem == m_objectsTree->GetRootItem())
+    if (!selectedItem.IsOk() || selectedItem == objectsTree->GetRootItem())
         return;
-    objectChosen = ToModel(m_objectsTree->GetItemText(m_selectedItem));
+    objectChosen = ToModel(objectsTree->GetItemText(selectedItem));
     Finish(1);
 }
 

@@ -29,7 +29,7 @@ private:
     // Grows the tree's least width to its items, the root first, within the screen.
     void WidenTreeToItems();
 
-    wxTreeCtrl* m_objectsTree = nullptr;
-    Scene* m_scene;               // not owned; the caller's scene outlives the dialog
-    wxTreeItemId m_selectedItem;  // last item the tree reported as selected
+    wxTreeCtrl* objectsTree = nullptr;
+    Scene* scene;               // not owned; the caller's scene outlives the dialog
+    wxTreeItemId selectedItem;  // last item the tree reported as selected
 };
