@@ -56,7 +56,10 @@ void FloatingPaneFrame::OnDoubleClick(const wxPoint& screen) {
 }
 
 void FloatingPaneFrame::OnMove(wxMoveEvent& event) {
-    if (!LeftButtonDown()) {
+    // A move that changes the size is a resize from a left or top edge: no dock for that.
+    const bool resized = GetSize() != m_lastSize;
+    m_lastSize = GetSize();
+    if (!LeftButtonDown() || (resized && !m_dragging)) {
         event.Skip();
         return;
     }

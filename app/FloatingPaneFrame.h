@@ -32,4 +32,5 @@ private:
     wxWindow* m_pane;           // not owned; the pane's window, which the manager hands back
     GtkGesture* m_clicks = nullptr;   // owned by the GTK window, released with it
     bool m_dragging = false;    // a move with the left button down was reported
+    wxSize m_lastSize;          // at the last move
 };
