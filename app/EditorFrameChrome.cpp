@@ -108,6 +108,8 @@ void Orvella_EditorFrame::RestoreSettings() {
     config->Read(wxS("/Workspace/Actuel"), &perspective);
     // The one Update below lays the restored panes out.
     if (!perspective.empty()) auiManager.LoadPerspective(perspective, false);
+    // The screens may have changed since the layout was saved.
+    auiManager.KeepFloatingPanesOnScreen();
     // After the saved layout, which may be older than this least width: the tree root shows whole.
     auiManager.GetPane(objectsEditor).MinSize(objectsEditor->GetMinSize());
 
@@ -119,6 +121,7 @@ void Orvella_EditorFrame::RestoreSettings() {
         recentFiles.AppendEntry(path);
     }
     auiManager.Update();
+    auiManager.ReshowFloatingPanesWhenFrameAppears();
 }
 
 void Orvella_EditorFrame::ApplyCaptionColours() {

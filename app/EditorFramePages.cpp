@@ -51,7 +51,7 @@ wxFlexGridSizer* Grid(int cols) { return new wxFlexGridSizer(0, cols, 0, 0); }
 const wxSizerFlags kCell = wxSizerFlags(1).Border(wxALL, 5).Center();
 
 const char* const kNoSceneHint = "Le jeu ne contient aucune scène,\nil vous faut en ajouter une. Faites un\nclic droit sur "
-                                 "\"Toutes les scènes\" et\nchoisissez \"Ajouter une scène\"";
+                                 "\"Toutes les scènes\" et\nchoisissez \"Ajouter une scène\".";
 
 }  // namespace
 

@@ -4,12 +4,12 @@
 // tool bars and status bar, and the docked image-bank, objects and events panels. It owns the
 // edited game, which never moves: the panels and the scene canvas keep its address.
 
+#include "app/MainAuiManager.h"
 #include "app/RecentList.h"
 #include "model/Game.h"
 #include "model/NeedReload.h"
 #include "model/Scene.h"
 
-#include <wx/aui/framemanager.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/treebase.h>
@@ -145,7 +145,7 @@ private:
     void OnCanvasPanelRightUp(wxMouseEvent& event);
 
     // ---- members (windows are owned by the window tree; the pointers do not own them)
-    wxAuiManager auiManager;
+    MainAuiManager auiManager;
 
     wxNotebook* notebook = nullptr;
     wxPanel* gamePage = nullptr;

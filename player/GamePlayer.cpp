@@ -1,6 +1,7 @@
 #include "player/GamePlayer.h"
 
 #include "model/Game.h"
+#include "player/GameWindowTitle.h"
 #include "player/WindowInput.h"
 #include "runtime/GameIG.h"
 #include "runtime/Loading.h"
@@ -55,7 +56,7 @@ bool GamePlayer::Start(std::string& error) {
     const unsigned width = WindowSide(m_game->windowWidth);
     const unsigned height = WindowSide(m_game->windowHeight);
     m_window = std::make_unique<sf::RenderWindow>();
-    m_window->create(sf::VideoMode(width, height), Utf8Title(m_game->scenes[0].windowTitle),
+    m_window->create(sf::VideoMode(width, height), Utf8Title(GameWindowTitle(*m_game, 0)),
                     sf::Style::Titlebar | sf::Style::Close);
     if (!m_window->isOpen()) {
         error = "La fenêtre du jeu n'a pas pu être ouverte (" + std::to_string(width) + " × " +
@@ -78,7 +79,7 @@ bool GamePlayer::LoadSceneAt(int index) {
     m_view.reset(sf::FloatRect(0, 0, static_cast<float>(size.x), static_cast<float>(size.y)));
     LoadScene(*m_game, index, m_scene, *m_sceneWindow, *m_images);
     m_sceneIndex = index;
-    m_window->setTitle(Utf8Title(m_game->scenes[static_cast<std::size_t>(index)].windowTitle));
+    m_window->setTitle(Utf8Title(GameWindowTitle(*m_game, static_cast<std::size_t>(index))));
     return true;
 }
 

@@ -28,7 +28,7 @@ public:
     GamePlayer(const GamePlayer&) = delete;
     GamePlayer& operator=(const GamePlayer&) = delete;
 
-    // Opens the window at the game's size, titled with the first scene's title, and loads the first
+    // Opens the window at the game's size, titled as GameWindowTitle says, and loads the first
     // scene. False, with `error` in French, when the game has no scene, no X display can be reached
     // or the window cannot open.
     bool Start(std::string& error);
@@ -50,7 +50,7 @@ public:
     // The frame drawn and not yet shown.
     sf::Image DrawnFrame() const;
 
-    // Loads scene `index` in place of the running one and titles the window with its title. False
+    // Loads scene `index` in place of the running one and titles the window after it. False
     // when the index names no scene; the running scene is then left as it was.
     bool LoadSceneAt(int index);
 

@@ -21,6 +21,8 @@
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/VertexArray.hpp>
 
+#include <limits>
+
 namespace {
 
 // The test mode plays the scene's events: their routines must be known before any scene loads.
@@ -33,6 +35,16 @@ void EnsureEventRoutines() {
 }
 
 const sf::Color kPlaceholderColour(255, 0, 255, 255);
+
+// Each live object's sprite is put where the running scene would draw it, so that a scene shown
+// before it has played (the preview mode) stands at its placements. A clock reading of NaN
+// reaches no frame time: no image advances. Objects without a picture to show are left to the
+// modes' own handling.
+void PlaceSprites(ObjectList& objects) {
+    for (Object& object : objects)
+        if (CurrentSprite(object) != nullptr)
+            UpdateSpriteWithClock(object, std::numeric_limits<float>::quiet_NaN());
+}
 
 }  // namespace
 
@@ -62,9 +74,12 @@ EditorScene::EditorScene(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
 
     // The running scene reads its input from this state. Left down, right up, motion and key down
     // reach it through the canvas's virtual operations; the other events are bound here.
-    for (const auto& type : {wxEVT_LEFT_UP, wxEVT_RIGHT_DOWN, wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP,
-                                   wxEVT_AUX1_DOWN, wxEVT_AUX1_UP, wxEVT_AUX2_DOWN, wxEVT_AUX2_UP})
+    for (const auto& type : {wxEVT_RIGHT_DOWN, wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP, wxEVT_AUX1_DOWN, wxEVT_AUX1_UP,
+                             wxEVT_AUX2_DOWN, wxEVT_AUX2_UP})
         Bind(type, [this](wxMouseEvent& event) { TrackMouse(event); });
+    Bind(wxEVT_LEFT_UP, &EditorScene::OnLeftUp, this);
+    // Another window took the pointer in the middle of a drag: the object goes back.
+    Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { CancelDrag(); });
     Bind(wxEVT_KEY_UP, [this](wxKeyEvent& event) { TrackKey(event); });
     Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
         m_input->keys.fill(false);   // a key released elsewhere must not stay down
@@ -72,9 +87,13 @@ EditorScene::EditorScene(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
     });
 }
 
-EditorScene::~EditorScene() { memTrace.DelObj(this); }
+EditorScene::~EditorScene() {
+    memTrace.DelObj(this);
+    ReleaseDragCapture();
+}
 
 void EditorScene::ResetPreviewScene() {
+    CancelDrag();   // the live object it moves is about to go
     previewScene->Reset();   // stops every sound and music, channels included
     firstFrame = true;
     // Time a sound took in the old scene must not shorten a frame of the new one.
@@ -90,6 +109,7 @@ bool EditorScene::LoadPreviewScene() {
     if (!LoadScene(*game, sceneIndex, *previewScene, *m_sceneWindow, *previewGame))
         return false;
     m_placements.Build(game->scenes[static_cast<std::size_t>(sceneIndex)], previewScene->objects.Items());
+    PlaceSprites(previewScene->objects);
     return true;
 }
 
@@ -146,6 +166,8 @@ void EditorScene::OnUpdate() {
     if (editing && !m_wasEditing)
         StopPreviewSounds();
     m_wasEditing = editing;
+    if (!editing)
+        CancelDrag();   // placements are moved in the edit mode only
 
     UpdatePulse(GetFrameTime());
     PollReloadFlags();
@@ -203,15 +225,13 @@ void EditorScene::DrawEditFrame() {
         const std::size_t live = static_cast<std::size_t>(entry.objectIndex);
         const Object& object = previewScene->objects[live];
         const sf::FloatRect box = EditModeBox(object);
-        // Hidden objects are shown too; nothing of the sprite is brought up to date.
+        // Hidden objects are shown too, each picture upright and opaque in the box the mouse picks
+        // it by, wherever the running scene turned or faded its sprite.
         if (const Sprite* sprite = EditModeSprite(object)) {
             if (const sf::Texture* texture = TextureForDrawing(*sprite->image, *this)) {
                 sf::Sprite drawn(*texture);
                 drawn.setPosition(object.x, object.y);
-                drawn.setOrigin(sprite->origin);
                 drawn.setScale(sprite->scale);
-                drawn.setRotation(sprite->rotation);
-                drawn.setColor(sprite->color);
                 draw(drawn);
             }
         } else {

@@ -12,7 +12,9 @@
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/View.hpp>
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,6 +100,30 @@ private:
     void DeleteObjectUnderMouse();
     void EditPlacementUnderMouse();
 
+    // Moving a placement with the left button (edit mode): the press takes the topmost object
+    // under the mouse that has a placement, the object follows the mouse once the pointer has
+    // left the drag threshold, and the release inside the canvas writes the placement and reloads
+    // the preview. A click, a release outside the canvas or a lost capture changes nothing.
+    struct PlacementDrag {
+        std::size_t live = 0;    // the live object that follows the mouse
+        int placement = -1;      // its placement in the current scene
+        sf::Vector2f from;       // the object's x and y at the press
+        sf::Vector2f offset;     // the object's corner minus the mouse, in scene units
+        wxPoint pressPixel;      // where the press happened, in window pixels
+        bool moving = false;     // the pointer has left the drag threshold
+    };
+    void OnLeftUp(wxMouseEvent& event);
+    void StartDrag(const wxPoint& pixel);
+    void FollowDrag(const wxPoint& pixel);
+    void EndDrag(const wxPoint& pixel);
+    // Puts the dragged object back where it was and forgets the drag.
+    void CancelDrag();
+    void ReleaseDragCapture();
+    // Inside the part of the canvas its parent shows.
+    bool ShowsPixel(const wxPoint& pixel) const;
+    // mouseX and mouseY for a point in window pixels, through the view.
+    void SetSceneMouse(const wxPoint& pixel);
+
     // Copy the mouse and keys into the running scene's input state.
     void TrackMouse(const wxMouseEvent& event);
     void TrackKey(const wxKeyEvent& event);
@@ -109,5 +135,6 @@ private:
     bool m_wasTesting = false;
     bool m_wasEditing = true;
     std::vector<char> m_placeholderReported;   // by live object, since the last reload
+    std::optional<PlacementDrag> m_drag;       // a placement being moved with the mouse
     sf::RectangleShape m_placeholder;
 };

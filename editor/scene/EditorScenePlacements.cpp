@@ -1,5 +1,6 @@
 // The scene editor's input: the mouse in scene units, the running scene's input state, and the
-// editing of the current scene's placements with the right button and the Insert and Delete keys.
+// editing of the current scene's placements with the left and right buttons and the Insert and
+// Delete keys.
 
 #include "editor/scene/EditorScene.h"
 
@@ -18,6 +19,21 @@
 #include "runtime/SceneIG.h"
 
 #include <wx/log.h>
+#include <wx/settings.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// How far the pointer moves, in window pixels, before a press becomes a drag: a click that shakes
+// a little must not move the object.
+int DragThreshold(wxSystemMetric metric) {
+    const int pixels = wxSystemSettings::GetMetric(metric);
+    return pixels > 0 ? std::min(pixels, 8) : 3;
+}
+
+}  // namespace
 
 bool EditorScene::HasCurrentScene() const {
     return sceneIndex >= 0 && static_cast<std::size_t>(sceneIndex) < game->scenes.size();
@@ -29,13 +45,19 @@ void EditorScene::WarnNoScene() const {
     wxLogWarning(wxS("%s"), TR("La scène à modifier n'existe pas. Ajoutez une scène au jeu avant de pouvoir l'éditer."));
 }
 
-void EditorScene::OnMouseMove(wxMouseEvent& event) {
-    TrackMouse(event);
+void EditorScene::SetSceneMouse(const wxPoint& pixel) {
     // Through the view, zoom included, so what is placed or picked is what lies under the cursor.
     // The running scene's own mouse values stay in window pixels (TrackMouse).
-    const sf::Vector2f p = mapPixelToCoords(sf::Vector2i(event.GetX(), event.GetY()), view);
+    const sf::Vector2f p = mapPixelToCoords(sf::Vector2i(pixel.x, pixel.y), view);
     mouseX = ShownCoordinate(p.x);
     mouseY = ShownCoordinate(p.y);
+}
+
+void EditorScene::OnMouseMove(wxMouseEvent& event) {
+    TrackMouse(event);
+    SetSceneMouse(event.GetPosition());
+    if (m_drag)
+        FollowDrag(event.GetPosition());
     if (!HasFocus())
         SetFocus();
     LogStatus(TR("Position ") + ToWx(ToString(mouseX)) + TR(";") + ToWx(ToString(mouseY)) +
@@ -50,10 +72,107 @@ void EditorScene::OnLeftDown(wxMouseEvent& event) {
     }
     if (!HasFocus())
         SetFocus();
+    if (editing)
+        StartDrag(event.GetPosition());
+}
+
+void EditorScene::OnLeftUp(wxMouseEvent& event) {
+    TrackMouse(event);
+    if (m_drag)
+        EndDrag(event.GetPosition());
+}
+
+void EditorScene::StartDrag(const wxPoint& pixel) {
+    CancelDrag();
+    SetSceneMouse(pixel);
+    const float mx = static_cast<float>(mouseX);
+    const float my = static_cast<float>(mouseY);
+    // The object drawn last is the one the user sees under the pointer.
+    std::vector<DrawOrderEntry> order;
+    previewScene->SortObjectsByPlane(order);
+    for (auto entry = order.rbegin(); entry != order.rend(); ++entry) {
+        const std::size_t live = static_cast<std::size_t>(entry->objectIndex);
+        const Object& object = previewScene->objects[live];
+        const int placement = m_placements.PlacementOf(live);
+        if (placement < 0 || !IsUnderMouse(EditModeBox(object), mx, my))
+            continue;
+        PlacementDrag drag;
+        drag.live = live;
+        drag.placement = placement;
+        drag.from = sf::Vector2f(object.x, object.y);
+        drag.offset = sf::Vector2f(object.x - mx, object.y - my);
+        drag.pressPixel = pixel;
+        m_drag = drag;
+        // The release must come back here even when the pointer leaves the canvas.
+        if (!HasCapture())
+            CaptureMouse();
+        return;
+    }
+}
+
+void EditorScene::FollowDrag(const wxPoint& pixel) {
+    PlacementDrag& drag = *m_drag;
+    if (drag.live >= previewScene->objects.size()) {
+        CancelDrag();
+        return;
+    }
+    if (!drag.moving) {
+        const wxPoint moved = pixel - drag.pressPixel;
+        if (std::abs(moved.x) <= DragThreshold(wxSYS_DRAG_X) && std::abs(moved.y) <= DragThreshold(wxSYS_DRAG_Y))
+            return;
+        drag.moving = true;
+    }
+    Object& object = previewScene->objects[drag.live];
+    object.x = static_cast<float>(mouseX) + drag.offset.x;
+    object.y = static_cast<float>(mouseY) + drag.offset.y;
+}
+
+void EditorScene::EndDrag(const wxPoint& pixel) {
+    const PlacementDrag drag = *m_drag;
+    if (!drag.moving || !ShowsPixel(pixel) || !HasCurrentScene() ||
+        static_cast<std::size_t>(drag.placement) >= CurrentScene().positions.size()) {
+        CancelDrag();
+        return;
+    }
+    ReleaseDragCapture();
+    m_drag.reset();
+    SetSceneMouse(pixel);
+    Position& placement = CurrentScene().positions[static_cast<std::size_t>(drag.placement)];
+    placement.x = static_cast<float>(mouseX) + drag.offset.x;
+    placement.y = static_cast<float>(mouseY) + drag.offset.y;
+    ReloadPreview();
+}
+
+void EditorScene::CancelDrag() {
+    if (!m_drag)
+        return;
+    if (m_drag->live < previewScene->objects.size()) {
+        Object& object = previewScene->objects[m_drag->live];
+        object.x = m_drag->from.x;
+        object.y = m_drag->from.y;
+    }
+    m_drag.reset();
+    ReleaseDragCapture();
+}
+
+void EditorScene::ReleaseDragCapture() {
+    if (HasCapture())
+        ReleaseMouse();
+}
+
+bool EditorScene::ShowsPixel(const wxPoint& pixel) const {
+    wxRect shown(GetClientSize());
+    if (const wxWindow* parent = GetParent()) {
+        wxRect parentArea(parent->GetClientSize());
+        parentArea.Offset(-GetPosition());
+        shown.Intersect(parentArea);
+    }
+    return shown.Contains(pixel);
 }
 
 void EditorScene::OnRightUp(wxMouseEvent& event) {
     TrackMouse(event);
+    CancelDrag();
     if (!HasCurrentScene()) {
         WarnNoScene();
         return;

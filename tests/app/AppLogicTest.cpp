@@ -3,6 +3,7 @@
 #include "EditorFrameProbe.h"
 #include "app/GameFingerprint.h"
 #include "app/LoadingProgress.h"
+#include "app/MainAuiManager.h"
 #include "app/SceneNames.h"
 #include "model/Game.h"
 
@@ -136,4 +137,22 @@ TEST(SceneCanvas, SidesAreClampedToWhatATextureHolds) {
         {800, 8192, 800}, {0, 8192, 1}, {-40, 8192, 1}, {100000, 8192, 8192}, {9000, 16384, 8192}, {5000, 4096, 4096},
     };
     for (const Case& c : cases) EXPECT_EQ(EditorFrameProbe::ClampCanvasSide(c.side, c.limit), c.expected);
+}
+
+// A floating pane's saved rectangle fitted to a screen of 1000 x 800 starting at (0, 30).
+TEST(MainAuiManager, FitInsideMovesThenShrinks) {
+    struct Case {
+        wxRect rect;
+        wxRect expected;
+    };
+    const wxRect area(0, 30, 1000, 800);
+    const Case cases[] = {
+        {{100, 100, 300, 200}, {100, 100, 300, 200}},     // already inside
+        {{5000, 4000, 300, 200}, {700, 630, 300, 200}},   // far right and below
+        {{-400, -50, 300, 200}, {0, 30, 300, 200}},       // left of and above the screen
+        {{900, 700, 300, 200}, {700, 630, 300, 200}},     // partly out
+        {{-10, 100, 3000, 2000}, {0, 30, 1000, 800}},     // larger than the screen
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MainAuiManager::FitInside(c.rect, area), c.expected) << c.rect.x << "," << c.rect.y;
 }

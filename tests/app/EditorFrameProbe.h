@@ -41,7 +41,7 @@ public:
     EditorScene* CanvasIfBuilt() const { return m_frame.editorScene; }
 
     // ---- panes, pages and controls (null until their page is built)
-    wxAuiManager& Panes() { return m_frame.auiManager; }
+    MainAuiManager& Panes() { return m_frame.auiManager; }
     wxToolBar* CommonToolBar() const { return m_frame.commonToolBar; }
     wxToolBar* EditorsToolBar() const { return m_frame.editorsToolBar; }
     wxToolBar* SceneTestToolBar() const { return m_frame.sceneTestToolBar; }

@@ -22,6 +22,7 @@
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/config.h>
+#include <wx/image.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -338,4 +339,66 @@ TEST_F(SceneControlsTest, PreviewDrawsTheSceneOnTheScenePage) {
     const sf::Image& pixels = Probe().Canvas().CapturedFrame();
     ASSERT_GT(pixels.getSize().x, 10u);
     EXPECT_EQ(pixels.getPixel(5, 5), sf::Color(40, 60, 90));
+}
+
+// Through the page, as a user works: the preview shows the loaded scene's object where it is
+// placed, and a drag in the edit mode moves the placement and leaves the game to be saved.
+TEST_F(SceneControlsTest, PreviewShowsTheObjectsAndADragMovesOne) {
+    wxImage picture(20, 20);
+    picture.SetRGB(wxRect(0, 0, 20, 20), 255, 0, 0);
+    const std::string file = TempPath("rouge.png");
+    ASSERT_TRUE(picture.SaveFile(ToWx(file), wxBITMAP_TYPE_PNG));
+    Game game = GameWithScenes({"A"});
+    game.imageFiles = {file};
+    game.imageNames = {"rouge"};
+    Object model;
+    model.name = "carré";
+    Animation animation(8);
+    animation.loop.push_back(true);
+    animation.frameTimes.push_back(1);
+    animation.imageNames.push_back("rouge;");
+    model.animations.push_back(animation);
+    game.scenes[0].objects.push_back(model);
+    Position placed;
+    placed.objectName = "carré";
+    placed.x = 60;
+    placed.y = 50;
+    game.scenes[0].positions.push_back(placed);
+    MakeFrame(game);
+    Probe().Notebook()->SetSelection(1);
+    frame->Layout();
+    EditorScene& canvas = Probe().Canvas();
+    const auto shot = [&canvas] {
+        const unsigned long shown = canvas.FramesShown();
+        EXPECT_TRUE(guikit::PumpUntil([&] { return canvas.FramesShown() > shown + 2; }, 5000));
+        canvas.CaptureNextFrame();
+        const unsigned long captured = canvas.FramesShown() + 1;
+        EXPECT_TRUE(guikit::PumpUntil([&] { return canvas.FramesShown() >= captured; }, 5000));
+        return canvas.CapturedFrame();
+    };
+
+    Click(kIdPreviewModeButton);
+    sf::Image pixels = shot();
+    EXPECT_EQ(pixels.getPixel(70, 60), sf::Color::Red);
+    EXPECT_NE(pixels.getPixel(5, 5), sf::Color::Red) << "nothing drawn at the top-left corner";
+
+    Click(kIdEditModeButton);
+    EXPECT_FALSE(Probe().HasUnsavedChanges());
+    const auto mouse = [&canvas](wxEventType type, int x, int y) {
+        wxMouseEvent event(type);
+        event.m_x = x;
+        event.m_y = y;
+        event.SetEventObject(&canvas);
+        canvas.ProcessWindowEvent(event);
+    };
+    mouse(wxEVT_MOTION, 65, 55);
+    mouse(wxEVT_LEFT_DOWN, 65, 55);
+    mouse(wxEVT_MOTION, 125, 95);
+    mouse(wxEVT_LEFT_UP, 125, 95);
+    EXPECT_EQ(Probe().EditedGame().scenes[0].positions[0].x, 120.f);
+    EXPECT_EQ(Probe().EditedGame().scenes[0].positions[0].y, 90.f);
+    EXPECT_TRUE(Probe().HasUnsavedChanges());
+    pixels = shot();
+    EXPECT_EQ(pixels.getPixel(130, 100), sf::Color::Red);
+    EXPECT_NE(pixels.getPixel(70, 60), sf::Color::Red);
 }

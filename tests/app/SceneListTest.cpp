@@ -172,7 +172,7 @@ TEST_F(SceneListTest, HelpTextShownAgainIsLaidOutAtOnce) {
         ASSERT_TRUE(Probe().EditedGame().scenes.empty());
         const wxStaticText* hint = Probe().NoSceneText();
         ASSERT_EQ(hint->GetLabel(), ToWx("Le jeu ne contient aucune scène,\nil vous faut en ajouter une. Faites un\nclic "
-                                         "droit sur \"Toutes les scènes\" et\nchoisissez \"Ajouter une scène\""));
+                                         "droit sur \"Toutes les scènes\" et\nchoisissez \"Ajouter une scène\"."));
         const wxRect shown = hint->GetRect();
         EXPECT_GE(shown.width, hint->GetBestSize().x);
         EXPECT_GE(shown.height, hint->GetBestSize().y);

@@ -168,6 +168,38 @@ TEST(StartPlays, TheWindowTakesTheGameSizeAndFirstTitleAndItsCloseBoxEndsTheGame
     EXPECT_EQ(size, sf::Vector2u(640, 240));
 }
 
+// A scene without a title names the window after the game, and a game without a name "Orvella".
+TEST(StartPlays, AnUntitledSceneStillNamesTheWindow) {
+    REQUIRE_DISPLAY();
+    struct Case {
+        const char* gameName;
+        const char* expected;
+    };
+    const Case cases[] = {{"Mon jeu sans titre", "Mon jeu sans titre"}, {"", "Orvella"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        CompiledFolder folder;
+        Game game = OneSceneGame(playertest::BlockScene("", 40, 100));
+        game.name = c.gameName;
+        WriteBlockGame(folder, game);
+        XWindows windows;
+        bool named = false;
+        ProgramSettings settings;
+        settings.seconds = 15;
+        settings.whileRunning = [&](pid_t) {
+            const Window window = windows.Named(c.expected);
+            if (window == 0) return false;
+            named = true;
+            windows.KeepClosing(window);
+            return false;
+        };
+        const ProgramRun run = folder.Run({"--frames", "10000"}, settings);
+        EXPECT_TRUE(named);
+        ASSERT_TRUE(run.exited) << run.err;
+        EXPECT_EQ(run.exitCode, kStartDone) << run.err;
+    }
+}
+
 TEST(StartPlays, SceneLoadsTheNamedSceneWithItsTitleAndQuitEndsTheGame) {
     REQUIRE_DISPLAY();
     CompiledFolder folder;

@@ -48,6 +48,27 @@ TEST_F(Canvas, EditModeDrawsTheLoadedSceneOnItsColour) {
 
 // A direction the animation lacks would end the frame on a bounds-checked read: the edit mode
 // draws a placeholder instead, reports it once per reload, and the object stays selectable.
+// The preview mode draws the live sprites themselves: right after a load they already stand at
+// their placements, as the edit mode's copies do, the turning kind of animation included.
+TEST_F(Canvas, PreviewBeforePlayingShowsTheObjectsAtTheirPlacements) {
+    Placements().push_back(PlacedAt("grand", 120, 60));
+    Placements().push_back(PlacedAt("petit", 70, 100));
+    TheScene().objects[2].animations[0].typeNormal = false;
+    Load();
+    for (const auto& mode : {std::pair{"edit", true}, std::pair{"preview", false}}) {
+        SCOPED_TRACE(mode.first);
+        editor->editing = mode.second;
+        editor->playing = false;
+        const sf::Image shot = Shot();
+        EXPECT_EQ(shot.getPixel(40, 50), sf::Color::Red);
+        EXPECT_EQ(shot.getPixel(140, 80), sf::Color::Blue);
+        EXPECT_EQ(shot.getPixel(75, 105), sf::Color::Green);
+        EXPECT_EQ(shot.getPixel(2, 2), sf::Color(0, 128, 0)) << "nothing at the top-left corner";
+        EXPECT_EQ(shot.getPixel(25, 25), sf::Color(0, 128, 0));
+        EXPECT_EQ(editor->previewScene->objects[0].animations[0].sprites[0][0].position, sf::Vector2f(30, 40));
+    }
+}
+
 TEST_F(Canvas, ObjectWithoutPictureShowsAPlaceholderThatStaysSelectable) {
     Placements()[0].direction = 20;                        // "carré" has 9 direction slots
     Placements().push_back(PlacedAt("petit", 120, 40));

@@ -251,3 +251,110 @@ TEST_F(Placing, RightClickOnSeveralObjectsOffersAChooser) {
     EXPECT_EQ(Placements()[0].plane, 1);
     EXPECT_EQ(Placements()[1].plane, 7);
 }
+
+// A left press takes the topmost object under the mouse that has a placement; it follows the
+// mouse while the button is held, and the release inside the canvas writes the placement where it
+// stands, keeping the press point's offset from the object's corner. The canvas is 200 x 150.
+TEST_F(Placing, LeftDragMovesThePlacement) {
+    struct Case {
+        const char* name;
+        std::vector<Position> placements;
+        std::vector<wxPoint> path;   // press at the first point, moves through the rest, release at the last
+        std::vector<std::pair<float, float>> held;    // the live objects before the release
+        std::vector<std::pair<float, float>> placed;  // the placements after it
+    };
+    const Case cases[] = {
+        {"drag", {PlacedAt("carré", 30.5f, 40)}, {{35, 45}, {40, 52}, {60, 80}},
+         {{55.5f, 75}}, {{55.5f, 75}}},
+        {"click without motion", {PlacedAt("carré", 30, 40)}, {{35, 45}, {35, 45}}, {{30, 40}}, {{30, 40}}},
+        {"a shake is no drag", {PlacedAt("carré", 30, 40)}, {{35, 45}, {37, 44}}, {{30, 40}}, {{30, 40}}},
+        {"press on nothing", {PlacedAt("carré", 30, 40)}, {{150, 120}, {100, 100}, {60, 70}}, {{30, 40}}, {{30, 40}}},
+        {"overlap, the top one listed first", {PlacedAt("grand", 20, 30, 2), PlacedAt("carré", 30, 40, 1)},
+         {{35, 45}, {85, 95}}, {{70, 80}, {30, 40}}, {{70, 80}, {30, 40}}},
+        {"overlap, the top one listed last", {PlacedAt("carré", 30, 40, 1), PlacedAt("grand", 20, 30, 2)},
+         {{35, 45}, {85, 95}}, {{30, 40}, {70, 80}}, {{30, 40}, {70, 80}}},
+        {"released outside the canvas", {PlacedAt("carré", 30, 40)}, {{35, 45}, {100, 100}, {250, 100}},
+         {{245, 95}}, {{30, 40}}},
+        {"released left of the canvas", {PlacedAt("carré", 30, 40)}, {{35, 45}, {-10, 45}}, {{-15, 40}}, {{30, 40}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Placements() = c.placements;
+        Load();
+        const Game before = game;
+        MouseMove(c.path.front().x, c.path.front().y);
+        Mouse(wxEVT_LEFT_DOWN, c.path.front().x, c.path.front().y);
+        for (std::size_t i = 1; i < c.path.size(); ++i)
+            MouseMove(c.path[i].x, c.path[i].y);
+        EXPECT_EQ(Live(), c.held);
+        Mouse(wxEVT_LEFT_UP, c.path.back().x, c.path.back().y);
+        std::vector<std::pair<float, float>> placed;
+        for (const Position& p : Placements())
+            placed.emplace_back(p.x, p.y);
+        EXPECT_EQ(placed, c.placed);
+        EXPECT_EQ(Live(), c.placed) << "the preview shows the placements";
+        EXPECT_FALSE(editor->HasCapture());
+        for (std::size_t i = 0; i < Placements().size(); ++i) {
+            EXPECT_EQ(Placements()[i].objectName, before.scenes[0].positions[i].objectName);
+            EXPECT_EQ(Placements()[i].plane, before.scenes[0].positions[i].plane);
+        }
+        EXPECT_FALSE(flags.objects || flags.events || flags.images);
+    }
+}
+
+// The object is drawn where the mouse holds it, before the release; the release redraws it from
+// the reloaded preview.
+TEST_F(Placing, DraggedObjectIsDrawnUnderTheMouse) {
+    Load();
+    MouseMove(35, 45);
+    Mouse(wxEVT_LEFT_DOWN, 35, 45);
+    MouseMove(135, 95);
+    sf::Image shot = Shot();
+    EXPECT_EQ(shot.getPixel(140, 100), sf::Color::Red);
+    EXPECT_EQ(shot.getPixel(40, 50), sf::Color(0, 128, 0));
+    Mouse(wxEVT_LEFT_UP, 135, 95);
+    shot = Shot();
+    EXPECT_EQ(shot.getPixel(140, 100), sf::Color::Red);
+    EXPECT_EQ(Placements()[0].x, 130.f);
+    EXPECT_EQ(Placements()[0].y, 90.f);
+}
+
+// Outside the edit mode, or when something else ends the drag, no placement moves.
+TEST_F(Placing, LeftDragMovesNothingOutsideTheEditModeOrWhenInterrupted) {
+    Load();
+    for (const auto& mode : {std::pair{true, false}, std::pair{false, false}}) {
+        editor->playing = mode.first;
+        editor->editing = mode.second;
+        MouseMove(35, 45);
+        Mouse(wxEVT_LEFT_DOWN, 35, 45);
+        MouseMove(80, 90);
+        Mouse(wxEVT_LEFT_UP, 80, 90);
+        EXPECT_EQ(Placements()[0].x, 30.f);
+        EXPECT_FALSE(editor->HasCapture());
+    }
+    editor->playing = false;
+    editor->editing = true;
+    Load();
+
+    // The capture taken by another window, then a mode change in the middle of a drag.
+    MouseMove(35, 45);
+    Mouse(wxEVT_LEFT_DOWN, 35, 45);
+    MouseMove(80, 90);
+    wxMouseCaptureLostEvent lost(editor->GetId());
+    lost.SetEventObject(editor);
+    editor->ProcessWindowEvent(lost);
+    EXPECT_EQ(Live().front(), std::make_pair(30.f, 40.f));
+    Mouse(wxEVT_LEFT_UP, 80, 90);
+    EXPECT_EQ(Placements()[0].x, 30.f);
+
+    MouseMove(35, 45);
+    Mouse(wxEVT_LEFT_DOWN, 35, 45);
+    MouseMove(80, 90);
+    editor->editing = false;
+    OneFrame();
+    editor->editing = true;
+    Mouse(wxEVT_LEFT_UP, 80, 90);
+    EXPECT_EQ(Placements()[0].x, 30.f);
+    EXPECT_EQ(Live().front(), std::make_pair(30.f, 40.f));
+    EXPECT_FALSE(editor->HasCapture());
+}
