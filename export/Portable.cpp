@@ -93,7 +93,7 @@ void Portable::OnSaveClick(wxCommandEvent&) {
         return;
     const auto confirm = [this](const std::vector<std::string>& names) {
         return Dialogs().MessageBox(this, ReplaceQuestion(names), TR("Enregistrer le jeu en version portable"),
-                                    wxYES_NO | wxICON_QUESTION) == wxYES;
+                                    wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION) == wxYES;
     };
     const bool written = ExportTo(*m_game, ToModel(folder), confirm, [this](int percent) {
         m_gauge->SetValue(percent);
