@@ -1,22 +1,48 @@
 #include "archive/DataPassPhrase.h"
 
-#include "model/ResourcePaths.h"
 #include "model/SaveFileAtomically.h"
 
 #include <wx/config.h>
 #include <wx/log.h>
 #include <wx/string.h>
 
-#include <fstream>
+#include <cerrno>
+#include <fcntl.h>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr size_t kPhraseLength = 20;
 constexpr const char* kPhraseEntry = "DataPassPhrase=";
+constexpr size_t kLargestSettings = 4096;
 
 std::string InFolder(const std::string& folder, const char* name) {
     if (folder.empty()) return name;
     return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+// At most `largest` bytes from the start of a regular file, and whether that is the whole file; a
+// pipe or a device is refused at once.
+bool ReadFileHead(const std::string& path, size_t largest, std::string& head, bool& whole) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    head.assign(ok ? largest + 1 : 0, '\0');
+    size_t done = 0;
+    while (ok && done < head.size()) {
+        const ssize_t n = read(fd, head.data() + done, head.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    close(fd);
+    whole = done <= largest;
+    head.resize(whole ? done : largest);
+    return ok;
 }
 
 }  // namespace
@@ -30,11 +56,18 @@ bool IsValidDataPassPhrase(const std::string& phrase) {
 
 std::string StoredDataPassPhrase(const std::string& folder) {
     const std::string path = InFolder(folder, kPassPhraseSettingsFile);
-    if (!IsRegularFile(path)) return std::string();
-    std::ifstream in(path, std::ios::binary);
-    std::string line;
-    // The file is a few lines long; a runaway line cannot be a phrase.
-    while (std::getline(in, line) && line.size() < 4096) {
+    // The file is a few lines long: only its head is read, so a runaway file costs nothing, and
+    // the phrase must stand within it.
+    std::string head;
+    bool whole = false;
+    if (!ReadFileHead(path, kLargestSettings, head, whole)) return std::string();
+    size_t start = 0;
+    while (start < head.size()) {
+        const size_t end = head.find('\n', start);
+        // A line cut by the bound is no line: its phrase could be cut too.
+        if (end == std::string::npos && !whole) break;
+        std::string line = head.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        start = end == std::string::npos ? head.size() : end + 1;
         while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
         if (!line.starts_with(kPhraseEntry)) continue;
         std::string phrase = line.substr(std::string_view(kPhraseEntry).size());

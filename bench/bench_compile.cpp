@@ -41,11 +41,17 @@ public:
     void Gauge(int) override {}
 };
 
-void WriteFile(const std::string& path, size_t size, std::mt19937& random) {
+// Random bytes behind a real header: the compile step ships only what reads as a picture or sound.
+void WriteFile(const std::string& path, const std::string& header, size_t size, std::mt19937& random) {
     std::string bytes(size, '\0');
     for (char& c : bytes) c = static_cast<char>(random());
+    bytes.replace(0, header.size(), header);
     std::ofstream(path, std::ios::binary) << bytes;
 }
+
+// A PNG signature and the header chunk of a 64 x 64 picture.
+const std::string kPictureHeader("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x40\0\0\0\x40\x08\x06\0\0\0", 29);
+const std::string kSoundHeader("RIFF\0\x40\0\0WAVEfmt ", 16);
 
 void MakeGame() {
     char pattern[] = "/tmp/orvella-bench-compile-XXXXXX";
@@ -58,7 +64,7 @@ void MakeGame() {
     std::mt19937 random(18);
     for (int i = 0; i < kImages; ++i) {
         const std::string path = g_root + "/images/image" + std::to_string(i) + ".png";
-        WriteFile(path, 2048, random);
+        WriteFile(path, kPictureHeader, 2048, random);
         g_game.imageFiles.push_back(path);
         g_game.imageNames.push_back("Image " + std::to_string(i));
         g_sources.push_back(path);
@@ -68,7 +74,7 @@ void MakeGame() {
         scene.name = "Scène " + std::to_string(s);
         for (int i = s * kSounds / kScenes; i < (s + 1) * kSounds / kScenes; ++i) {
             const std::string path = g_root + "/sons/son" + std::to_string(i) + ".wav";
-            WriteFile(path, 16384, random);
+            WriteFile(path, kSoundHeader, 16384, random);
             g_sources.push_back(path);
             Event event;
             event.actionCodes = {"PlaySound", "MettreX"};
@@ -96,7 +102,7 @@ BENCHMARK(BM_Compile)->Apply(Timed);
 
 // The same files copied by name, the project file of the compiled game (bare names) printed and
 // encrypted into its data file. Two ways of copying: the standard library's, which may hand the
-// copy to the kernel, and wxWidgets', which the compile step uses; the ratio takes the faster.
+// copy to the kernel, and wxWidgets'; the ratio takes the faster.
 template <class CopyOne>
 void CopyAndEncrypt(benchmark::State& state, CopyOne copyOne) {
     Game bare = g_game;

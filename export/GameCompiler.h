@@ -6,7 +6,9 @@
 
 #include <wx/string.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 class Game;
 
@@ -36,16 +38,28 @@ inline constexpr RuntimeFile kRuntimeFiles[] = {
     {"Start", "Impossible de créer l'executable dans le répertoire Compil."},
 };
 
+// The steps that write, in their order. Everything up to Runtime is written into a staging folder
+// beside "Compil/"; Switch puts it in place of "Compil/" in one rename; OldEntries then moves in
+// what the previous folder held besides the game (the player's log, the user's own files).
+enum class CompileStep { Resources, WorkingFile, DataFile, Settings, Runtime, Switch, OldEntries };
+
+// Test seam: asked before each step; true makes that step fail as a full disk would.
+using CompileFault = std::function<bool(CompileStep)>;
+
 class GameCompiler {
 public:
     static constexpr const char* kFolder = "Compil";
     static constexpr const char* kWorkingFile = "compil.jov";
 
-    // Runs the whole step. A missing resource or runtime file is logged and the step goes on; a
-    // failure that would ship an old or unreadable game (no pass phrase, "Compil" not creatable,
-    // "compil.jov" not written, "gam.eov" not encrypted or written) stops it: the error is logged,
-    // `failure` receives a short text for the progress label, an earlier "gam.eov" stays intact and
-    // the result is false.
+    // The names the compile step and the player use in the compiled game folder themselves: a
+    // resource of one of these names is copied under a numbered one ("Start_2").
+    static std::vector<std::string> ReservedNames();
+
+    // Runs the whole step. A missing resource or runtime file, or a file that is no picture or
+    // sound, is logged and the step goes on without it; any other failure (no pass phrase, a file
+    // that cannot be written, "Compil" that cannot be replaced) stops it: the error is logged,
+    // `failure` receives a short text for the progress label, "Compil/" is left exactly as it was
+    // and the result is false.
     static bool Compile(const Game& game, const CompileFolders& folders, const std::string& passPhrase,
-                        CompileProgress& progress, wxString& failure);
+                        CompileProgress& progress, wxString& failure, const CompileFault& fault = {});
 };

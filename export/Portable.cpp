@@ -17,6 +17,9 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include <filesystem>
+#include <system_error>
+
 Portable::Portable(wxWindow* parent, Game* game)
     : DialogBase(parent, TR("Enregistrer le jeu en version portable"), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
       m_game(game) {
@@ -50,15 +53,31 @@ Portable::Portable(wxWindow* parent, Game* game)
 
 std::string Portable::BareFileName(const std::string& path) { return std::string(::BareFileName(path)); }
 
-bool Portable::ExportTo(const Game& game, const std::string& folder, const std::function<void(int)>& progress) {
+wxString Portable::ReplaceQuestion(const std::vector<std::string>& names) {
+    // A box taller than the screen could not be answered: the list stops after a screenful.
+    constexpr size_t kShown = 20;
+    wxString text = TR("Le répertoire choisi contient déjà des fichiers du même nom\nque ceux du jeu :");
+    for (size_t i = 0; i < names.size() && i < kShown; ++i) text += wxS("\n  ") + ToWx(names[i]);
+    if (names.size() > kShown)
+        text += wxS("\n  ") + wxString::Format(TR("… et %d autres"), static_cast<int>(names.size() - kShown));
+    return text + TR("\n\nLes remplacer ?");
+}
+
+bool Portable::ExportTo(const Game& game, const std::string& folder, const ConfirmReplace& confirm,
+                        const std::function<void(int)>& progress) {
     Game copy = game;
     ResourceCopier copier(folder, TR("\n. Des fichiers risquent de manquer."), {"Jeu.jov"});
     copier.Plan(copy);
+    const std::string path = folder + "/Jeu.jov";
+    std::vector<std::string> replaced = copier.NamesToReplace();
+    std::error_code error;
+    if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found)
+        replaced.insert(replaced.begin(), "Jeu.jov");
+    if (!replaced.empty() && !confirm(replaced)) return false;
     copier.CopyImages(copy, {}, progress);
     copier.CopySounds(copy, {}, progress);
     copier.Finish();
     copy.portable = true;
-    const std::string path = folder + "/Jeu.jov";
     if (!SaveFileAtomically(path, ProjectFileWriter::Print(copy))) {
         wxLogError(wxS("%s"), TR("Impossible d'enregistrer le fichier ") + ToWx(path));
         return false;
@@ -72,7 +91,11 @@ void Portable::OnSaveClick(wxCommandEvent&) {
     if (!Dialogs().ChooseDir(this, TR("Choisissez le répertoire où sera rassemblé le jeu"), wxString(), folder) ||
         folder.empty())
         return;
-    const bool written = ExportTo(*m_game, ToModel(folder), [this](int percent) {
+    const auto confirm = [this](const std::vector<std::string>& names) {
+        return Dialogs().MessageBox(this, ReplaceQuestion(names), TR("Enregistrer le jeu en version portable"),
+                                    wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION) == wxYES;
+    };
+    const bool written = ExportTo(*m_game, ToModel(folder), confirm, [this](int percent) {
         m_gauge->SetValue(percent);
         wxSafeYield();
     });

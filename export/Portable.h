@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class Game;
 class wxGauge;
@@ -19,9 +20,16 @@ public:
 
     // The name after the last '/' or '\\' (paths stored on Windows use the latter).
     static std::string BareFileName(const std::string& path);
+    // Asked, before anything is written, with the names of the files already in the folder that
+    // the export would replace; false ends the export.
+    using ConfirmReplace = std::function<bool(const std::vector<std::string>& names)>;
     // Exports a copy of `game` into `folder` (resources, then "Jeu.jov" marked portable), reporting
-    // progress 0..100. False when "Jeu.jov" could not be written (logged); `game` is never changed.
-    static bool ExportTo(const Game& game, const std::string& folder, const std::function<void(int)>& progress);
+    // progress 0..100. False when the user declined to replace files (nothing was written) or when
+    // "Jeu.jov" could not be written (logged); `game` is never changed.
+    static bool ExportTo(const Game& game, const std::string& folder, const ConfirmReplace& confirm,
+                         const std::function<void(int)>& progress);
+    // The question that lists the files an export would replace.
+    static wxString ReplaceQuestion(const std::vector<std::string>& names);
 
 private:
     void OnSaveClick(wxCommandEvent& event);

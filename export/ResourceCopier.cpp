@@ -4,9 +4,9 @@
 #include "model/Game.h"
 #include "model/ResourcePaths.h"
 
-#include <wx/filefn.h>
 #include <wx/log.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -66,14 +66,18 @@ const std::string& ResourceCopier::CanonicalOf(const std::string& path) {
 
 bool ResourceCopier::NameIsFree(const std::string& name) const { return m_taken.count(name) == 0; }
 
+void ResourceCopier::WriteInto(std::string staging) { m_staging = std::move(staging); }
+
 void ResourceCopier::Plan(const Game& game) {
-    std::vector<std::string> sources(game.imageFiles.begin(), game.imageFiles.end());
+    std::vector<std::pair<std::string, unsigned>> sources;
+    for (const std::string& file : game.imageFiles) sources.emplace_back(file, kPictureResource);
     for (const Scene& scene : game.scenes)
         for (const Event& event : scene.events)
-            ForEachSoundFile(event, [&sources](const std::string& file) { sources.push_back(file); });
+            ForEachSoundFile(event,
+                             [&sources](const std::string& file) { sources.emplace_back(file, kSoundResource); });
     // First the sources that already lie in the folder: they keep their names, so that nothing is
     // copied over them.
-    for (const std::string& source : sources) {
+    for (const auto& [source, kind] : sources) {
         const std::string path = WithForwardSlashes(source);
         const std::string& canonical = CanonicalOf(path);
         const std::string bare(BareFileName(path));
@@ -83,19 +87,50 @@ void ResourceCopier::Plan(const Game& game) {
         const std::string own = std::filesystem::path(canonical).filename().string();
         if (!NameIsFree(own)) continue;   // a name the export writes itself: the source is copied away
         m_taken.insert(own);
-        m_entries[canonical] = Entry{own, true, false};
+        Entry entry;
+        entry.name = own;
+        entry.path = path;
+        entry.inPlace = true;
+        m_entries[canonical] = std::move(entry);
     }
-    for (const std::string& source : sources) Assign(source);
+    for (const auto& [source, kind] : sources) Assign(source, kind);
+    // The files are looked at now only to tell which copies would replace a file of the folder; in
+    // a staging folder nothing is replaced, and the copy looks at each file as it opens it.
+    if (!m_staging.empty()) return;
+    for (auto& [canonical, entry] : m_entries)
+        if (!entry.inPlace && IsFileName(entry.name)) {
+            entry.check = CheckShippedFile(entry.path, entry.kinds);
+            entry.checked = true;
+        }
 }
 
-ResourceCopier::Entry& ResourceCopier::Assign(const std::string& source) {
+std::vector<std::string> ResourceCopier::NamesToReplace() const {
+    std::vector<std::string> names;
+    if (!m_staging.empty()) return names;
+    for (const auto& [canonical, entry] : m_entries) {
+        if (entry.inPlace || !entry.checked || entry.check != ShipResult::Shipped) continue;
+        std::error_code error;
+        if (std::filesystem::symlink_status(m_folder + "/" + entry.name, error).type() !=
+            std::filesystem::file_type::not_found)
+            names.push_back(entry.name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+ResourceCopier::Entry& ResourceCopier::Assign(const std::string& source, unsigned kind) {
     const std::string path = WithForwardSlashes(source);
     const std::string& canonical = CanonicalOf(path);
     auto found = m_entries.find(canonical);
-    if (found != m_entries.end()) return found->second;
+    if (found != m_entries.end()) {
+        found->second.kinds |= kind;
+        return found->second;
+    }
     const std::string bare(BareFileName(path));
     Entry entry;
     entry.name = bare;
+    entry.path = path;
+    entry.kinds = kind;
     if (IsFileName(bare) && !NameIsFree(bare)) {
         int number = 2;
         while (!NameIsFree(NumberedName(bare, number))) ++number;
@@ -106,17 +141,33 @@ ResourceCopier::Entry& ResourceCopier::Assign(const std::string& source) {
     return m_entries.emplace(canonical, std::move(entry)).first->second;
 }
 
-std::string ResourceCopier::Copy(const std::string& source) {
-    Entry& entry = Assign(source);
-    if (entry.inPlace || entry.copied) return entry.name;
-    entry.copied = true;   // a failed copy is reported once, however many entries name the file
-    bool copied = false;
-    const std::string path = WithForwardSlashes(source);
-    if (IsFileName(entry.name) && IsRegularFile(path)) {
-        wxLogNull quiet;   // the message below names the file; the system error adds nothing useful
-        copied = wxCopyFile(ToWx(path), ToWx(m_folder + "/" + entry.name), true);
+std::string ResourceCopier::Copy(const std::string& source, ResourceKind kind) {
+    Entry& entry = Assign(source, kind);
+    if (entry.copied || !NeedsCopy(entry)) return entry.name;
+    // With a staging folder the whole compile is given up after a failed write: no more copies.
+    if (m_writeFailed && !m_staging.empty()) return entry.name;
+    entry.copied = true;   // a failure is reported once, however many entries name the file
+    ShipResult result = ShipResult::Unreadable;
+    if (IsFileName(entry.name)) {
+        result = entry.checked ? entry.check : ShipResult::Shipped;
+        if (result == ShipResult::Shipped)
+            result = m_staging.empty()
+                         ? ShipFile(entry.path, entry.kinds, m_folder, entry.name, ShipInto::ExistingFolder)
+                         : ShipFile(entry.path, entry.kinds, m_staging, entry.name, ShipInto::StagingFolder);
     }
-    if (!copied) wxLogError(wxS("%s"), TR("Erreur lors de la copie de") + ToWx(source) + m_copyFailureTail);
+    switch (result) {
+    case ShipResult::Shipped:
+        break;
+    case ShipResult::Refused:
+        m_refused.push_back(source);
+        break;
+    case ShipResult::WriteFailed:
+        m_writeFailed = true;
+        [[fallthrough]];
+    case ShipResult::Unreadable:
+        wxLogError(wxS("%s"), TR("Erreur lors de la copie de") + ToWx(source) + m_copyFailureTail);
+        break;
+    }
     return entry.name;
 }
 
@@ -127,7 +178,7 @@ void ResourceCopier::CopyEventSounds(Event& event, const Announce& announce) {
         if (PlaysSoundFile(event.actionCodes[i]) && event.actionParameters[i].empty()) ++m_skippedActions;
     ForEachSoundFile(event, [this, &announce](std::string& file) {
         if (announce) announce(file);
-        file = Copy(file);
+        file = Copy(file, kSoundResource);
     });
 }
 
@@ -135,7 +186,7 @@ void ResourceCopier::CopyImages(Game& game, const Announce& announce, const std:
     const size_t n = game.imageFiles.size();
     for (size_t i = 0; i < n; ++i) {
         if (announce) announce(game.imageFiles[i]);
-        game.imageFiles[i] = Copy(game.imageFiles[i]);
+        game.imageFiles[i] = Copy(game.imageFiles[i], kPictureResource);
         gauge(static_cast<int>(i * 100 / (3 * n)));
     }
 }
@@ -156,10 +207,18 @@ void ResourceCopier::Finish() {
                                    "sous des noms distincts.") +
                                     lines);
     }
+    if (!m_refused.empty()) {
+        wxString lines;
+        for (const std::string& line : m_refused) lines += wxS("\n") + ToWx(line);
+        wxLogWarning(wxS("%s"), TR("Ces fichiers ne sont ni des images ni des sons lisibles,\nou ne sont pas des "
+                                   "fichiers ordinaires : ils n'ont pas été copiés.") +
+                                    lines);
+    }
     if (m_skippedActions > 0)
         wxLogWarning(wxS("%s"), TR("Des actions de son ou de musique sans fichier,\nou des évènements endommagés, ont "
                                    "été ignorés\nlors de la copie des ressources.") +
                                     wxString::Format(wxS(" (%d)"), m_skippedActions));
     m_renamed.clear();
+    m_refused.clear();
     m_skippedActions = 0;
 }

@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 #include <wx/fileconf.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +32,16 @@ public:
 private:
     wxConfigBase* m_previous;
 };
+
+// Bytes this process has read through system calls so far, or -1 when the kernel does not say.
+long long BytesRead() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:") return value;
+    return -1;
+}
 
 }  // namespace
 
@@ -87,5 +101,25 @@ TEST(DataPassPhrase, OptionsOverrideTheBuildSettingWhenValidWithoutLoggingThePhr
     {
         InstalledConfig config(folder, "[Autre]\nX=1\n");
         EXPECT_EQ(DataPassPhrase(folder.Path()), kStored);
+    }
+}
+
+// A settings file of 1 GB (holes on the disk, so it costs nothing to make) is looked at only as far
+// as a settings file can go, whether the phrase stands at its head or nowhere.
+TEST(DataPassPhrase, OnlyTheHeadOfARunawaySettingsFileIsRead) {
+    struct Case { std::string head; std::string expected; };
+    const Case kCases[] = {
+        {"", ""},                                                      // one line of 1 GB
+        {"[Compilation]\nDataPassPhrase=" + kStored + "\n", kStored},  // then 1 GB of nothing
+    };
+    for (const Case& c : kCases) {
+        TempFolder folder;
+        const std::string path = folder / kPassPhraseSettingsFile;
+        WriteBytes(path, c.head);
+        ASSERT_EQ(truncate(path.c_str(), off_t{1} << 30), 0);
+        const long long before = BytesRead();
+        if (before < 0) GTEST_SKIP() << "/proc/self/io cannot be read";
+        EXPECT_EQ(StoredDataPassPhrase(folder.Path()), c.expected);
+        EXPECT_LT(BytesRead() - before, 1 << 20);
     }
 }

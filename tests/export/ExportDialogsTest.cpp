@@ -63,6 +63,33 @@ TEST(ExportDialogs, PortableSavesIntoTheChosenFolder) {
     wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
 }
 
+TEST(ExportDialogs, PortableAsksBeforeReplacingAFileOfTheChosenFolder) {
+    GUIKIT_REQUIRE_DISPLAY();
+    edtest::FakeDialogs dialogs;
+    TempFolder sources, folder;
+    WriteBytes(sources / "notes.txt", PictureBytes("image"));
+    WriteBytes(folder / "notes.txt", "les notes de l'utilisateur");
+    Game game;
+    game.imageFiles = {sources / "notes.txt"};
+    game.imageNames = {"Notes"};
+    Portable portable(nullptr, &game);
+
+    guikit::ClearLog();
+    dialogs.dirs.push_back(wxString::FromUTF8(folder.Path()));
+    dialogs.answers.push_back(wxNO);
+    Click(&portable, "ID_BUTTON1");
+    EXPECT_EQ(dialogs.messages, std::vector<std::string>{Portable::ReplaceQuestion({"notes.txt"}).utf8_string()});
+    EXPECT_EQ(FolderNames(folder.Path()), std::vector<std::string>{"notes.txt"});
+    EXPECT_EQ(ReadWholeFile(folder / "notes.txt"), "les notes de l'utilisateur");
+    EXPECT_TRUE(guikit::Logged().empty());
+
+    dialogs.dirs.push_back(wxString::FromUTF8(folder.Path()));
+    dialogs.answers.push_back(wxYES);
+    Click(&portable, "ID_BUTTON1");
+    EXPECT_EQ(ReadWholeFile(folder / "notes.txt"), PictureBytes("image"));
+    EXPECT_TRUE(guikit::WasLogged("Le jeu est disponible dans le répertoire choisi sous le nom de Jeu.jov ."));
+}
+
 TEST(ExportDialogs, ConvertRemembersTheChosenFileOnly) {
     GUIKIT_REQUIRE_DISPLAY();
     edtest::FakeDialogs dialogs;
@@ -83,7 +110,7 @@ TEST(ExportDialogs, CompilationFillsCompilAndSaysSoOnItsLabels) {
     WriteBytes(program / "Start", "#!/bin/sh\n");
     chmod((program / "Start").c_str(), 0755);
     ASSERT_TRUE(WriteDataPassPhrase(program.Path(), "Dialog0Test1Phrase23"));
-    WriteBytes(work / "fond.png", "PNG");
+    WriteBytes(work / "fond.png", PictureBytes("fond"));
     Game game;
     game.imageFiles = {work / "fond.png"};
     game.imageNames = {"Fond"};
@@ -102,7 +129,7 @@ TEST(ExportDialogs, CompilationFillsCompilAndSaysSoOnItsLabels) {
     EXPECT_EQ(edtest::Label(&compilation, "ID_STATICTEXT3"), "Compilation terminée");
     EXPECT_EQ(edtest::Label(&compilation, "ID_STATICTEXT2"), "");
     EXPECT_EQ(Find<wxGauge>(&compilation, "ID_GAUGE1")->GetValue(), 100);
-    EXPECT_EQ(ReadWholeFile(work / "Compil/fond.png"), "PNG");
+    EXPECT_EQ(ReadWholeFile(work / "Compil/fond.png"), PictureBytes("fond"));
     EXPECT_EQ(StoredDataPassPhrase(work / "Compil"), "Dialog0Test1Phrase23");
     EXPECT_TRUE(std::filesystem::exists(work / "Compil/gam.eov"));
     EXPECT_TRUE(std::filesystem::exists(work / "Compil/Start"));

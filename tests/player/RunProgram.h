@@ -13,9 +13,11 @@
 #include <functional>
 #include <string>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 struct ProgramRun {
@@ -33,6 +35,10 @@ struct ProgramSettings {
     int seconds = 30;
     // Called while the child runs, about every 50 ms, with its process id; true stops the calls.
     std::function<bool(pid_t)> whileRunning;
+    // When not negative, the largest file the program may write (ulimit -f), in bytes.
+    long long fileSizeLimit = -1;
+    // Variables set for the program, over the test's own.
+    std::vector<std::pair<std::string, std::string>> environment;
 };
 
 inline ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
@@ -54,6 +60,16 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
             unsetenv("DISPLAY");
         else if (!settings.displayName.empty())
             setenv("DISPLAY", settings.displayName.c_str(), 1);
+        for (const auto& [name, value] : settings.environment)
+            setenv(name.c_str(), value.c_str(), 1);
+        if (settings.fileSizeLimit >= 0) {
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = static_cast<rlim_t>(settings.fileSizeLimit);
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        // The program starts with the signals' usual actions, whatever the test set for itself.
+        signal(SIGXFSZ, SIG_DFL);
         if (chdir(settings.workingFolder.c_str()) != 0)
             _exit(127);
         std::vector<char*> argv;

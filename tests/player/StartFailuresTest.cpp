@@ -107,6 +107,23 @@ TEST(StartFailures, EachEndsWithItsMessageAndCode) {
     }
 }
 
+// Files may not grow past the size of the one message on standard error (ulimit -f), so the log
+// cannot be written whole: the player is not killed for it, and says what is wrong as usual.
+TEST(StartFailures, AFileSizeLimitDoesNotEndThePlayer) {
+    CompiledFolder folder;
+    const std::string message =
+        "Start : Le fichier de données du jeu " + folder.Path("gam.eov") + " est introuvable.\n";
+    ProgramSettings settings;
+    settings.display = false;
+    settings.fileSizeLimit = static_cast<long long>(message.size());
+    const ProgramRun run = folder.Run({}, settings);
+    ASSERT_TRUE(run.finished);
+    ASSERT_TRUE(run.exited) << "ended by a signal";
+    EXPECT_EQ(run.exitCode, kStartGameFile);
+    EXPECT_EQ(run.err, message);
+    EXPECT_LE(ReadWholeFile(folder.Path("log.txt")).size(), message.size());
+}
+
 TEST(StartFailures, HelpNeedsNeitherGameNorDisplay) {
     CompiledFolder folder;
     ProgramSettings settings;
