@@ -4,6 +4,7 @@
 #include "archive/DataPassPhrase.h"
 #include "archive/LegacyCipher.h"
 #include "editor/common/TextConvert.h"
+#include "export/PlayerLibraries.h"
 #include "export/ResourceCopier.h"
 #include "model/Game.h"
 #include "model/OpenSaveGame.h"
@@ -59,8 +60,21 @@ bool GameCompiler::Compile(const Game& game, const CompileFolders& folders, cons
                         failed, failure);
     }
 
+    // --- Player libraries: found and copied into "Compil/lib/" before anything else is written, so
+    // that one that cannot be found or copied ends the step with the earlier game's data and program
+    // untouched. With a staging folder this block copies into it instead.
+    {
+        std::vector<PlayerLibrary> libraries;
+        std::string library;
+        if (!PlayerLibraries::Find(InFolder(folders.program, kRuntimeFiles[0].name), libraries, library) ||
+            !PlayerLibraries::CopyInto(libraries, InFolder(compiled, PlayerLibraries::kFolder), library))
+            return Stop(TR("Impossible de copier ") + ToWx(library) + TR(" dans le répertoire Compil."), failed,
+                        failure);
+    }
+    // --- End of the player libraries.
+
     Game copy = game;
-    std::vector<std::string> reserved = {kCompiledDataFile, kPassPhraseSettingsFile};
+    std::vector<std::string> reserved = {kCompiledDataFile, kPassPhraseSettingsFile, PlayerLibraries::kFolder};
     for (const RuntimeFile& file : kRuntimeFiles) reserved.push_back(file.name);
     ResourceCopier copier(compiled, TR("\n. La compilation risque de ne pas s'effectuer correctement."), reserved);
     copier.Plan(copy);

@@ -2,7 +2,8 @@
 
 // The compile step without its dialog: gathers a copy of the game into the compiled game folder
 // "Compil/" (resources under distinct bare names, the encrypted data file "gam.eov", the settings
-// file holding its pass phrase, and the game runtime "Start"). The given game is never changed.
+// file holding its pass phrase, the game runtime "Start" and, in "lib/", the shared libraries it
+// needs beyond the player's system). The given game is never changed.
 
 #include <wx/string.h>
 
@@ -29,9 +30,8 @@ struct RuntimeFile {
     const char* name;
     const char* failure;   // the error when it cannot be copied
 };
-// On Linux the runtime is the one program "Start". Its two audio libraries (OpenAL and libsndfile)
-// are not copied: "Start" uses the system's SFML, which the dynamic loader links to the system's
-// own copies of them (package libsfml-audio2.5), and a copy beside "Start" would never be loaded.
+// On Linux the runtime is the one program "Start". The libraries it loads beyond the player's system
+// (its audio libraries among them) go into "Compil/lib/", found from the program (PlayerLibraries).
 inline constexpr RuntimeFile kRuntimeFiles[] = {
     {"Start", "Impossible de créer l'executable dans le répertoire Compil."},
 };
@@ -42,10 +42,10 @@ public:
     static constexpr const char* kWorkingFile = "compil.jov";
 
     // Runs the whole step. A missing resource or runtime file is logged and the step goes on; a
-    // failure that would ship an old or unreadable game (no pass phrase, "Compil" not creatable,
-    // "compil.jov" not written, "gam.eov" not encrypted or written) stops it: the error is logged,
-    // `failure` receives a short text for the progress label, an earlier "gam.eov" stays intact and
-    // the result is false.
+    // failure that would ship an old or unreadable game (no pass phrase, "Compil" not creatable, a
+    // library of "Start" not found or not copied, "compil.jov" not written, "gam.eov" not encrypted
+    // or written) stops it: the error is logged, `failure` receives a short text for the progress
+    // label, an earlier "gam.eov" stays intact and the result is false.
     static bool Compile(const Game& game, const CompileFolders& folders, const std::string& passPhrase,
                         CompileProgress& progress, wxString& failure);
 };

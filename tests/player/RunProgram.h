@@ -33,7 +33,11 @@ struct ProgramSettings {
     int seconds = 30;
     // Called while the child runs, about every 50 ms, with its process id; true stops the calls.
     std::function<bool(pid_t)> whileRunning;
+    // Called in the child just before the program starts; false ends the child with kChildNotReady.
+    std::function<bool()> inChild;
 };
+
+inline constexpr int kChildNotReady = 126;
 
 inline ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
                              const ProgramSettings& settings = {}) {
@@ -56,6 +60,8 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
             setenv("DISPLAY", settings.displayName.c_str(), 1);
         if (chdir(settings.workingFolder.c_str()) != 0)
             _exit(127);
+        if (settings.inChild && !settings.inChild())
+            _exit(kChildNotReady);
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(program.c_str()));
         for (const std::string& arg : args)
