@@ -4,6 +4,7 @@
 #include "archive/DataPassPhrase.h"
 #include "archive/LegacyCipher.h"
 #include "editor/common/TextConvert.h"
+#include "export/PlayerLibraries.h"
 #include "export/ResourceCopier.h"
 #include "export/ShippedFile.h"
 #include "export/StagingFolder.h"
@@ -107,6 +108,18 @@ public:
         return true;
     }
 
+    // The libraries "Start" loads beyond the player's system go into "lib/", found from "Start"
+    // itself: without one of them the game would not start, so one that cannot be found or copied
+    // stops the step.
+    bool CopyLibraries() {
+        std::vector<PlayerLibrary> libraries;
+        std::string library;
+        if (PlayerLibraries::Find(InFolder(m_folders.program, kRuntimeFiles[0].name), libraries, library) &&
+            PlayerLibraries::CopyInto(libraries, InFolder(m_staging.Path(), PlayerLibraries::kFolder), library))
+            return true;
+        return Stop(TR("Impossible de copier ") + ToWx(library) + TR(" dans le répertoire Compil."));
+    }
+
     bool Switch() {
         std::string error;
         if (!Faulted(CompileStep::Switch) && m_staging.Switch(error)) return true;
@@ -164,7 +177,7 @@ private:
 std::vector<std::string> GameCompiler::ReservedNames() {
     std::vector<std::string> names = {kCompiledDataFile, kPassPhraseSettingsFile,
                                       "log.txt",   // the player writes its log beside itself
-                                      "lib"};      // kept free for the player's shared libraries
+                                      PlayerLibraries::kFolder};
     for (const RuntimeFile& file : kRuntimeFiles) names.push_back(file.name);
     return names;
 }
@@ -175,6 +188,7 @@ bool GameCompiler::Compile(const Game& game, const CompileFolders& folders, cons
     // Everything is written into a staging folder that takes the place of "Compil/" whole at the
     // end: after a failure at any step, "Compil/" holds the whole previous game.
     return run.CheckPhrase() && run.OpenStaging() && run.CopyResources() && run.WriteWorkingFile() &&
-           run.WriteDataFile() && run.WriteSettings() && run.CopyRuntime() && run.Switch() && run.KeepOldEntries() &&
+           run.WriteDataFile() && run.WriteSettings() && run.CopyRuntime() && run.CopyLibraries() &&
+           run.Switch() && run.KeepOldEntries() &&
            run.Done();
 }

@@ -2,7 +2,8 @@
 
 // The compile step without its dialog: gathers a copy of the game into the compiled game folder
 // "Compil/" (resources under distinct bare names, the encrypted data file "gam.eov", the settings
-// file holding its pass phrase, and the game runtime "Start"). The given game is never changed.
+// file holding its pass phrase, the game runtime "Start" and, in "lib/", the shared libraries it
+// needs beyond the player's system). The given game is never changed.
 
 #include <wx/string.h>
 
@@ -31,9 +32,8 @@ struct RuntimeFile {
     const char* name;
     const char* failure;   // the error when it cannot be copied
 };
-// On Linux the runtime is the one program "Start". Its two audio libraries (OpenAL and libsndfile)
-// are not copied: "Start" uses the system's SFML, which the dynamic loader links to the system's
-// own copies of them (package libsfml-audio2.5), and a copy beside "Start" would never be loaded.
+// On Linux the runtime is the one program "Start". The libraries it loads beyond the player's system
+// (its audio libraries among them) go into "Compil/lib/", found from the program (PlayerLibraries).
 inline constexpr RuntimeFile kRuntimeFiles[] = {
     {"Start", "Impossible de créer l'executable dans le répertoire Compil."},
 };
@@ -57,7 +57,8 @@ public:
 
     // Runs the whole step. A missing resource or runtime file, or a file that is no picture or
     // sound, is logged and the step goes on without it; any other failure (no pass phrase, a file
-    // that cannot be written, "Compil" that cannot be replaced) stops it: the error is logged,
+    // that cannot be written, a library of "Start" not found or not copied, "Compil" that cannot be
+    // replaced) stops it: the error is logged,
     // `failure` receives a short text for the progress label, "Compil/" is left exactly as it was
     // and the result is false.
     static bool Compile(const Game& game, const CompileFolders& folders, const std::string& passPhrase,

@@ -39,7 +39,11 @@ struct ProgramSettings {
     long long fileSizeLimit = -1;
     // Variables set for the program, over the test's own.
     std::vector<std::pair<std::string, std::string>> environment;
+    // Called in the child just before the program starts; false ends the child with kChildNotReady.
+    std::function<bool()> inChild;
 };
+
+inline constexpr int kChildNotReady = 126;
 
 inline ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
                              const ProgramSettings& settings = {}) {
@@ -72,6 +76,8 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
         signal(SIGXFSZ, SIG_DFL);
         if (chdir(settings.workingFolder.c_str()) != 0)
             _exit(127);
+        if (settings.inChild && !settings.inChild())
+            _exit(kChildNotReady);
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(program.c_str()));
         for (const std::string& arg : args)
