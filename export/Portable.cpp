@@ -86,7 +86,7 @@ bool Portable::ExportTo(const Game& game, const std::string& folder, const Confi
     return true;
 }
 
-void Portable::OnSaveClick(wxCommandEvent&) {
+void Portable::OnSaveClick(wxCommandEvent& event) {
     wxString folder;
     if (!Dialogs().ChooseDir(this, TR("Choisissez le répertoire où sera rassemblé le jeu"), wxString(), folder) ||
         folder.empty())
@@ -99,6 +99,9 @@ void Portable::OnSaveClick(wxCommandEvent&) {
         m_gauge->SetValue(percent);
         wxSafeYield();
     });
+    // The yields disable every window, which takes the focus away for good: no key, Escape
+    // included, would reach the dialog any more.
+    RestoreFocus(dynamic_cast<wxWindow*>(event.GetEventObject()));
     // Only a written file is announced as available.
     if (written)
         wxLogMessage(wxS("%s"), TR("Le jeu est disponible dans le répertoire choisi sous le nom de Jeu.jov ."));

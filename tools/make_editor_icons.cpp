@@ -274,9 +274,22 @@ void OrvellaLogo(Picture& p) {
 struct IconDrawing {
     const char* name;
     int size;
-    Colour tile;
+    Colour tile;   // fully transparent: the glyph stands alone, without a tile
     std::function<void(Picture&)> glyph;
 };
+
+const Colour kNoTile{0, 0, 0, 0};
+
+// A bare tick: green with a darker rim, so it reads on light and dark backgrounds alike and is not
+// taken for a tick box.
+void Tick(Picture& p) {
+    const Colour green = Rgb(60, 150, 80);
+    const auto stroke = [](float w) {
+        return Union({Line(2.6f, 8.6f, 6.2f, 12.2f, w), Line(6.2f, 12.2f, 13.4f, 3.6f, w)});
+    };
+    p.Fill(stroke(3.6f), Shade(green, 0.62f));
+    p.Fill(stroke(2.2f), Shade(green, 1.15f));
+}
 
 std::vector<IconDrawing> EditorIcons() {
     const Colour blue = Rgb(58, 110, 190), green = Rgb(60, 150, 80), red = Rgb(195, 60, 55),
@@ -391,7 +404,7 @@ std::vector<IconDrawing> EditorIcons() {
         {"starticon24.png", 24, green, white(PlayTriangle())},
         {"stopicon24.png", 24, orange, white(PauseBars())},
         // dialogs: status mark, preferences band, credits and first-start logos
-        {"ok.png", 16, green, white(Union({Line(3.5f, 8.5f, 6.8f, 11.8f, 2.2f), Line(6.8f, 11.8f, 12.8f, 4.8f, 2.2f)}))},
+        {"ok.png", 16, kNoTile, Tick},
         {"wizard.png", 64, purple, white(Union({Line(3.5f, 12.5f, 10, 6, 1.4f),
                                                 Polygon({11.5f, 1.8f, 12.3f, 3.7f, 14.3f, 4.2f, 12.7f, 5.4f, 13.1f, 7.4f,
                                                          11.5f, 6.3f, 9.9f, 7.4f, 10.3f, 5.4f, 8.7f, 4.2f, 10.7f, 3.7f}),
@@ -702,7 +715,8 @@ int main(int argc, char** argv) {
     for (IconDrawing& icon : ImageBankIcons()) icons.push_back(std::move(icon));
     for (const IconDrawing& icon : icons) {
         Picture p(icon.size);
-        Tile(p, icon.tile);
+        if (icon.tile.a > 0)
+            Tile(p, icon.tile);
         icon.glyph(p);
         ok &= WritePng(p, res + "/" + icon.name);
     }

@@ -12,6 +12,10 @@ public:
     // The addresses behind the six link buttons, in the order ID_BITMAPBUTTON1..6.
     static const char* const kLinks[6];
 
+protected:
+    // Enter presses the default link button (wxWidgets), not "Ok".
+    wxButton* AcceptButton() override { return DefaultButton(); }
+
 private:
     void OnOkClick(wxCommandEvent& event);
 };

@@ -44,6 +44,9 @@ MessagePlus::MessagePlus(wxWindow* parent, const wxString& message, int iconKind
 
     SetSizer(outer);
     FitAndCentre();
+    // The tick box comes first in the tab order, where Enter would tick it: "Oui" answers Enter.
+    m_yesButton->SetDefault();
+    m_yesButton->SetFocus();
 
     m_checkBox->Bind(wxEVT_CHECKBOX, &MessagePlus::OnCheckBoxClick, this);
     m_yesButton->Bind(wxEVT_BUTTON, &MessagePlus::OnYesClick, this);

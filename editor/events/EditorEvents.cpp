@@ -117,6 +117,18 @@ EditorEvents::EditorEvents(wxWindow* parent, Game* game_, int sceneIndex_, needR
     eventsGrid->Bind(wxEVT_KEY_DOWN, &EditorEvents::OnGridKeyDown, this);
     // A sentence longer than its column is cut at the cell's edge: the pointer shows it whole.
     eventsGrid->GetGridWindow()->Bind(wxEVT_MOTION, &EditorEvents::OnGridMouseMove, this);
+    // The toolkit would otherwise keep the tip up after the pointer has left or clicked.
+    eventsGrid->GetGridWindow()->Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent& e) {
+        e.Skip();
+        HideTip();
+    });
+    for (const wxEventTypeTag<wxMouseEvent>& click :
+         {wxEVT_LEFT_DOWN, wxEVT_RIGHT_DOWN, wxEVT_MIDDLE_DOWN, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DCLICK,
+          wxEVT_MIDDLE_DCLICK, wxEVT_AUX1_DOWN, wxEVT_AUX2_DOWN})
+        eventsGrid->GetGridWindow()->Bind(click, [this](wxMouseEvent& e) {
+            e.Skip();
+            HideTip(CellAt(e.GetPosition()));
+        });
 
     // The labels are shown as written, never translated.
     eventsGrid->SetColLabelValue(0, wxS("Condition(s)"));
@@ -270,6 +282,7 @@ void EditorEvents::MarkChanged() {
 }
 
 void EditorEvents::OnGridCellRightClick(wxGridEvent& event) {
+    HideTip(wxGridCellCoords(event.GetRow(), event.GetCol()));   // no tip over the menu
     selectedRow = event.GetRow();
     selectedColumn = event.GetCol();
     if (const Event* row = RowEvent(CurrentScene(), selectedRow)) {
@@ -299,9 +312,18 @@ void EditorEvents::OnGridKeyDown(wxKeyEvent& event) {
     event.Skip();
 }
 
+wxGridCellCoords EditorEvents::CellAt(const wxPoint& inGridWindow) const {
+    return eventsGrid->XYToCell(eventsGrid->CalcUnscrolledPosition(inGridWindow));
+}
+
+void EditorEvents::HideTip(const wxGridCellCoords& stay) {
+    m_tipCell = stay;
+    eventsGrid->GetGridWindow()->SetToolTip(wxString());
+}
+
 void EditorEvents::OnGridMouseMove(wxMouseEvent& event) {
     event.Skip();
-    const wxGridCellCoords cell = eventsGrid->XYToCell(eventsGrid->CalcUnscrolledPosition(event.GetPosition()));
+    const wxGridCellCoords cell = CellAt(event.GetPosition());
     if (cell == m_tipCell)
         return;
     m_tipCell = cell;
@@ -422,6 +444,7 @@ void EditorEvents::OnDeleteActionsSelected(wxCommandEvent&) {
 }
 
 void EditorEvents::OnInsertEventSelected(wxCommandEvent&) {
+    HideTip();   // no tip over the dialog
     Scene* scene = CheckedScene();
     if (!scene)
         return;
@@ -437,6 +460,7 @@ void EditorEvents::OnInsertEventSelected(wxCommandEvent&) {
 }
 
 void EditorEvents::OnInsertCommentSelected(wxCommandEvent&) {
+    HideTip();   // no tip over the dialog
     Scene* scene = CheckedScene();
     if (!scene)
         return;
@@ -450,6 +474,7 @@ void EditorEvents::OnInsertCommentSelected(wxCommandEvent&) {
 }
 
 void EditorEvents::OnInsertFolderSelected(wxCommandEvent&) {
+    HideTip();   // no tip over the dialog
     Scene* scene = CheckedScene();
     if (!scene)
         return;
@@ -470,6 +495,7 @@ void EditorEvents::OnInsertFolderSelected(wxCommandEvent&) {
 }
 
 void EditorEvents::OnTemplateButtonClick(wxCommandEvent&) {
+    HideTip();   // no tip over the dialog
     Scene* scene = CheckedScene();
     if (!scene)
         return;
@@ -484,6 +510,7 @@ void EditorEvents::OnTemplateButtonClick(wxCommandEvent&) {
 }
 
 void EditorEvents::OnGridCellLeftDClick(wxGridEvent& event) {
+    HideTip(wxGridCellCoords(event.GetRow(), event.GetCol()));   // no tip over the dialog
     Scene* scene = CheckedScene();
     if (!scene)
         return;

@@ -105,6 +105,11 @@ private:
     void BuildContextMenu();
     void OnGridKeyDown(wxKeyEvent& event);
     void OnGridMouseMove(wxMouseEvent& event);
+    // Takes the pointer's sentences away; they come back when the pointer reaches another cell
+    // than `stay` (so a click does not bring back the tip it hid).
+    void HideTip(const wxGridCellCoords& stay = wxGridNoCellCoords);
+    // The cell under a point of the grid's cell window.
+    wxGridCellCoords CellAt(const wxPoint& inGridWindow) const;
     // The current scene, or null when the index names none.
     Scene* CurrentScene() const;
     // Where an inserted row goes: at the selected row, or after the last event.

@@ -133,7 +133,18 @@ bool EventListDialog::SelectionNamesEntry(const char* warning) const {
 void EventListDialog::BindCommands(wxListCtrl* list, const Warnings& warnings) {
     m_warnings = warnings;
     list->Bind(wxEVT_LIST_ITEM_SELECTED, &EventListDialog::OnListItemSelect, this);
-    list->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, [this](wxListEvent&) { PopupMenu(&contextMenu); });
+    list->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, [this, list](wxListEvent& e) {
+        TakeRowUnderPointer(list, e.GetIndex());
+        PopupMenu(&contextMenu);
+    });
+    // Below the rows the list reports no item: its rows' window, which gets the mouse, tells.
+    for (wxWindow* rows : list->GetChildren())
+        rows->Bind(wxEVT_RIGHT_DOWN, [this, list, rows](wxMouseEvent& e) {
+            e.Skip();
+            int flags = 0;
+            if (list->HitTest(e.GetPosition() + rows->GetPosition(), flags) == wxNOT_FOUND)
+                TakeRowUnderPointer(list, -1);
+        });
     okButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Finish(0); });
     Bind(wxEVT_MENU, &EventListDialog::OnEditSelected, this, idEdit);
     Bind(wxEVT_MENU, &EventListDialog::OnAddSelected, this, idAdd);
@@ -141,6 +152,23 @@ void EventListDialog::BindCommands(wxListCtrl* list, const Warnings& warnings) {
     Bind(wxEVT_MENU, &EventListDialog::OnCopySelected, this, idCopy);
     Bind(wxEVT_MENU, &EventListDialog::OnCutSelected, this, idCut);
     Bind(wxEVT_MENU, &EventListDialog::OnPasteSelected, this, idPaste);
+}
+
+void EventListDialog::TakeRowUnderPointer(wxListCtrl* list, long row) {
+    const bool alreadySelected = row >= 0 && (list->GetItemState(row, wxLIST_STATE_SELECTED) & wxLIST_STATE_SELECTED);
+    if (!alreadySelected) {
+        for (long i = 0; i < list->GetItemCount(); ++i)
+            if (i != row)
+                list->SetItemState(i, 0, wxLIST_STATE_SELECTED);
+    }
+    if (row < 0) {
+        selected = -1;
+        return;
+    }
+    // Selecting the row reports it; a row already among the selected ones is taken as it stands.
+    list->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    if (selected != row && TakeSelection(row))
+        SelectionTaken();
 }
 
 void EventListDialog::OnListItemSelect(wxListEvent& e) {

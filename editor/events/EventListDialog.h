@@ -108,6 +108,9 @@ private:
     void OnCutSelected(wxCommandEvent& e);
     void OnPasteSelected(wxCommandEvent& e);
 
+    // What a right click on `row` does before its menu opens: that row becomes the one the
+    // commands act on, shown selected. Below the rows (-1), no row stays selected.
+    void TakeRowUnderPointer(wxListCtrl* list, long row);
     void KeepSelectedInClipboard();
     // Takes the list's selection as the user's, unless the refresh made it; true when taken.
     bool TakeSelection(long row);

@@ -5,6 +5,7 @@
 
 #include "editor/common/DialogBase.h"
 
+#include <array>
 #include <cstdint>
 
 class Game;
@@ -46,6 +47,8 @@ public:
 
 private:
     void BuildSlots(wxFlexGridSizer* strip);
+    // RefreshImageStrip's filling of the slots; `used` says which ones show.
+    void FillSlots(std::array<bool, kSlots>& used);
     void FillAnimationList();
 
     void OnAnimationSelected(wxCommandEvent& event);

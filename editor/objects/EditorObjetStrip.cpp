@@ -24,6 +24,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -81,17 +82,25 @@ void EditorObjet::BuildSlots(wxFlexGridSizer* strip) {
 }
 
 void EditorObjet::RefreshImageStrip() {
+    std::array<bool, kSlots> used{};
+    FillSlots(used);
+    // Each slot is shown or hidden once, here: hiding the focused slot, even for a moment, takes
+    // the keyboard focus from the dialog for good, and no key (Escape included) reaches it any more.
     for (int i = 0; i < kSlots; ++i) {
-        m_slotPictures[i]->Hide();
-        m_slotNames[i]->Hide();
+        m_slotPictures[i]->Show(used[i]);
+        m_slotNames[i]->Show(used[i]);
+        m_slotButtons[i]->Show(used[i]);
+    }
+    Layout();
+}
+
+void EditorObjet::FillSlots(std::array<bool, kSlots>& used) {
+    for (int i = 0; i < kSlots; ++i) {
         m_slotNames[i]->ChangeValue(wxEmptyString);
-        m_slotButtons[i]->Hide();
         m_slotButtons[i]->SetLabel(TR("Appliquer"));
     }
-    if (!object || currentAnimation >= object->animations.size()) {
-        Layout();
+    if (!object || currentAnimation >= object->animations.size())
         return;
-    }
 
     Animation& animation = object->animations[currentAnimation];
     // Showing a direction creates its entries; each list is grown on its own, so a damaged
@@ -122,19 +131,14 @@ void EditorObjet::RefreshImageStrip() {
                 m_slotPictures[i]->SetBitmap(LoadGamePicture(game->imageFiles[image]));
             else
                 m_slotPictures[i]->SetBitmap(LoadResBitmap("res\\errorimage.png"));
-            m_slotPictures[i]->Show();
-            m_slotNames[i]->Show();
-            m_slotButtons[i]->Show();
+            used[i] = true;
         } else if (!addingSlotShown) {
             addingSlotShown = true;
             m_slotPictures[i]->SetBitmap(LoadResBitmap("res\\addimage.png"));
-            m_slotPictures[i]->Show();
-            m_slotNames[i]->Show();
             m_slotButtons[i]->SetLabel(TR("Ajouter"));
-            m_slotButtons[i]->Show();
+            used[i] = true;
         }
     }
-    Layout();
 }
 
 void EditorObjet::OnApplySlot(wxCommandEvent& event) {

@@ -5,6 +5,7 @@
 #include "archive/DataPassPhrase.h"
 #include "model/Game.h"
 #include "tests/editor/common/EditorTestHelpers.h"
+#include "tests/editor/common/KeyDriving.h"
 
 #include "GuiTestKit.h"
 
@@ -88,6 +89,30 @@ TEST(ExportDialogs, PortableAsksBeforeReplacingAFileOfTheChosenFolder) {
     Click(&portable, "ID_BUTTON1");
     EXPECT_EQ(ReadWholeFile(folder / "notes.txt"), PictureBytes("image"));
     EXPECT_TRUE(guikit::WasLogged("Le jeu est disponible dans le répertoire choisi sous le nom de Jeu.jov ."));
+}
+
+// The export's yields disable every window, which once took the keyboard from the dialog for
+// good: Escape did nothing afterwards. The focus comes back to "Enregistrer".
+TEST(ExportDialogs, PortableKeepsTheKeyboardAfterAnExport) {
+    GUIKIT_REQUIRE_DISPLAY();
+    edtest::FakeDialogs dialogs;
+    TempFolder folder;
+    dialogs.dirs.push_back(wxString::FromUTF8(folder.Path()));
+    Game game;
+    Portable portable(nullptr, &game);
+    constexpr int kStillOpen = -77;
+    portable.SetReturnCode(kStillOpen);
+    portable.Show();
+    wxWindow* save = Find(&portable, "ID_BUTTON1");
+    save->SetFocus();
+    ASSERT_TRUE(guikit::PumpUntil([&] { return keys::HoldsFocus(&portable, save); }));
+    Click(&portable, "ID_BUTTON1");
+    guikit::Pump();
+    ASSERT_TRUE(std::filesystem::exists(folder / "Jeu.jov"));
+    EXPECT_TRUE(keys::HoldsFocus(&portable, save));
+    keys::Press(save, WXK_ESCAPE);   // where the window system now sends it
+    EXPECT_EQ(portable.GetReturnCode(), wxID_CANCEL);
+    portable.Hide();
 }
 
 TEST(ExportDialogs, ConvertRemembersTheChosenFileOnly) {

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
+#include <wx/image.h>
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -142,6 +143,29 @@ TEST(EditPropJeu, RejectedNumbersKeepTheDialogOpenWithWhatWasAlreadyWritten) {
     Click(&dialog, "ID_BUTTON1");
     EXPECT_EQ(dialog.GetReturnCode(), 0);
     EXPECT_EQ(game.windowHeight, 768);
+}
+
+// The mark that accepts a value is a bare green tick: drawn on a tile, users took it for a tick box
+// they could not tick.
+TEST(StatusMarks, OkIsABareTickWithoutATile) {
+    GUIKIT_REQUIRE_DISPLAY();
+    wxImage ok;
+    ASSERT_TRUE(ok.LoadFile(wxS("res/ok.png"), wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(ok.HasAlpha());
+    const int w = ok.GetWidth(), h = ok.GetHeight();
+    int opaque = 0, green = 0, edge = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (ok.GetAlpha(x, y) < 128)
+                continue;
+            ++opaque;
+            green += ok.GetGreen(x, y) > ok.GetRed(x, y) + 40 && ok.GetGreen(x, y) > ok.GetBlue(x, y) + 40;
+            edge += x == 0 || y == 0 || x == w - 1 || y == h - 1;
+        }
+    EXPECT_EQ(edge, 0) << "nothing drawn along the edges, as a tile or a box would be";
+    EXPECT_LT(opaque, w * h / 3);
+    EXPECT_GT(opaque, w * h / 10) << "a tick that shows";
+    EXPECT_EQ(green, opaque) << "the tick is green";
 }
 
 // A window side of 0 or less, or beyond 16384, breaks the scene editor and the player: it is

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+using eventlists::AlsoSelect;
 using eventlists::Command;
 using eventlists::kCorrupt;
 using eventlists::Rows;
@@ -29,12 +30,6 @@ using eventlists::actions::FirstParams;
 namespace {
 
 using EditActionsExtra = ChooserFixture;
-
-// Adds a row to the selection, as a Ctrl+click does, without clearing the others.
-void AlsoSelect(wxListCtrl* list, long row) {
-    list->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
-                       wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
-}
 
 TEST_F(EditActionsExtra, WindowTextsAndLayout) {
     EditActions dialog(nullptr, Deletes({"Héros"}), nullptr);

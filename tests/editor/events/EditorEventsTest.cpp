@@ -761,6 +761,88 @@ TEST(EventCellContents, RowsWithoutCodesHashApart) {
             EXPECT_NE(hashes[i], hashes[j]) << i << ' ' << j;
 }
 
+// The sentence the pointer shows goes when the pointer leaves the sheet, on any click, and before
+// any dialog or menu opens, so it never stands over them; after a click it stays away until the
+// pointer reaches another cell.
+TEST_F(Sheet, PointerSentencesGoOnLeavingOnClicksAndBeforeDialogs) {
+    using E = EditorEvents;
+    Use({"Ea", "Eb"});
+    wxWindow* cells = Grid()->GetGridWindow();
+    const auto at = [&](int row, int col) {
+        return Grid()->CalcScrolledPosition(Grid()->CellToRect(row, col).GetPosition()) + wxPoint(3, 3);
+    };
+    const auto mouse = [&](wxEventType type, const wxPoint& where) {
+        wxMouseEvent event(type);
+        event.SetPosition(where);
+        event.SetEventObject(cells);
+        cells->ProcessWindowEvent(event);
+    };
+    const auto tip = [&] { return cells->GetToolTipText().utf8_string(); };
+    const auto hover = [&](int row, int col) {
+        mouse(wxEVT_MOTION, at(row, col));
+        return !tip().empty();
+    };
+
+    ASSERT_TRUE(hover(0, 0));
+    mouse(wxEVT_LEAVE_WINDOW, wxPoint(-5, -5));
+    EXPECT_EQ(tip(), "");
+    EXPECT_TRUE(hover(0, 0)) << "back over the cell, its sentence is back";
+
+    struct Click { wxEventType down, up; const char* what; };
+    const Click clicks[] = {{wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, "left"},
+                            {wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP, "right"},
+                            {wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP, "middle"}};
+    for (const Click& click : clicks) {
+        SCOPED_TRACE(click.what);
+        hover(1, 1);
+        ASSERT_TRUE(hover(0, 1));
+        mouse(click.down, at(0, 1));
+        mouse(click.up, at(0, 1));
+        EXPECT_EQ(tip(), "");
+        mouse(wxEVT_MOTION, at(0, 1) + wxPoint(2, 1));
+        EXPECT_EQ(tip(), "") << "moving within the cell clicked";
+        EXPECT_TRUE(hover(1, 1)) << "another cell";
+    }
+
+    // Dialogs and the menu, whichever way they open.
+    ASSERT_TRUE(hover(0, 0));
+    wxTEST_DIALOG(DoubleClick(0, 0), Handle<EditConditions>([&](EditConditions* dialog) {
+                      EXPECT_EQ(tip(), "");
+                      edtest::Click(dialog, "ID_BUTTON1");
+                  }));
+    for (const int id : {E::ID_INSERT_COMMENT, E::ID_INSERT_FOLDER, E::ID_INSERT_EVENT}) {
+        ASSERT_TRUE(hover(0, 1));
+        wxCommandEvent command(wxEVT_MENU, id);
+        command.SetEventObject(panel);
+        std::string shown = "no dialog";
+        const auto cancel = [&](wxDialog* dialog) {
+            shown = tip();
+            dialog->SetReturnCode(wxID_CANCEL);
+        };
+        if (id == E::ID_INSERT_COMMENT) {
+            wxTEST_DIALOG(panel->ProcessWindowEvent(command), Handle<EditCommentaire>(cancel));
+        } else if (id == E::ID_INSERT_FOLDER) {
+            wxTEST_DIALOG(panel->ProcessWindowEvent(command), Handle<EditDossier>(cancel));
+        } else {
+            wxTEST_DIALOG(panel->ProcessWindowEvent(command), Handle<EditConditions>(cancel));
+        }
+        EXPECT_EQ(shown, "") << id;
+    }
+    ASSERT_TRUE(hover(1, 0));
+    wxCommandEvent templates(wxEVT_BUTTON, panel->templateButton->GetId());
+    templates.SetEventObject(panel->templateButton);
+    wxTEST_DIALOG(panel->templateButton->ProcessWindowEvent(templates),
+                  Handle<ChoixTemplateEvent>([&](ChoixTemplateEvent* dialog) {
+                      EXPECT_EQ(tip(), "");
+                      edtest::Click(dialog, "ID_BUTTON1");
+                  }));
+    ASSERT_TRUE(hover(1, 1));
+    std::string underMenu = "no menu";
+    panel->showContextMenu = [&](wxMenu&) { underMenu = tip(); };
+    RightClick(1, 1);
+    EXPECT_EQ(underMenu, "");
+}
+
 TEST_F(Sheet, BuiltInDialoguesTestIsRegistered) {
     bool found = false;
     for (::Test* test = TestList::Instance().Head(); test; test = test->GetNext())

@@ -30,6 +30,37 @@ inline void SelectRow(wxListCtrl* list, long row) {
                        wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
 }
 
+// Adds a row to the selection, as a Ctrl+click does, without clearing the others.
+inline void AlsoSelect(wxListCtrl* list, long row) {
+    list->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+}
+
+inline std::vector<long> SelectedRows(wxListCtrl* list) {
+    std::vector<long> rows;
+    for (long i = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); i >= 0;
+         i = list->GetNextItem(i, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+        rows.push_back(i);
+    return rows;
+}
+
+// A right click in the middle of `row`, or below the last row when `row` is -1, given to the
+// list as the mouse gives it: the list itself then reports the click to the dialog.
+inline void RightClick(wxListCtrl* list, long row) {
+    guikit::Pump();   // the list places its rows when idle, and ignores the mouse until then
+    wxWindow* rows = list->GetChildren().front();   // the window that draws the rows
+    wxRect rect;
+    list->GetItemRect(row >= 0 ? row : list->GetItemCount() - 1, rect);
+    const wxPoint at(rect.x + rect.width / 2, row >= 0 ? rect.y + rect.height / 2 : rect.GetBottom() + rect.height);
+    ASSERT_LT(at.y, rows->GetClientSize().y) << "the click falls outside the list";
+    for (const wxEventType type : {wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP}) {
+        wxMouseEvent click(type);
+        click.SetPosition(at);
+        click.m_rightDown = type == wxEVT_RIGHT_DOWN;
+        click.SetEventObject(rows);
+        rows->ProcessWindowEvent(click);
+    }
+}
+
 // Chooses the context menu's command: the dialog receives what the popped-up menu sends.
 inline void Command(wxWindow* dialog, wxWindowID id) {
     wxCommandEvent event(wxEVT_MENU, id);

@@ -12,6 +12,7 @@
 #include "selftest/TestList.h"
 #include "selftest/TestResult.h"
 #include "tests/editor/common/EditorTestHelpers.h"
+#include "tests/editor/common/KeyDriving.h"
 #include "tests/editor/scene/DialogDriving.h"
 
 #include "GuiTestKit.h"
@@ -205,6 +206,28 @@ TEST_F(ObjectEditor, EscapeEndsAsTheCloseBoxDoes) {
     timeBox->ProcessWindowEvent(escape);
     EXPECT_EQ(dialog->GetReturnCode(), wxID_CANCEL);
     EXPECT_EQ(object.animations.size(), 1u);
+}
+
+// The buttons that refresh the strip keep the keyboard: a slot hidden for a moment during the
+// refresh once took the focus from the whole dialog, and no key, Escape included, reached it.
+TEST_F(ObjectEditor, KeysStillReachTheEditorAfterItsButtons) {
+    auto dialog = OpenOn("a;", 0);
+    dialog->SetReturnCode(guikit::kStillOpen);
+    dialog->Show();
+    for (const char* name : {"1", "0", kAddAnimation, "1"}) {   // "Ajouter", "Appliquer", a new animation
+        SCOPED_TRACE(name);
+        wxWindow* button = Find(dialog.get(), name);
+        button->SetFocus();
+        ASSERT_TRUE(guikit::PumpUntil([&] { return keys::HoldsFocus(dialog.get(), button); }));
+        Click(dialog.get(), name);
+        guikit::Pump();
+        EXPECT_TRUE(keys::HoldsFocus(dialog.get(), button));
+    }
+    EXPECT_EQ(object.animations.size(), 2u);
+    EXPECT_EQ(dialog->GetReturnCode(), guikit::kStillOpen);
+    keys::Press(Find(dialog.get(), "1"), WXK_ESCAPE);   // where the window system now sends it
+    EXPECT_EQ(dialog->GetReturnCode(), wxID_CANCEL);
+    dialog->Hide();
 }
 
 TEST_F(ObjectEditor, AddsAndChoosesAnimations) {
