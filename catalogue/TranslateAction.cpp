@@ -32,7 +32,7 @@ const CatalogueLookup& Lookup() {
 }  // namespace
 
 TranslateAction::TranslateAction(std::string code, std::vector<std::string> parameters, bool local, bool marker)
-    : m_code(std::move(code)), m_parameters(std::move(parameters)), m_local(local), m_marker(marker) {
+    : CatalogueTranslator(Lookup(), std::move(code), std::move(parameters)), m_local(local), m_marker(marker) {
     GetMemTrace().AddObj("Translater d'actions", this);
 }
 
@@ -40,28 +40,8 @@ TranslateAction::~TranslateAction() {
     GetMemTrace().DelObj(this);
 }
 
-int TranslateAction::GetNbParam() const {
-    return Lookup().NbParam(m_code);
-}
-
-std::string TranslateAction::GetParamButtonText(int index) const {
-    return Lookup().ParamButtonText(m_code, index);
-}
-
-std::string TranslateAction::GetParamLabel(int index) const {
-    return Lookup().ParamLabel(m_code, index);
-}
-
-std::string TranslateAction::GetDescription() const {
-    return Lookup().Description(m_code);
-}
-
-std::string TranslateAction::GetDisplayName() const {
-    return Lookup().DisplayName(m_code);
-}
-
 std::string TranslateAction::Translate() const {
-    return Lookup().Sentence(m_code, m_parameters, m_marker && !m_local ? "(Global) " : "");
+    return Sentence(m_marker && !m_local ? "(Global) " : "");
 }
 
 SELFTEST(Translateurs, TranslateAction) {

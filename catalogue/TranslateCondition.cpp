@@ -34,33 +34,13 @@ const CatalogueLookup& Lookup() {
 
 TranslateCondition::TranslateCondition(std::string code, std::vector<std::string> parameters, bool local,
                                        bool inverse, bool marker)
-    : m_code(std::move(code)), m_parameters(std::move(parameters)), m_local(local), m_inverse(inverse),
+    : CatalogueTranslator(Lookup(), std::move(code), std::move(parameters)), m_local(local), m_inverse(inverse),
       m_marker(marker) {
     GetMemTrace().AddObj("Translateur de conditions", this);
 }
 
 TranslateCondition::~TranslateCondition() {
     GetMemTrace().DelObj(this);
-}
-
-int TranslateCondition::GetNbParam() const {
-    return Lookup().NbParam(m_code);
-}
-
-std::string TranslateCondition::GetParamButtonText(int index) const {
-    return Lookup().ParamButtonText(m_code, index);
-}
-
-std::string TranslateCondition::GetParamLabel(int index) const {
-    return Lookup().ParamLabel(m_code, index);
-}
-
-std::string TranslateCondition::GetDescription() const {
-    return Lookup().Description(m_code);
-}
-
-std::string TranslateCondition::GetDisplayName() const {
-    return Lookup().DisplayName(m_code);
 }
 
 std::string TranslateCondition::Translate() const {
@@ -73,7 +53,7 @@ std::string TranslateCondition::Translate() const {
             prefix += " (Contraire) ";
         }
     }
-    return Lookup().Sentence(m_code, m_parameters, prefix);
+    return Sentence(prefix);
 }
 
 SELFTEST(Translateurs, TranslateCondition) {

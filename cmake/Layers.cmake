@@ -52,7 +52,7 @@ orvella_layer(catalogue TARGET catalogue HEADLESS USES model HEADERS std posix w
 orvella_layer(catalogue/images TARGET catalogue_images GUI USES catalogue)
 orvella_layer(editor/common TARGET editor_common GUI USES model)
 orvella_layer(editor/scene TARGET editor_scene GUI USES editor/common runtime/events)
-orvella_layer(editor/choosers TARGET editor_choosers GUI USES editor/common catalogue/images)
+orvella_layer(editor/choosers TARGET editor_choosers GUI USES editor/common catalogue/images runtime/events)
 orvella_layer(editor/events TARGET editor_events GUI USES editor/common catalogue editor/choosers)
 orvella_layer(editor/objects TARGET editor_objects GUI USES editor/common runtime)
 orvella_layer(export/tqx TARGET export_tqx HEADLESS USES model HEADERS std posix wxbase tinyxml2)

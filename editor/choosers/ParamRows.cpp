@@ -18,10 +18,21 @@ ParamEditorKind EditorFor(const wxString& caption, bool conditionDialog) {
         return ParamEditorKind::Object;
     if (caption == TR("Expression"))
         return ParamEditorKind::Expression;
-    if (conditionDialog && caption == TR("Choisir le bouton"))
-        return ParamEditorKind::MouseButton;
-    if (!conditionDialog && caption == TR("Editer le texte"))
+    if (caption == TR("Choisir le type"))
+        return conditionDialog ? ParamEditorKind::Comparison : ParamEditorKind::Modification;
+    if (conditionDialog) {
+        if (caption == TR("Choisir le bouton"))
+            return ParamEditorKind::MouseButton;
+        if (caption == TR("Choisir une touche"))
+            return ParamEditorKind::Key;
+        return ParamEditorKind::None;
+    }
+    if (caption == TR("Editer le texte"))
         return ParamEditorKind::Text;
+    if (caption == TR("Choisir le son"))
+        return ParamEditorKind::Sound;
+    if (caption == TR("Choisir la musique"))
+        return ParamEditorKind::Music;
     return ParamEditorKind::None;
 }
 
@@ -146,6 +157,21 @@ void EditRowOfButton(wxWindow* parent, Scene* scene, const Controls& rows, const
         break;
     case ParamEditorKind::MouseButton:
         accepted = LaunchMouseButtonChooser(parent, current, result);
+        break;
+    case ParamEditorKind::Key:
+        accepted = LaunchValueChooser(parent, ValueList::Keys, current, result);
+        break;
+    case ParamEditorKind::Comparison:
+        accepted = LaunchValueChooser(parent, ValueList::Comparisons, current, result);
+        break;
+    case ParamEditorKind::Modification:
+        accepted = LaunchValueChooser(parent, ValueList::Modifications, current, result);
+        break;
+    case ParamEditorKind::Sound:
+        accepted = LaunchAudioFileChooser(parent, AudioKind::Sound, current, result);
+        break;
+    case ParamEditorKind::Music:
+        accepted = LaunchAudioFileChooser(parent, AudioKind::Music, current, result);
         break;
     case ParamEditorKind::None:
         break;

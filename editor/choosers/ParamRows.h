@@ -18,14 +18,16 @@ class wxTextCtrl;
 class wxWindow;
 
 // The editor a parameter button opens, from its caption.
-enum class ParamEditorKind { None, Object, Expression, Text, MouseButton };
+enum class ParamEditorKind { None, Object, Expression, Text, MouseButton, Key, Comparison, Modification, Sound, Music };
 
 namespace ParamRows {
 
 constexpr int kRowCount = 8;
 
-// The kind of editor for `caption`: "Choisir l'objet", "Expression", then "Choisir le bouton"
-// (condition dialog) or "Editer le texte" (action dialog); any other caption opens none.
+// The kind of editor for `caption`: "Choisir l'objet", "Expression", then "Choisir le bouton",
+// "Choisir une touche" and "Choisir le type" (a comparison) in the condition dialog, or "Editer le
+// texte", "Choisir le type" (a modification), "Choisir le son" and "Choisir la musique" in the
+// action dialog; any other caption opens none.
 ParamEditorKind EditorFor(const wxString& caption, bool conditionDialog);
 
 // The row a button's window name gives: its leading decimal digits with an optional sign, 0 when

@@ -18,3 +18,16 @@ Comparison ParseComparison(const std::string& text) {
         default: return Comparison::None;
     }
 }
+
+const char* ComparisonText(Comparison comparison) {
+    switch (comparison) {
+        case Comparison::Equal: return "=";
+        case Comparison::Less: return "<";
+        case Comparison::Greater: return ">";
+        case Comparison::LessOrEqual: return "<=";
+        case Comparison::GreaterOrEqual: return ">=";
+        case Comparison::NotEqual: return "!=";
+        case Comparison::None: return "";
+    }
+    return "";
+}

@@ -9,6 +9,13 @@ enum class Comparison { Equal, Less, Greater, LessOrEqual, GreaterOrEqual, NotEq
 // Matches the whole text exactly: "=", "<", ">", "<=", ">=", "!=".
 Comparison ParseComparison(const std::string& text);
 
+// Every operator but None, in the order the editor offers them.
+inline constexpr Comparison kComparisons[] = {Comparison::Equal,       Comparison::Less,
+                                              Comparison::Greater,     Comparison::LessOrEqual,
+                                              Comparison::GreaterOrEqual, Comparison::NotEqual};
+// The text ParseComparison reads as `comparison`; "" for None.
+const char* ComparisonText(Comparison comparison);
+
 // left <op> right in double precision; "!=" also holds when either side is not a number, the
 // others fail then. Inline: the conditions call it once per candidate.
 inline bool Compare(double left, Comparison comparison, double right) {

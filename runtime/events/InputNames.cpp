@@ -1,22 +1,28 @@
 #include "runtime/events/InputNames.h"
 
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace {
 
 using Key = sf::Keyboard;
+using KeyList = std::vector<std::pair<std::string, sf::Keyboard::Key>>;
 
-std::unordered_map<std::string, sf::Keyboard::Key> BuildKeyTable() {
-    std::unordered_map<std::string, sf::Keyboard::Key> table;
+// Every name with its key, in the order the editor offers them.
+KeyList BuildKeyList() {
+    KeyList list;
     for (int i = 0; i < 26; ++i) {
-        table[std::string(1, static_cast<char>('a' + i))] = static_cast<sf::Keyboard::Key>(Key::A + i);
+        list.emplace_back(std::string(1, static_cast<char>('a' + i)), static_cast<sf::Keyboard::Key>(Key::A + i));
     }
     for (int i = 0; i < 10; ++i) {
-        table["Num" + std::to_string(i)] = static_cast<sf::Keyboard::Key>(Key::Num0 + i);
-        table["Numpad" + std::to_string(i)] = static_cast<sf::Keyboard::Key>(Key::Numpad0 + i);
+        list.emplace_back("Num" + std::to_string(i), static_cast<sf::Keyboard::Key>(Key::Num0 + i));
+    }
+    for (int i = 0; i < 10; ++i) {
+        list.emplace_back("Numpad" + std::to_string(i), static_cast<sf::Keyboard::Key>(Key::Numpad0 + i));
     }
     for (int i = 0; i < 15; ++i) {
-        table["F" + std::to_string(i + 1)] = static_cast<sf::Keyboard::Key>(Key::F1 + i);
+        list.emplace_back("F" + std::to_string(i + 1), static_cast<sf::Keyboard::Key>(Key::F1 + i));
     }
     const std::pair<const char*, sf::Keyboard::Key> named[] = {
         {"Escape", Key::Escape},     {"LControl", Key::LControl}, {"LShift", Key::LShift},
@@ -31,16 +37,29 @@ std::unordered_map<std::string, sf::Keyboard::Key> BuildKeyTable() {
         // The old key count: one past the last key, it names none and is never held down.
         {"Count", Key::Unknown},
     };
-    for (const auto& [name, key] : named) table[name] = key;
-    return table;
+    for (const auto& [name, key] : named) list.emplace_back(name, key);
+    return list;
+}
+
+const KeyList& Keys() {
+    static const KeyList kKeys = BuildKeyList();
+    return kKeys;
 }
 
 }  // namespace
 
 sf::Keyboard::Key KeyFromName(const std::string& name) {
-    static const std::unordered_map<std::string, sf::Keyboard::Key> kKeys = BuildKeyTable();
+    static const std::unordered_map<std::string, sf::Keyboard::Key> kKeys(Keys().begin(), Keys().end());
     const auto found = kKeys.find(name);
     return found == kKeys.end() ? sf::Keyboard::Unknown : found->second;
+}
+
+std::vector<std::string> KeyNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, key] : Keys()) {
+        if (key != sf::Keyboard::Unknown) names.push_back(name);
+    }
+    return names;
 }
 
 bool ButtonFromName(const std::string& name, sf::Mouse::Button& button) {

@@ -12,3 +12,15 @@ Modification ParseModification(const std::string& text) {
         default: return Modification::None;
     }
 }
+
+const char* ModificationText(Modification modification) {
+    switch (modification) {
+        case Modification::Set: return "=";
+        case Modification::Add: return "+";
+        case Modification::Subtract: return "-";
+        case Modification::Multiply: return "*";
+        case Modification::Divide: return "/";
+        case Modification::None: return "";
+    }
+    return "";
+}

@@ -9,6 +9,12 @@ enum class Modification { Set, Add, Subtract, Multiply, Divide, None };
 // Matches the whole text exactly: "=", "+", "-", "*", "/".
 Modification ParseModification(const std::string& text);
 
+// Every operator but None, in the order the editor offers them.
+inline constexpr Modification kModifications[] = {Modification::Set, Modification::Add, Modification::Subtract,
+                                                  Modification::Multiply, Modification::Divide};
+// The text ParseModification reads as `modification`; "" for None.
+const char* ModificationText(Modification modification);
+
 // The new value from the old one (always on the left) in double precision. None keeps the old.
 inline double Modify(double oldValue, Modification modification, double value) {
     switch (modification) {

@@ -30,13 +30,6 @@ std::string Text(wxTextCtrl* field) { return field->GetValue().utf8_string(); }
 
 void Select(wxTreeCtrl* tree, const std::string& label) { tree->SelectItem(ItemNamed(tree, label)); }
 
-template <class Chooser>
-void ClickRowButton(Chooser& dialog, int row) {
-    wxCommandEvent event(wxEVT_BUTTON, dialog.paramButtons[row]->GetId());
-    event.SetEventObject(dialog.paramButtons[row]);
-    dialog.paramButtons[row]->ProcessWindowEvent(event);
-}
-
 TEST_F(ChoixConditionTest, OpensEmptyWithTheInitialTexts) {
     Scene scene;
     const void* address = nullptr;

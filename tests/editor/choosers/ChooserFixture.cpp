@@ -8,10 +8,13 @@
 #include "selftest/TestList.h"
 #include "selftest/TestResult.h"
 
+#include <wx/button.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <typeinfo>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -93,6 +96,27 @@ wxTreeItemId ItemNamed(wxTreeCtrl* tree, const std::string& text) {
     ADD_FAILURE() << "no tree item " << text;
     return wxTreeItemId();
 }
+
+void ClickRowButton(ChooserDialog& dialog, int row) {
+    wxCommandEvent event(wxEVT_BUTTON, dialog.paramButtons[row]->GetId());
+    event.SetEventObject(dialog.paramButtons[row]);
+    dialog.paramButtons[row]->ProcessWindowEvent(event);
+}
+
+void Preset(ChoixAction& dialog, const std::string& code, std::vector<std::string> parameters) {
+    dialog.actionCode = code;
+    dialog.parameters = std::move(parameters);
+    dialog.RefreshFromAction();
+}
+
+void Preset(ChoixCondition& dialog, const std::string& code, std::vector<std::string> parameters) {
+    dialog.conditionCode = code;
+    dialog.parameters = std::move(parameters);
+    dialog.RefreshFromCondition();
+}
+
+wxTreeCtrl* TreeOf(ChoixAction& dialog) { return dialog.actionTree; }
+wxTreeCtrl* TreeOf(ChoixCondition& dialog) { return dialog.conditionTree; }
 
 std::vector<std::string> RunBuiltInDialoguesTests() {
     class CountingResult : public TestResult {

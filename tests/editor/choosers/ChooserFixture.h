@@ -7,6 +7,8 @@
 #include "GuiTestKit.h"
 #include "ModalHook.h"
 
+#include "editor/choosers/ChoixAction.h"
+#include "editor/choosers/ChoixCondition.h"
 #include "tests/model/ScopedTempFolder.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +40,15 @@ private:
 std::vector<wxTreeItemId> AllItems(wxTreeCtrl* tree);
 // The item of the tree with this exact text; not ok when there is none.
 wxTreeItemId ItemNamed(wxTreeCtrl* tree, const std::string& text);
+
+// Clicks the editor button of a chooser's row, as the toolkit would.
+void ClickRowButton(ChooserDialog& dialog, int row);
+
+// The editing caller's preset of a code and its parameters, then its refresh.
+void Preset(ChoixAction& dialog, const std::string& code, std::vector<std::string> parameters = {});
+void Preset(ChoixCondition& dialog, const std::string& code, std::vector<std::string> parameters = {});
+wxTreeCtrl* TreeOf(ChoixAction& dialog);
+wxTreeCtrl* TreeOf(ChoixCondition& dialog);
 
 // Runs every registered built-in test named "DialoguesTest", expecting each to pass; returns the
 // type names of those run.

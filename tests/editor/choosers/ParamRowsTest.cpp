@@ -15,9 +15,11 @@ TEST(ParamRows, CaptionChoosesTheEditorOfEachDialog) {
         {"Expression", ParamEditorKind::Expression, ParamEditorKind::Expression},
         {"Choisir le bouton", ParamEditorKind::MouseButton, ParamEditorKind::None},
         {"Editer le texte", ParamEditorKind::None, ParamEditorKind::Text},
-        {"Choisir le type", ParamEditorKind::None, ParamEditorKind::None},
-        {"Choisir une touche", ParamEditorKind::None, ParamEditorKind::None},
-        {"Choisir le son", ParamEditorKind::None, ParamEditorKind::None},
+        {"Choisir le type", ParamEditorKind::Comparison, ParamEditorKind::Modification},
+        {"Choisir une touche", ParamEditorKind::Key, ParamEditorKind::None},
+        {"Choisir le son", ParamEditorKind::None, ParamEditorKind::Sound},
+        {"Choisir la musique", ParamEditorKind::None, ParamEditorKind::Music},
+        {"Choisir le Son", ParamEditorKind::None, ParamEditorKind::None},
         {"expression", ParamEditorKind::None, ParamEditorKind::None},   // case-sensitive
         {"", ParamEditorKind::None, ParamEditorKind::None},
     };

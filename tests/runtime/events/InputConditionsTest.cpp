@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 using events_kit::EventsScene;
 using events_kit::Params;
 
@@ -29,6 +32,25 @@ TEST(InputConditions, NoneOfThemChangesThePickedList) {
             }
         }
     }
+}
+
+// The names the editor offers are the names the key condition reads, each for a key of its own.
+TEST(InputConditions, OfferedKeyNamesEachNameAKey) {
+    const std::vector<std::string> names = KeyNames();
+    std::set<int> keys;
+    for (const std::string& name : names) {
+        const sf::Keyboard::Key key = KeyFromName(name);
+        EXPECT_NE(key, sf::Keyboard::Unknown) << name;
+        keys.insert(key);
+    }
+    EXPECT_EQ(keys.size(), names.size());
+    EXPECT_EQ(names.size(), 26u + 10u + 10u + 15u + 26u);
+    for (const char* name : {"a", "z", "Num0", "Numpad9", "F15", "Space", "Return", "Right", "Pause"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    // Names nothing presses are not offered.
+    EXPECT_EQ(std::find(names.begin(), names.end(), "Count"), names.end());
+    EXPECT_EQ(KeyFromName("Count"), sf::Keyboard::Unknown);
+    EXPECT_EQ(KeyFromName("D"), sf::Keyboard::Unknown);   // case-sensitive
 }
 
 TEST(InputConditions, PositionComparisons) {

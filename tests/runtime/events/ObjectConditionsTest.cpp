@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <set>
+#include <string>
 
 using events_kit::EventsScene;
 using events_kit::Params;
@@ -30,6 +32,18 @@ TEST(Comparison, SixOperatorTextsAndNothingElse) {
         EXPECT_EQ(Compare(c.left, ParseComparison(c.text), c.right), c.holds)
             << '"' << c.text << "\" " << c.left << ' ' << c.right;
     }
+}
+
+// The editor offers the texts of kComparisons: each reads back as its own operator, and together
+// they are every operator.
+TEST(Comparison, OfferedTextsReadBackAsTheirOperators) {
+    std::set<std::string> texts;
+    for (Comparison comparison : kComparisons) {
+        EXPECT_EQ(ParseComparison(ComparisonText(comparison)), comparison) << ComparisonText(comparison);
+        texts.insert(ComparisonText(comparison));
+    }
+    EXPECT_EQ(texts.size(), static_cast<size_t>(Comparison::None));
+    EXPECT_EQ(ParseComparison(ComparisonText(Comparison::None)), Comparison::None);
 }
 
 // Objects A(x 50), B, A(x 150), A(x 100), C; the condition is "A's x < 100" unless told otherwise.

@@ -1,12 +1,15 @@
 #include "EventsTestKit.h"
 
 #include "runtime/ObjectRuntime.h"
+#include "runtime/events/Modification.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cmath>
 #include <random>
+#include <set>
+#include <string>
 
 using events_kit::EventsScene;
 using events_kit::Params;
@@ -51,6 +54,18 @@ TEST(ObjectPropertyActions, ModificationOperatorsAndNumbers) {
         const Object& a = s.scene.objects[0];
         EXPECT_EQ(c.code[6] == 'X' ? a.x : a.y, c.after) << c.code << ' ' << c.op << ' ' << c.value;
     }
+}
+
+// The editor offers the texts of kModifications: each reads back as its own operator, and together
+// they are every operator.
+TEST(ObjectPropertyActions, OfferedModificationTextsReadBackAsTheirOperators) {
+    std::set<std::string> texts;
+    for (Modification modification : kModifications) {
+        EXPECT_EQ(ParseModification(ModificationText(modification)), modification) << ModificationText(modification);
+        texts.insert(ModificationText(modification));
+    }
+    EXPECT_EQ(texts.size(), static_cast<size_t>(Modification::None));
+    EXPECT_EQ(ParseModification(ModificationText(Modification::None)), Modification::None);
 }
 
 TEST(ObjectPropertyActions, PlaneIsTruncatedAndOutOfRangeBecomesIntMin) {
