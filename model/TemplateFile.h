@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Event templates are read from "template.txt" (XML) and filled in when inserted.
@@ -12,6 +13,8 @@
 // and its default; nothing stops the reading. A file that cannot be read gives one warning and
 // whatever the XML reader holds of it (usually nothing).
 std::vector<TemplateEvents> ReadTemplateFile(const std::string& path);
+// The same from the file's bytes.
+std::vector<TemplateEvents> ReadTemplateText(std::string_view bytes);
 
 // The prompt of blank n (1 to 8) of a template.
 std::string& TemplatePrompt(TemplateEvents& templ, int n);
