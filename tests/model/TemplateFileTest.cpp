@@ -1,4 +1,7 @@
 #include "model/TemplateFile.h"
+
+#include "fuzz/TemplateInputCheck.h"
+#include "tests/model/FuzzCorpus.h"
 #include "tests/model/Isolated.h"
 #include "tests/model/ProjectFileTestSupport.h"
 
@@ -204,6 +207,14 @@ TEST_F(TemplateFileTest, CallsWithoutACodeAreSkippedWithAWarning) {
                                   "Aucune informations sur les paramètres d'une action d'un évènement",
                                   "Aucune informations sur les paramètres d'une action d'un évènement",
                               }));
+}
+
+// Every input the template reader's fuzzer kept (and each fault it found) is read again with the
+// fuzzer's own checks.
+TEST_F(TemplateFileTest, FuzzCorpusReplays) {
+    const auto inputs = FuzzCorpus("template_reader");
+    ASSERT_FALSE(inputs.empty());
+    for (const auto& [name, bytes] : inputs) EXPECT_EQ(CheckTemplateInput(bytes), "") << name;
 }
 
 TEST(TemplateBlanks, EveryOccurrenceIsFilledInOnePass) {
