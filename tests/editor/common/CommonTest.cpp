@@ -133,7 +133,7 @@ TEST(PictureFile, RefusesWhatWouldBlockOrTakeGigabytesBeforeDecoding) {
     std::ofstream(file("texte.png")) << "ceci n'est pas une image";
 
     const std::string cannot = "Impossible de charger l'image ";
-    const std::string tooLarge = " pixels, plus que les 8192 pixels de côté qu'un jeu peut afficher.";
+    const std::string tooLarge = " pixels, au-delà des 8192 pixels de côté qu'un jeu affiche.";
     struct Row {
         const char* name;
         PictureFormats formats;
@@ -142,10 +142,10 @@ TEST(PictureFile, RefusesWhatWouldBlockOrTakeGigabytesBeforeDecoding) {
     };
     const Row rows[] = {
         {"petite.png", PictureFormats::Game, wxSize(5, 3), ""},
-        {"geante.png", PictureFormats::Game, wxDefaultSize, " : elle mesure 20000 × 20000" + tooLarge},
-        {"geante.png", PictureFormats::Any, wxDefaultSize, " : elle mesure 20000 × 20000" + tooLarge},
-        {"haute.png", PictureFormats::Game, wxDefaultSize, " : elle mesure 4 × 8193" + tooLarge},
-        {"large.bmp", PictureFormats::Game, wxDefaultSize, " : elle mesure 8193 × 1" + tooLarge},
+        {"geante.png", PictureFormats::Game, wxDefaultSize, " : 20000\u00a0×\u00a020000" + tooLarge},
+        {"geante.png", PictureFormats::Any, wxDefaultSize, " : 20000\u00a0×\u00a020000" + tooLarge},
+        {"haute.png", PictureFormats::Game, wxDefaultSize, " : 4\u00a0×\u00a08193" + tooLarge},
+        {"large.bmp", PictureFormats::Game, wxDefaultSize, " : 8193\u00a0×\u00a01" + tooLarge},
         // The toolkit decodes every frame of a GIF at the size of its own: only the first one is
         // decoded, and it must lie within the declared screen, as a game requires.
         {"cadre.gif", PictureFormats::Game, wxDefaultSize, ""},

@@ -253,8 +253,8 @@ TEST_F(ImageBank, PreviewRefusesPicturesThatWouldBlockOrTakeGigabytes) {
     RightClick(Child(tree, 1));
     EXPECT_FALSE(panel->GetPreview()->GetBitmap().IsOk());
     EXPECT_TRUE(guikit::WasLogged("Impossible de charger l'image " + huge +
-                                  " : elle mesure 20000 × 20000 pixels, plus que les 8192 pixels de côté qu'un jeu "
-                                  "peut afficher."));
+                                  " : 20000\u00a0×\u00a020000 pixels, au-delà des 8192 pixels de côté qu'un jeu "
+                                  "affiche."));
 
     RightClick(Child(tree, 2));
     EXPECT_EQ(panel->GetPreview()->GetBitmap().GetSize(), wxSize(6, 4));

@@ -414,8 +414,8 @@ TEST_F(ObjectEditor, StripRefusesPicturesThatWouldBlockOrTakeGigabytes) {
     EXPECT_EQ(Picture(dialog.get(), "BITMAP_3").GetSize(), wxSize(6, 4));
     EXPECT_TRUE(guikit::WasLogged("Impossible de charger l'image " + pipe));
     EXPECT_TRUE(guikit::WasLogged("Impossible de charger l'image " + huge +
-                                  " : elle mesure 20000 × 20000 pixels, plus que les 8192 pixels de côté qu'un jeu "
-                                  "peut afficher."));
+                                  " : 20000\u00a0×\u00a020000 pixels, au-delà des 8192 pixels de côté qu'un jeu "
+                                  "affiche."));
     EXPECT_TRUE(guikit::WasLogged("Impossible de charger l'image " + (dir / "dossier.png").string()));
     dialog.reset();
     std::filesystem::remove_all(dir);
