@@ -74,11 +74,12 @@ bool LoadPictureFile(const std::string& path, wxImage& image, PictureFormats for
 
     const std::optional<PictureSize> size = PictureSizeOf(bytes);
     if (!size && formats == PictureFormats::Game) return Refuse(why, cannot);
-    if (size && (size->width > kLargestPictureSide || size->height > kLargestPictureSide))
+    if (size && (size->width > kLargestPictureSide || size->height > kLargestPictureSide)) {
         // No-break spaces keep the size on one line when the box wraps the sentence.
-        return Refuse(why, wxString::Format(TR("%s : %u\u00a0×\u00a0%u pixels, au-delà des %u pixels de côté qu'un jeu "
-                                               "affiche."),
+        return Refuse(why, wxString::Format(TR("%s : %u\u00a0×\u00a0%u pixels, au-delà des %u pixels de côté "
+                                               "qu'un jeu affiche."),
                                             cannot, size->width, size->height, kLargestPictureSide));
+    }
 
     if (bytes.starts_with("GIF8")) {
         std::optional<std::string> first = FirstGifFrame(bytes);
