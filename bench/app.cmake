@@ -12,6 +12,7 @@ target_compile_definitions(bench_startup PRIVATE ORVELLA_STAGE_DIR="${ORVELLA_ST
 # The lean reference: wx and the few sources the chrome needs, nothing else of the editor.
 add_executable(bench_startup_bare ${CMAKE_CURRENT_LIST_DIR}/bench_startup_bare.cpp
                ${CMAKE_SOURCE_DIR}/app/FrameChrome.cpp ${CMAKE_SOURCE_DIR}/editor/common/ResBitmap.cpp
+               ${CMAKE_SOURCE_DIR}/editor/common/PictureFile.cpp ${CMAKE_SOURCE_DIR}/model/PictureSize.cpp
                ${CMAKE_SOURCE_DIR}/model/ResourcePaths.cpp)
 target_include_directories(bench_startup_bare PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(bench_startup_bare PRIVATE wx_gui)

@@ -10,12 +10,18 @@
 
 namespace {
 
-// Reads at given offsets of an open file; a short read counts as a failure.
+// Reads at given offsets of an open file, or of bytes in memory; a short read counts as a failure.
 class HeaderReader {
 public:
     explicit HeaderReader(int fd, off_t size) : m_fd(fd), m_size(size) {}
+    explicit HeaderReader(std::string_view bytes)
+        : m_fd(-1), m_size(static_cast<off_t>(bytes.size())), m_bytes(bytes.data()) {}
     bool Read(off_t offset, unsigned char* out, size_t n) const {
         if (offset < 0 || offset + static_cast<off_t>(n) > m_size) return false;
+        if (m_bytes) {
+            std::memcpy(out, m_bytes + offset, n);
+            return true;
+        }
         size_t done = 0;
         while (done < n) {
             const ssize_t r = pread(m_fd, out + done, n - done, offset + static_cast<off_t>(done));
@@ -29,6 +35,7 @@ public:
 private:
     int m_fd;
     off_t m_size;
+    const char* m_bytes = nullptr;
 };
 
 unsigned Be16(const unsigned char* p) { return (p[0] << 8) | p[1]; }
@@ -161,3 +168,5 @@ std::optional<PictureSize> ReadPictureSize(const std::string& path) {
     close(fd);
     return size;
 }
+
+std::optional<PictureSize> PictureSizeOf(std::string_view bytes) { return SizeOf(HeaderReader(bytes)); }

@@ -282,10 +282,12 @@ protected:
             Warn(missing);
     }
 
+    // A scene's colour channel, the file's only unsigned value: kept in 0..255 as the comment dialog
+    // shows a row's colour, so that what is saved reads back the same.
     void Unsigned(std::string_view raw, unsigned& target, Warning missing) {
-        int value = static_cast<int>(target);
+        int value = static_cast<int>(std::min(target, 255u));
         Int(raw, value, missing);
-        target = static_cast<unsigned>(value);
+        target = static_cast<unsigned>(std::clamp(value, 0, 255));
     }
 
     void Float(std::string_view raw, float& target, Warning missing) {

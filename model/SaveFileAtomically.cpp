@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -67,20 +66,34 @@ bool MayWrite(const std::string& path, const struct stat& st) {
     return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
+// What a saved path names once its symbolic links are followed, through chains and to a target that
+// does not exist yet: renaming over a link would replace it by a plain file. False for a loop.
+bool FinalTarget(const std::string& path, std::string& target) {
+    // The system's own limit on the links followed in one lookup.
+    constexpr int kMostLinks = 40;
+    target = path;
+    for (int followed = 0; followed <= kMostLinks; ++followed) {
+        struct stat st;
+        if (lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        std::string next(st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096, '\0');
+        const ssize_t n = readlink(target.c_str(), next.data(), next.size());
+        if (n < 0 || static_cast<size_t>(n) >= next.size()) return false;   // gone or changed meanwhile
+        next.resize(static_cast<size_t>(n));
+        if (next.empty()) return false;
+        // A relative link starts from the folder that holds it.
+        target = next.front() == '/' ? next : FolderOf(target) + "/" + next;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool SaveFileAtomically(const std::string& path, std::string_view bytes) {
     if (path.empty()) return false;
-    std::string target = path;
-    struct stat st;
-    if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        // Renaming over the link would replace it by a plain file; save where it points instead.
-        if (char* real = realpath(path.c_str(), nullptr)) {
-            target = real;
-            std::free(real);
-        }
-    }
+    std::string target;
+    if (!FinalTarget(path, target)) return false;
 
+    struct stat st;
     mode_t mode;
     if (stat(target.c_str(), &st) == 0) {
         if (!S_ISREG(st.st_mode) || !MayWrite(target, st)) return false;

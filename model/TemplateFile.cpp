@@ -1,5 +1,8 @@
 #include "TemplateFile.h"
 
+#include "model/ResourcePaths.h"
+#include "model/XmlText.h"
+
 #include <tinyxml2.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -8,6 +11,9 @@
 #include <cstring>
 
 namespace {
+
+// The shipped file is a few kilobytes; a larger one is no template file.
+constexpr size_t kLargestTemplateFile = size_t{64} << 20;
 
 void Warn(const std::string& utf8) {
     wxLogWarning(wxS("%s"), wxGetTranslation(wxString::FromUTF8(utf8)));
@@ -111,9 +117,19 @@ std::string Filled(const std::string& text, const std::array<std::string, 8>& an
 }  // namespace
 
 std::vector<TemplateEvents> ReadTemplateFile(const std::string& path) {
+    // Read without waiting: a named pipe or a device in its place is refused, never waited on.
+    std::string bytes;
+    if (!ReadRegularFile(path, kLargestTemplateFile, bytes)) {
+        Warn(std::string("Erreur lors du chargement : ") + XmlErrorText(tinyxml2::XML_ERROR_FILE_COULD_NOT_BE_OPENED));
+        return {};
+    }
+    return ReadTemplateText(bytes);
+}
+
+std::vector<TemplateEvents> ReadTemplateText(std::string_view bytes) {
     std::vector<TemplateEvents> templates;
     tinyxml2::XMLDocument doc;
-    if (doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) {
+    if (doc.Parse(bytes.data(), bytes.size()) != tinyxml2::XML_SUCCESS) {
         const char* why = doc.ErrorStr();
         Warn(std::string("Erreur lors du chargement : ") + (why != nullptr ? why : ""));
     }

@@ -23,7 +23,6 @@ public:
 protected:
     // Starts `player` when there is one.
     AudioTrack(const std::string& file, std::unique_ptr<AudioPlayer> player);
-    bool HasPlayer() const { return m_player != nullptr; }
 
 private:
     std::unique_ptr<AudioPlayer> m_player;   // null when the file could not be read

@@ -62,6 +62,9 @@ bool LoadScene(const Game& game, int sceneIndex, SceneIG& scene, SceneWindow& wi
 
     scene.imageNames = game.imageNames;
     scene.images = gameIG.images;
+    // A sound file that failed in the scene before may have been mended since.
+    scene.unreadableSounds.clear();
+    scene.unreadableMusics.clear();
     scene.objectModels = source.objects;
     ErrorReport& report = scene.data.errorReport;
 

@@ -2,6 +2,7 @@
 
 #include "runtime/AudioTrack.h"
 
+#include <set>
 #include <string>
 
 class AudioBackend;
@@ -10,5 +11,7 @@ class AudioBackend;
 // be opened gives a silent music whose status is Stopped (logged under "Musique").
 class Music : public AudioTrack {
 public:
-    Music(const std::string& file, AudioBackend& audio);
+    // `unreadable`, when given, holds the files that already failed (the running scene's list): one
+    // of them is not opened again and not logged again, and a file that fails now joins it.
+    Music(const std::string& file, AudioBackend& audio, std::set<std::string>* unreadable = nullptr);
 };

@@ -92,6 +92,8 @@ void SceneIG::TakeContents(SceneIG& other) {
     soundChannels = std::move(other.soundChannels);
     musics = std::move(other.musics);
     musicChannels = std::move(other.musicChannels);
+    unreadableSounds = std::move(other.unreadableSounds);
+    unreadableMusics = std::move(other.unreadableMusics);
     data = std::move(other.data);
     variables = std::move(other.variables);
     texts = std::move(other.texts);
@@ -113,6 +115,8 @@ void SceneIG::AdoptErrorReport(const ErrorReport* previous) {
 
 void SceneIG::Reset() {
     StopAndFreeAudio();
+    unreadableSounds.clear();
+    unreadableMusics.clear();
     ForgetDisplayLog(&data.errorReport);
     images.clear();
     imageNames.clear();

@@ -18,6 +18,7 @@
 #include <array>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,11 @@ public:
     std::array<std::unique_ptr<Son>, kChannelCount> soundChannels;
     std::vector<std::unique_ptr<Music>> musics;
     std::array<std::unique_ptr<Music>, kChannelCount> musicChannels;
+    // The sound and music files that failed to load in this scene: played again, they stay silent
+    // without asking the disk, which opened and closed the audio device at every frame. Emptied by
+    // a reset and by the next scene load.
+    std::set<std::string> unreadableSounds;
+    std::set<std::string> unreadableMusics;
     DataScene data;
     ListVariable variables;
     std::vector<QueuedText> texts;

@@ -59,14 +59,16 @@ class SfmlBackend : public AudioBackend {
 public:
     std::unique_ptr<AudioPlayer> LoadSound(const std::string& file) override {
         std::string path;
+        if (!OpenablePath(file, path)) return nullptr;
         auto sound = std::make_unique<SfmlSound>();
-        if (!OpenablePath(file, path) || !sound->Load(path)) return nullptr;
+        if (!sound->Load(path)) return nullptr;
         return sound;
     }
     std::unique_ptr<AudioPlayer> OpenMusic(const std::string& file) override {
         std::string path;
+        if (!OpenablePath(file, path)) return nullptr;
         auto music = std::make_unique<SfmlMusic>();
-        if (!OpenablePath(file, path) || !music->Open(path)) return nullptr;
+        if (!music->Open(path)) return nullptr;
         return music;
     }
 };

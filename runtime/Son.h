@@ -2,6 +2,7 @@
 
 #include "runtime/AudioTrack.h"
 
+#include <set>
 #include <string>
 
 class AudioBackend;
@@ -10,5 +11,7 @@ class AudioBackend;
 // read gives a silent sound whose status is Stopped (logged under "Son").
 class Son : public AudioTrack {
 public:
-    Son(const std::string& file, AudioBackend& audio);
+    // `unreadable`, when given, holds the files that already failed (the running scene's list): one
+    // of them is not read again and not logged again, and a file that fails now joins it.
+    Son(const std::string& file, AudioBackend& audio, std::set<std::string>* unreadable = nullptr);
 };

@@ -1,5 +1,6 @@
 #include "editor/common/ResBitmap.h"
 
+#include "editor/common/PictureFile.h"
 #include "editor/common/TextConvert.h"
 #include "model/ResourcePaths.h"
 
@@ -27,8 +28,7 @@ std::set<std::string>& Reported() {
 }
 
 bool LoadImage(const std::string& path, wxImage& image) {
-    wxLogNull quiet;   // probing: the caller reports once
-    return image.LoadFile(ToWx(path), wxBITMAP_TYPE_ANY) && image.IsOk();
+    return LoadPictureFile(path, image, PictureFormats::Any);   // the caller reports once
 }
 
 wxBitmap Placeholder(const wxSize& size) {

@@ -2,6 +2,7 @@
 
 #include "editor/common/FitContent.h"
 #include "editor/common/ParseWholeNumber.h"
+#include "editor/common/PictureFile.h"
 #include "editor/common/ResBitmap.h"
 #include "editor/common/TextConvert.h"
 #include "model/Game.h"
@@ -9,7 +10,6 @@
 
 #include <wx/button.h>
 #include <wx/image.h>
-#include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/statline.h>
@@ -21,8 +21,7 @@ namespace {
 // Read anew at each change, like the picture files it shows.
 wxBitmap StatusPicture(bool ok) {
     wxImage image;
-    wxLogNull quiet;
-    if (image.LoadFile(wxString::FromUTF8(ok ? "res/ok.png" : "res/error.png"), wxBITMAP_TYPE_ANY) && image.IsOk())
+    if (LoadPictureFile(ok ? "res/ok.png" : "res/error.png", image, PictureFormats::Any))
         return wxBitmap(image);
     return LoadResBitmap(ok ? "res/ok.png" : "res/error.png");
 }

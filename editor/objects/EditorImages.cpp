@@ -2,6 +2,7 @@
 
 #include "editor/common/DialogService.h"
 #include "editor/common/LogStatus.h"
+#include "editor/common/PictureFile.h"
 #include "editor/common/PictureControls.h"
 #include "editor/common/TextConvert.h"
 #include "editor/objects/ChoixDossier.h"
@@ -165,16 +166,13 @@ void EditorImages::RecordItem(const wxTreeItemId& item) {
 void EditorImages::ShowPreview(const std::string& file) {
     m_preview->Hide();
     wxImage image;
-    bool loaded;
-    {
-        wxLogNull quiet;   // the toolkit's own message is in English; ours follows
-        loaded = wxFileName::FileExists(ToWx(file)) && image.LoadFile(ToWx(file), wxBITMAP_TYPE_ANY);
-    }
+    wxString why;
+    const bool loaded = LoadPictureFile(file, image, PictureFormats::Game, &why);
     m_preview->SetBitmap(loaded ? wxBitmap(image) : wxNullBitmap);
     m_preview->Show();
     Layout();   // the control sizes itself to the picture; the pane keeps its place for it
     if (!loaded)
-        LogStatus(TR("Impossible de charger l'image ") + ToWx(file));
+        LogStatus(why);
 }
 
 bool EditorImages::HasImageItem() const {

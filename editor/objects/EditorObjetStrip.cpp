@@ -4,6 +4,7 @@
 #include "editor/objects/EditorObjet.h"
 
 #include "editor/common/FitContent.h"
+#include "editor/common/PictureFile.h"
 #include "editor/common/ResBitmap.h"
 #include "editor/common/TextConvert.h"
 #include "editor/objects/ChoixImage.h"
@@ -34,15 +35,10 @@ namespace {
 // A game picture, read from its file at each call: the user may have changed the file since the
 // last refresh. Null when the file does not load.
 wxBitmap LoadGamePicture(const std::string& file) {
-    const std::string path = WithForwardSlashes(file);
     wxImage image;
-    {
-        wxLogNull quiet;   // reported below in French, once per refresh
-        if (!image.LoadFile(ToWx(path), wxBITMAP_TYPE_ANY))
-            image = wxImage();
-    }
-    if (!image.IsOk()) {
-        wxLogWarning(wxS("%s"), TR("Impossible de charger l'image ") + ToWx(path));
+    wxString why;
+    if (!LoadPictureFile(WithForwardSlashes(file), image, PictureFormats::Game, &why)) {
+        wxLogWarning(wxS("%s"), why);
         return wxNullBitmap;
     }
     return wxBitmap(image);

@@ -11,6 +11,8 @@
 
 #include <array>
 #include <memory>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -36,21 +38,22 @@ void ActionPlaySound(SceneIG& scene, PickedList&, int event, int position, float
     const double start = scene.timeSource->Now();
     ActionCall call;
     if (!ActionCall::Find(scene, event, position, 1, call)) return;
-    scene.sounds.push_back(std::make_unique<Son>(call.Parameter(0), *scene.audio));
+    scene.sounds.push_back(std::make_unique<Son>(call.Parameter(0), *scene.audio, &scene.unreadableSounds));
     compensation = static_cast<float>(scene.timeSource->Now() - start);
 }
 
 void ActionPlayMusic(SceneIG& scene, PickedList&, int event, int position) {
     ActionCall call;
     if (!ActionCall::Find(scene, event, position, 1, call)) return;
-    scene.musics.push_back(std::make_unique<Music>(call.Parameter(0), *scene.audio));
+    scene.musics.push_back(std::make_unique<Music>(call.Parameter(0), *scene.audio, &scene.unreadableMusics));
 }
 
 // The old sound is stopped and freed before the new file loads, so the channel is silent meanwhile
 // and nothing it held is left behind.
 template <class Player, std::size_t N>
 void PlayOnChannel(SceneIG& scene, PickedList& picked, int event, int position,
-                   std::array<std::unique_ptr<Player>, N>& channels, const char* refusal) {
+                   std::array<std::unique_ptr<Player>, N>& channels, std::set<std::string>& unreadable,
+                   const char* refusal) {
     ActionCall call;
     if (!ActionCall::Find(scene, event, position, 2, call)) return;
     const int channel = Channel(scene, picked, call, 1, refusal);
@@ -58,15 +61,15 @@ void PlayOnChannel(SceneIG& scene, PickedList& picked, int event, int position,
     std::unique_ptr<Player>& slot = channels[channel];
     if (slot) slot->Stop();
     slot.reset();
-    slot = std::make_unique<Player>(call.Parameter(0), *scene.audio);
+    slot = std::make_unique<Player>(call.Parameter(0), *scene.audio, &unreadable);
 }
 
 void ActionPlaySoundCanal(SceneIG& scene, PickedList& picked, int event, int position) {
-    PlayOnChannel(scene, picked, event, position, scene.soundChannels, kSoundChannelRefused);
+    PlayOnChannel(scene, picked, event, position, scene.soundChannels, scene.unreadableSounds, kSoundChannelRefused);
 }
 
 void ActionPlayMusicCanal(SceneIG& scene, PickedList& picked, int event, int position) {
-    PlayOnChannel(scene, picked, event, position, scene.musicChannels, kMusicChannelRefused);
+    PlayOnChannel(scene, picked, event, position, scene.musicChannels, scene.unreadableMusics, kMusicChannelRefused);
 }
 
 enum class Operation { Stop, Pause, Play };

@@ -1,12 +1,15 @@
 #include "archive/CompiledGame.h"
 
+#include "fuzz/CompiledGameInputCheck.h"
 #include "tests/export/ExportTestSupport.h"
+#include "tests/model/FuzzCorpus.h"
 #include "archive/DataPassPhrase.h"
 #include "archive/LegacyCipher.h"
 #include "model/Game.h"
 #include "model/ProjectFileWriter.h"
 
 #include <gtest/gtest.h>
+#include <wx/log.h>
 
 #include <cstdio>
 #include <string>
@@ -108,5 +111,17 @@ TEST(CompiledGame, EveryFailureIsAFrenchMessageAndLeavesTheGameAlone) {
         EXPECT_EQ(game.name, "avant");
         EXPECT_FALSE(error.empty());
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    }
+}
+
+// Every input the compiled-data fuzzer kept (and each fault it found) is loaded again, in a folder
+// of its own, with the fuzzer's own checks.
+TEST(CompiledGame, FuzzCorpusReplays) {
+    wxLogNull quiet;
+    const auto inputs = FuzzCorpus("compiled_game");
+    ASSERT_FALSE(inputs.empty());
+    for (const auto& [name, bytes] : inputs) {
+        TempFolder folder;
+        EXPECT_EQ(CheckCompiledGameInput(bytes, folder.Path()), "") << name;
     }
 }

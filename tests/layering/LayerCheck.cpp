@@ -99,7 +99,9 @@ private:
         fs::recursive_directory_iterator it(m_root, error), end;
         for (; it != end; it.increment(error)) {
             const std::string name = it->path().filename().string();
-            if (it->is_directory() && (name.starts_with(".") || name.starts_with("build"))) {
+            // Build folders are skipped, also those named otherwise (fuzz/README.md's fuzz-build).
+            if (it->is_directory() && (name.starts_with(".") || name.starts_with("build") ||
+                                       fs::exists(it->path() / "CMakeCache.txt", error))) {
                 it.disable_recursion_pending();
                 continue;
             }

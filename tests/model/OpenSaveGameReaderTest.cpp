@@ -1,4 +1,5 @@
 #include "model/OpenSaveGame.h"
+#include "model/ProjectFileWriter.h"
 
 #include "ProjectFileTestSupport.h"
 #include "ProjectFileWarnings.h"
@@ -257,6 +258,50 @@ TEST_F(ProjectFileReaderTest, WrongNumbersKeepTheirStartValues) {
     EXPECT_EQ(p.direction, 0);
     EXPECT_EQ(p.animation, INT_MAX);   // clamped, never overflowing
     EXPECT_EQ(p.plane, -3);
+}
+
+// A scene colour channel is read into 0..255, so that saving and reopening gives it back unchanged:
+// before, "-5" became 4294967291 at the first save and 2147483647 at the second.
+TEST_F(ProjectFileReaderTest, SceneColoursReadIntoZeroTo255AndReadBackTheSame) {
+    struct Row {
+        const char* text;
+        unsigned channel;
+    };
+    const Row rows[] = {
+        {"1e308", 1},          // the leading integer, like every whole number of the file
+        {"-5", 0},
+        {"nan", 125},          // no number: the scene's start value stays
+        {"300", 255},
+        {"255.000000", 255},
+        {"-2147483649", 0},
+        {"99999999999", 255},
+        {"4294967291.000000", 255},
+        {" 42", 42},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        Game game;
+        const std::string text = row.text;
+        ASSERT_TRUE(Read(WithScenes("<Scene nom=\"s\" r=\"" + text + "\" v=\"" + text + "\" b=\"" + text +
+                                    "\" titre=\"t\"><Objets/><Positions/><Events/></Scene>"),
+                         game));
+        const Scene& scene = game.scenes.at(0);
+        EXPECT_EQ(scene.backgroundRed, row.channel);
+        EXPECT_EQ(scene.backgroundGreen, row.channel);
+        EXPECT_EQ(scene.backgroundBlue, row.channel);
+
+        // Two more rounds of save and reopen change nothing.
+        Game again = game;
+        for (int round = 0; round < 2; ++round) {
+            const std::string saved = ProjectFileWriter::Print(again);
+            Game reread;
+            ASSERT_TRUE(Read(saved, reread));
+            EXPECT_EQ(reread.scenes.at(0).backgroundRed, row.channel) << "round " << round;
+            EXPECT_EQ(reread.scenes.at(0).backgroundBlue, row.channel) << "round " << round;
+            EXPECT_EQ(ProjectFileWriter::Print(reread), saved) << "round " << round;
+            again = reread;
+        }
+    }
 }
 
 TEST_F(ProjectFileReaderTest, RootVersionAndSceneEntriesAreFoundWhateverTheirNames) {

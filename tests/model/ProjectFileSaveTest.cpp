@@ -78,6 +78,49 @@ TEST_F(ProjectFileTest, SaveFileAtomicallyThroughALinkUpdatesItsTarget) {
     EXPECT_EQ(ReadWholeFile(target), "nouveau");
 }
 
+// Each case builds links in a fresh folder, saves through `saved`, and expects `written` to hold the
+// bytes while every link stays a link. An empty `written` means the save is refused.
+TEST_F(ProjectFileTest, SaveFileAtomicallyKeepsEveryLinkAndWritesTheFinalTarget) {
+    struct Link { const char* name; const char* to; };
+    struct Case {
+        const char* what;
+        std::vector<Link> links;
+        const char* existing;   // a file written before the save, or null
+        const char* saved;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"link to a file", {{"lien.jov", "vrai.jov"}}, "vrai.jov", "lien.jov", "vrai.jov"},
+        {"dangling link", {{"lien.jov", "nouveau.jov"}}, nullptr, "lien.jov", "nouveau.jov"},
+        {"link chain", {{"a.jov", "b.jov"}, {"b.jov", "c.jov"}}, "c.jov", "a.jov", "c.jov"},
+        {"dangling chain", {{"a.jov", "b.jov"}, {"b.jov", "c.jov"}}, nullptr, "a.jov", "c.jov"},
+        {"link into a folder", {{"lien.jov", "sous/vrai.jov"}}, "sous/vrai.jov", "lien.jov", "sous/vrai.jov"},
+        {"relative to the link's folder", {{"sous/lien.jov", "../vrai.jov"}}, nullptr, "sous/lien.jov", "vrai.jov"},
+        {"loop", {{"a.jov", "b.jov"}, {"b.jov", "a.jov"}}, nullptr, "a.jov", ""},
+        {"dangling into a missing folder", {{"lien.jov", "absent/x.jov"}}, nullptr, "lien.jov", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path root = folder / "cas";
+        fs::remove_all(root);
+        fs::create_directories(root / "sous");
+        if (c.existing) WriteBytes(root / c.existing, "ancien");
+        for (const Link& link : c.links) ASSERT_EQ(symlink(link.to, (root / link.name).c_str()), 0);
+
+        const bool saved = SaveFileAtomically(root / c.saved, "nouveau");
+        EXPECT_EQ(saved, *c.written != '\0');
+        if (saved) {
+            EXPECT_EQ(ReadWholeFile(root / c.written), "nouveau");
+        }
+        for (const Link& link : c.links) {
+            EXPECT_TRUE(fs::is_symlink(root / link.name)) << link.name << " was replaced";
+            EXPECT_EQ(fs::read_symlink(root / link.name), link.to);
+        }
+        std::vector<std::string> names = Entries(root);
+        EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const std::string& n) { return n.starts_with(".orvella"); }), 0);
+    }
+}
+
 TEST_F(ProjectFileTest, SaveFileAtomicallyFailuresLeaveNothingBehind) {
     fs::create_directory(folder / "dossier");
     EXPECT_FALSE(SaveFileAtomically(folder / "absent/f.jov", "x"));   // folder does not exist

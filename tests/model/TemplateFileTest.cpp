@@ -1,9 +1,15 @@
 #include "model/TemplateFile.h"
+
+#include "fuzz/TemplateInputCheck.h"
+#include "tests/model/FuzzCorpus.h"
+#include "tests/model/Isolated.h"
 #include "tests/model/ProjectFileTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -84,6 +90,25 @@ TEST_F(TemplateFileTest, MissingFileGivesOneWarningAndNoTemplate) {
     EXPECT_TRUE(list.empty());
     ASSERT_EQ(log.Warnings().size(), 1u);
     EXPECT_EQ(log.Warnings()[0].rfind("Erreur lors du chargement : ", 0), 0u) << log.Warnings()[0];
+}
+
+// Something in place of the file that is no regular file is refused at once, as a missing file is:
+// a named pipe that no one writes to would block the chooser for ever.
+TEST_F(TemplateFileTest, NoRegularFileGivesOneWarningWithoutWaiting) {
+    const std::filesystem::path pipe = folder / "tube.txt";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    std::filesystem::create_directory(folder / "dossier.txt");
+    for (const std::filesystem::path& path : {pipe, std::filesystem::path(folder / "dossier.txt")}) {
+        const std::optional<std::string> outcome = RunIsolated(
+            [&path, this] {
+                log.entries.clear();
+                const std::vector<TemplateEvents> list = ReadTemplateFile(path);
+                return std::to_string(list.size()) + (log.Warnings().size() == 1 ? " " + log.Warnings()[0] : " ?");
+            },
+            10);
+        ASSERT_TRUE(outcome.has_value()) << path << " blocked the reader";
+        EXPECT_EQ(*outcome, "0 Erreur lors du chargement : Failed to open file") << path;
+    }
 }
 
 TEST_F(TemplateFileTest, NotWellFormedFileWarnsAndNeverStops) {
@@ -182,6 +207,14 @@ TEST_F(TemplateFileTest, CallsWithoutACodeAreSkippedWithAWarning) {
                                   "Aucune informations sur les paramètres d'une action d'un évènement",
                                   "Aucune informations sur les paramètres d'une action d'un évènement",
                               }));
+}
+
+// Every input the template reader's fuzzer kept (and each fault it found) is read again with the
+// fuzzer's own checks.
+TEST_F(TemplateFileTest, FuzzCorpusReplays) {
+    const auto inputs = FuzzCorpus("template_reader");
+    ASSERT_FALSE(inputs.empty());
+    for (const auto& [name, bytes] : inputs) EXPECT_EQ(CheckTemplateInput(bytes), "") << name;
 }
 
 TEST(TemplateBlanks, EveryOccurrenceIsFilledInOnePass) {

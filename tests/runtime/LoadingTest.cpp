@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <utility>
 
 namespace {
@@ -87,6 +89,46 @@ TEST_F(Loading, ImagesFillOneSlotPerBankEntryAtEveryCall) {
     const Progress expected{{"Chargement des images : red", 33}, {"Chargement des images : blue", 66},
                             {"Chargement des images : broken", 100}};
     EXPECT_EQ(Progress(progress.lines.begin(), progress.lines.begin() + 3), expected);
+}
+
+// Eight images naming one file by different spellings, a link among them, take one decode and
+// share one picture; a file that fails is tried once too, and each image naming it is logged.
+TEST_F(Loading, EachFileIsDecodedOnceAndSharedByTheImagesNamingIt) {
+    namespace fs = std::filesystem;
+    const std::string big = kit::WritePicture(folder.Path(), "grand.png", 64, 32, sf::Color::Green);
+    fs::create_directory(folder.Path() / "sous");
+    fs::create_symlink(big, folder.Path() / "lien.png");
+    const std::string inFolder = folder.Path().string();
+    game.imageNames = {"a", "b", "c", "d", "e", "f", "g", "h", "absent1", "absent2", "red"};
+    game.imageFiles = {big, big, "grand.png", "./grand.png", "sous/../grand.png", "sous\\..\\grand.png",
+                       inFolder + "/lien.png", inFolder + "//grand.png", "rien.png", "rien.png", game.imageFiles[0]};
+    std::map<std::string, int> decodes;
+    ASSERT_TRUE(LoadImages(game, gameIG, [&decodes](sf::Image& image, const std::string& path) {
+        ++decodes[fs::path(path).filename().string()];
+        return LoadPicture(image, path);
+    }));
+    EXPECT_EQ(decodes, (std::map<std::string, int>{{"grand.png", 1}, {"rien.png", 1}, {"red.png", 1}}));
+    ASSERT_EQ(gameIG.images.size(), game.imageNames.size());
+    for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(gameIG.images[i], gameIG.images[0]) << game.imageNames[i];
+    EXPECT_EQ(gameIG.images[0]->pixels.getSize(), sf::Vector2u(64, 32));
+    EXPECT_EQ(gameIG.images[0].use_count(), 8) << "eight slots and nothing else";
+    EXPECT_NE(gameIG.images[10], gameIG.images[0]);
+    EXPECT_EQ(gameIG.images[8], gameIG.images[9]);
+    EXPECT_EQ(gameIG.images[8]->pixels.getSize(), sf::Vector2u(0, 0));
+    for (const char* name : {"absent1", "absent2"})
+        EXPECT_EQ(folder.LogCount("Chargement images", std::string("N'a pas pu charger le fichier rien.png pour l'image nommé ") + name), 1);
+
+    // A scene shows them through the same picture: one texture for all eight.
+    ASSERT_TRUE(LoadScene(game, 0, scene, window, gameIG));
+    EXPECT_EQ(scene.images[7], scene.images[0]);
+
+    // The next load reads the files again.
+    decodes.clear();
+    ASSERT_TRUE(LoadImages(game, gameIG, [&decodes](sf::Image& image, const std::string& path) {
+        ++decodes[fs::path(path).filename().string()];
+        return LoadPicture(image, path);
+    }));
+    EXPECT_EQ(decodes["grand.png"], 1);
 }
 
 TEST_F(Loading, WithoutTheDefaultPictureNothingLoads) {

@@ -1,9 +1,11 @@
 #include "editor/common/DialogBase.h"
 #include "editor/common/DialogService.h"
 #include "editor/common/HelpService.h"
+#include "editor/common/PictureFile.h"
 #include "editor/common/ResBitmap.h"
 #include "editor/common/TextConvert.h"
 #include "tests/editor/common/EditorTestHelpers.h"
+#include "tests/editor/common/HostilePictures.h"
 
 #include "GuiTestKit.h"
 #include "ModalHook.h"
@@ -22,6 +24,8 @@
 #include <wx/zipstrm.h>
 
 #include <algorithm>
+#include <chrono>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -108,6 +112,70 @@ TEST(ResBitmap, LoadsAndRescalesToTheAskedSize) {
     const wxBitmap scaled = LoadResBitmap(path, wxSize(16, 16));
     EXPECT_EQ(scaled.GetSize(), wxSize(16, 16));
     EXPECT_EQ(scaled.ConvertToImage().GetRed(8, 8), 255);
+}
+
+// Every picture the editor decodes is read only from a regular file, and only when its header
+// declares at most 8192 pixels a side; the refusal says why in French.
+TEST(PictureFile, RefusesWhatWouldBlockOrTakeGigabytesBeforeDecoding) {
+    GUIKIT_REQUIRE_DISPLAY();   // the toolkit's picture decoders come with it
+    TempDir dir;
+    const auto file = [&dir](const char* name) { return dir.File(name).utf8_string(); };
+    ASSERT_TRUE(wxImage(5, 3).SaveFile(dir.File("petite.png"), wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(wxImage(8193, 1).SaveFile(dir.File("large.bmp"), wxBITMAP_TYPE_BMP));
+    ASSERT_TRUE(wxImage(16, 16).SaveFile(dir.File("icone.ico"), wxBITMAP_TYPE_ICO));
+    hostile::WriteDeclaredPng(file("geante.png"), 20000, 20000);
+    hostile::WriteDeclaredPng(file("haute.png"), 4, 8193);
+    hostile::WriteGif(file("cadre.gif"), 5, 4, {{0, 0, 20000, 20000}});
+    hostile::WriteGif(file("anime.gif"), 5, 4, {{0, 0, 2, 1}, {0, 0, 20000, 20000}, {0, 0, 8000, 8000}});
+    hostile::WriteGif(file("decale.gif"), 5, 4, {{4, 0, 2, 1}});
+    hostile::MakePipe(file("tube.png"));
+    wxMkdir(dir.File("dossier.png"));
+    std::ofstream(file("texte.png")) << "ceci n'est pas une image";
+
+    const std::string cannot = "Impossible de charger l'image ";
+    const std::string tooLarge = " pixels, au-delà des 8192 pixels de côté qu'un jeu affiche.";
+    struct Row {
+        const char* name;
+        PictureFormats formats;
+        wxSize loaded;        // wxDefaultSize: refused
+        std::string why;      // after "Impossible de charger l'image <path>"
+    };
+    const Row rows[] = {
+        {"petite.png", PictureFormats::Game, wxSize(5, 3), ""},
+        {"geante.png", PictureFormats::Game, wxDefaultSize, " : 20000\u00a0×\u00a020000" + tooLarge},
+        {"geante.png", PictureFormats::Any, wxDefaultSize, " : 20000\u00a0×\u00a020000" + tooLarge},
+        {"haute.png", PictureFormats::Game, wxDefaultSize, " : 4\u00a0×\u00a08193" + tooLarge},
+        {"large.bmp", PictureFormats::Game, wxDefaultSize, " : 8193\u00a0×\u00a01" + tooLarge},
+        // The toolkit decodes every frame of a GIF at the size of its own: only the first one is
+        // decoded, and it must lie within the declared screen, as a game requires.
+        {"cadre.gif", PictureFormats::Game, wxDefaultSize, ""},
+        {"decale.gif", PictureFormats::Game, wxDefaultSize, ""},
+        {"anime.gif", PictureFormats::Game, wxSize(2, 1), ""},
+        {"tube.png", PictureFormats::Game, wxDefaultSize, ""},
+        {"tube.png", PictureFormats::Any, wxDefaultSize, ""},
+        {"dossier.png", PictureFormats::Any, wxDefaultSize, ""},
+        {"texte.png", PictureFormats::Any, wxDefaultSize, ""},
+        {"absente.png", PictureFormats::Game, wxDefaultSize, ""},
+        {"icone.ico", PictureFormats::Game, wxDefaultSize, ""},   // no game shows an icon
+        {"icone.ico", PictureFormats::Any, wxSize(16, 16), ""},
+    };
+    // A reader that waited on the pipe is freed after two seconds, so waiting shows as time.
+    hostile::PipeReleaser releaser(file("tube.png"));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        wxImage image(2, 2);
+        wxString why;
+        const auto start = std::chrono::steady_clock::now();
+        const bool loaded = LoadPictureFile(file(row.name), image, row.formats, &why);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, hostile::PipeReleaser::kFirstRelease / 2) << "waited";
+        EXPECT_EQ(loaded, row.loaded != wxDefaultSize);
+        if (loaded) {
+            EXPECT_EQ(image.GetSize(), row.loaded);
+            continue;
+        }
+        EXPECT_EQ(image.GetSize(), wxSize(2, 2)) << "the image changed";
+        EXPECT_EQ(why.utf8_string(), cannot + file(row.name) + row.why);
+    }
 }
 
 TEST(DialogService, ToolkitMessageBoxAnswersThroughTheModalHook) {

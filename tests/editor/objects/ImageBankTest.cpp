@@ -10,6 +10,7 @@
 #include "selftest/TestResult.h"
 #include "selftest/TestText.h"
 #include "tests/editor/common/EditorTestHelpers.h"
+#include "tests/editor/common/HostilePictures.h"
 #include "tests/editor/objects/TreeKit.h"
 #include "tests/editor/scene/DialogDriving.h"
 
@@ -23,6 +24,7 @@
 #include <wx/statbmp.h>
 #include <wx/treectrl.h>
 
+#include <chrono>
 #include <functional>
 #include <typeinfo>
 
@@ -231,6 +233,31 @@ TEST_F(ImageBank, SelectionAndRightClickPreviewTheFirstImageOfThatName) {
     RightClick(Child(tree, 2));
     EXPECT_FALSE(panel->GetPreview()->GetBitmap().IsOk());
     EXPECT_TRUE(guikit::WasLogged("Impossible de charger l'image " + dir + "/rien.png"));
+}
+
+// The preview refuses, with its reason on the status line, a picture that is no regular file or
+// declares more than 8192 pixels a side, before decoding it.
+TEST_F(ImageBank, PreviewRefusesPicturesThatWouldBlockOrTakeGigabytes) {
+    const std::string pipe = hostile::MakePipe(dir + "/tube.png");
+    const std::string huge = hostile::WriteDeclaredPng(dir + "/geante.png", 20000, 20000);
+    Bank({"tube", "geante", "petite"}, {pipe, huge, Picture("petite.png", 6, 4)});
+    panel->RefreshImagesTree();
+    hostile::PipeReleaser releaser(pipe);   // frees a preview stuck on the pipe after two seconds
+
+    const auto start = std::chrono::steady_clock::now();
+    RightClick(Child(tree, 0));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, hostile::PipeReleaser::kFirstRelease / 2) << "waited";
+    EXPECT_FALSE(panel->GetPreview()->GetBitmap().IsOk());
+    EXPECT_TRUE(guikit::WasLogged("Impossible de charger l'image " + pipe));
+
+    RightClick(Child(tree, 1));
+    EXPECT_FALSE(panel->GetPreview()->GetBitmap().IsOk());
+    EXPECT_TRUE(guikit::WasLogged("Impossible de charger l'image " + huge +
+                                  " : 20000\u00a0×\u00a020000 pixels, au-delà des 8192 pixels de côté qu'un jeu "
+                                  "affiche."));
+
+    RightClick(Child(tree, 2));
+    EXPECT_EQ(panel->GetPreview()->GetBitmap().GetSize(), wxSize(6, 4));
 }
 
 TEST_F(ImageBank, AddSeveralFilesAtOnce) {

@@ -12,6 +12,7 @@
 #include "selftest/TestList.h"
 #include "selftest/TestResult.h"
 #include "tests/editor/common/EditorTestHelpers.h"
+#include "tests/editor/common/HostilePictures.h"
 #include "tests/editor/common/KeyDriving.h"
 #include "tests/editor/scene/DialogDriving.h"
 
@@ -28,6 +29,7 @@
 #include <wx/tglbtn.h>
 #include <wx/treectrl.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -412,6 +414,34 @@ TEST_F(ObjectEditor, StripPicturesComeFromTheImageBank) {
     EXPECT_FALSE(Picture(dialog.get(), "BITMAP_0").IsOk());
     EXPECT_TRUE(Find(dialog.get(), "BITMAP_0")->IsShown());
     EXPECT_TRUE(guikit::WasLogged("Impossible de charger l'image " + file.string()));
+}
+
+// A slot's picture that is a named pipe, a folder or a picture declaring more than 8192 pixels a
+// side is refused before decoding, with its reason, and the other slots show as usual.
+TEST_F(ObjectEditor, StripRefusesPicturesThatWouldBlockOrTakeGigabytes) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "orvella-strip-hostile";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "dossier.png");
+    const std::string pipe = hostile::MakePipe((dir / "tube.png").string());
+    const std::string huge = hostile::WriteDeclaredPng((dir / "geante.png").string(), 20000, 20000);
+    ASSERT_TRUE(wxImage(6, 4).SaveFile(wxString::FromUTF8((dir / "petite.png").string()), wxBITMAP_TYPE_PNG));
+    game.imageNames = {"tube", "geante", "dossier", "petite"};
+    game.imageFiles = {pipe, huge, (dir / "dossier.png").string(), (dir / "petite.png").string()};
+
+    hostile::PipeReleaser releaser(pipe);   // frees a strip stuck on the pipe after two seconds
+    const auto start = std::chrono::steady_clock::now();
+    auto dialog = OpenOn("tube;geante;dossier;petite;");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, hostile::PipeReleaser::kFirstRelease / 2) << "waited";
+    EXPECT_EQ(Slots(dialog.get()), (std::vector<std::string>{"tube", "geante", "dossier", "petite", "+"}));
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(Picture(dialog.get(), Slot("BITMAP_", i)).IsOk()) << i;
+    EXPECT_EQ(Picture(dialog.get(), "BITMAP_3").GetSize(), wxSize(6, 4));
+    EXPECT_TRUE(guikit::WasLogged("Impossible de charger l'image " + pipe));
+    EXPECT_TRUE(guikit::WasLogged("Impossible de charger l'image " + huge +
+                                  " : 20000\u00a0×\u00a020000 pixels, au-delà des 8192 pixels de côté qu'un jeu "
+                                  "affiche."));
+    EXPECT_TRUE(guikit::WasLogged("Impossible de charger l'image " + (dir / "dossier.png").string()));
+    dialog.reset();
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(ObjectEditor, ApplyEditsTheSlotOfTheButtonPressed) {

@@ -1,5 +1,7 @@
 #include "export/tqx/TqxConverter.h"
+#include "fuzz/TqxInputCheck.h"
 #include "tests/export/ExportTestSupport.h"
+#include "tests/model/FuzzCorpus.h"
 #include "model/Game.h"
 #include "model/ProjectFileReader.h"
 #include "model/ProjectFileWriter.h"
@@ -341,4 +343,13 @@ TEST(TqxConverter, RelativeImagePathsStartFromTheFilesFolder) {
     const std::pair<const char*, const char*> folders[] = {
         {"/jeux/ambre/jeu.tqx", "/jeux/ambre/"}, {"jeu.tqx", ""}, {"./jeu.tqx", "./"}, {"/jeu.tqx", "/"}};
     for (const auto& [path, folder] : folders) EXPECT_EQ(TqxConverter::FolderOf(path), folder) << path;
+}
+
+// Every input the converter's fuzzer kept (and each fault it found) is converted again with the
+// fuzzer's own checks.
+TEST(TqxConverter, FuzzCorpusReplays) {
+    wxLogNull quiet;
+    const auto inputs = FuzzCorpus("tqx_reader");
+    ASSERT_FALSE(inputs.empty());
+    for (const auto& [name, bytes] : inputs) EXPECT_EQ(CheckTqxInput(bytes), "") << name;
 }

@@ -1,6 +1,13 @@
 #include "EventsTestKit.h"
 
+#include "model/Game.h"
+#include "runtime/GameIG.h"
+#include "runtime/Loading.h"
+#include "runtime/RunEvents.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using events_kit::EventsScene;
 using events_kit::Params;
@@ -96,6 +103,54 @@ TEST(SoundChannels, MissingFileGivesASilentSoundOnTheChannel) {
     s.Action("RePlaySoundCanal", {"3"});
     EXPECT_EQ(StatusOf(s.scene.soundChannels[3].get()), Status::Stopped);
     EXPECT_TRUE(s.scene.data.errorReport.messages.empty());
+}
+
+// A sound or music that does not load is asked of the disk once in a scene's life, not at every
+// frame its action runs (each attempt opened and closed the audio device); the next scene load asks
+// again, as the file may have been mended meanwhile.
+TEST(FreeSounds, AFileThatFailsIsTriedOncePerSceneLoad) {
+    EventsScene s;
+    s.audio.failing = {"absent.wav", "absent.ogg"};
+    Event playing;
+    playing.actionCodes = {"PlaySound", "PlaySoundCanal", "PlayMusic", "PlayMusicCanal", "PlaySound"};
+    playing.actionLocal.assign(5, false);
+    playing.actionParameters = {{"absent.wav"}, {"absent.wav", "2"}, {"absent.ogg"}, {"absent.ogg", "3"}, {"bon.wav"}};
+    Game game;
+    game.scenes.emplace_back().events = {playing};
+    GameIG images;
+    ASSERT_TRUE(LoadImages(game, images));
+    ASSERT_TRUE(LoadScene(game, 0, s.scene, s.window, images));
+
+    constexpr int kFrames = 30;
+    const auto frames = [&s, &game] {
+        for (int frame = 0; frame < kFrames; ++frame) {
+            RemoveFinishedSounds(s.scene);
+            RunEvents(s.scene, s.input, s.view, s.window, frame == 0, s.compensation, game);
+        }
+    };
+    const auto attempts = [&s](const char* file) { return std::count(s.audio.loaded.begin(), s.audio.loaded.end(), file); };
+    const auto logged = [&s](const char* category, const std::string& line) { return s.Folder().LogCount(category, line); };
+
+    frames();
+    EXPECT_EQ(attempts("absent.wav"), 1);
+    EXPECT_EQ(attempts("absent.ogg"), 1);
+    EXPECT_EQ(attempts("bon.wav"), kFrames) << "a sound that loads is played at every frame";
+    EXPECT_EQ(logged("Son", "N'a pas pu charger le son absent.wav"), 1);
+    EXPECT_EQ(logged("Musique", "N'a pas pu ouvrir la musique absent.ogg"), 1);
+    EXPECT_EQ(StatusOf(s.scene.soundChannels[2].get()), Status::Stopped);
+    EXPECT_NE(s.scene.musicChannels[3], nullptr);
+
+    s.scene.Reset();
+    ASSERT_TRUE(LoadScene(game, 0, s.scene, s.window, images));
+    frames();
+    EXPECT_EQ(attempts("absent.wav"), 2);
+    EXPECT_EQ(attempts("absent.ogg"), 2);
+    EXPECT_EQ(logged("Son", "N'a pas pu charger le son absent.wav"), 2);
+
+    // The scene load alone forgets the failures too.
+    ASSERT_TRUE(LoadScene(game, 0, s.scene, s.window, images));
+    frames();
+    EXPECT_EQ(attempts("absent.wav"), 3);
 }
 
 TEST(FreeSounds, PlaySoundWritesItsLoadTimeIntoTheCompensation) {
