@@ -114,9 +114,14 @@ public:
     bool CopyLibraries() {
         std::vector<PlayerLibrary> libraries;
         std::string library;
-        if (PlayerLibraries::Find(InFolder(m_folders.program, kRuntimeFiles[0].name), libraries, library) &&
-            PlayerLibraries::CopyInto(libraries, InFolder(m_staging.Path(), PlayerLibraries::kFolder), library))
-            return true;
+        if (PlayerLibraries::Find(InFolder(m_folders.program, kRuntimeFiles[0].name), libraries, library)) {
+            if (!Faulted(CompileStep::Libraries)) {
+                if (PlayerLibraries::CopyInto(libraries, InFolder(m_staging.Path(), PlayerLibraries::kFolder), library))
+                    return true;
+            } else {
+                library = libraries.empty() ? PlayerLibraries::kFolder : libraries.front().name;
+            }
+        }
         return Stop(TR("Impossible de copier ") + ToWx(library) + TR(" dans le répertoire Compil."));
     }
 

@@ -38,10 +38,10 @@ inline constexpr RuntimeFile kRuntimeFiles[] = {
     {"Start", "Impossible de créer l'executable dans le répertoire Compil."},
 };
 
-// The steps that write, in their order. Everything up to Runtime is written into a staging folder
+// The steps that write, in their order. Everything up to Libraries is written into a staging folder
 // beside "Compil/"; Switch puts it in place of "Compil/" in one rename; OldEntries then moves in
 // what the previous folder held besides the game (the player's log, the user's own files).
-enum class CompileStep { Resources, WorkingFile, DataFile, Settings, Runtime, Switch, OldEntries };
+enum class CompileStep { Resources, WorkingFile, DataFile, Settings, Runtime, Libraries, Switch, OldEntries };
 
 // Test seam: asked before each step; true makes that step fail as a full disk would.
 using CompileFault = std::function<bool(CompileStep)>;

@@ -321,7 +321,8 @@ TEST(GameCompiler, FilesThatAreNoPictureOrSoundAreLeftOutWithOneWarning) {
 
 TEST(GameCompiler, AFailureAtAnyStepLeavesThePreviousGameWhole) {
     const CompileStep kSteps[] = {CompileStep::Resources, CompileStep::WorkingFile, CompileStep::DataFile,
-                                  CompileStep::Settings,  CompileStep::Runtime,     CompileStep::Switch};
+                                  CompileStep::Settings,  CompileStep::Runtime,     CompileStep::Libraries,
+                                  CompileStep::Switch};
     for (const CompileStep step : kSteps) {
         SCOPED_TRACE(static_cast<int>(step));
         CompileSite setup;

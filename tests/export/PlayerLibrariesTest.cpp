@@ -269,7 +269,7 @@ TEST(GameCompiler, ShipsThePlayersLibrariesAndALibraryNotCopiedEndsTheCompileWit
     Game game;
     game.name = "Premier";
     // A picture whose bare name is the libraries' folder is given another.
-    WriteBytes(sources / "lib", "PNG");
+    WriteBytes(sources / "lib", PictureBytes("lib"));
     game.imageNames = {"lib"};
     game.imageFiles = {sources / "lib"};
     const CompileFolders folders{work.Path(), program.Path()};
@@ -287,16 +287,17 @@ TEST(GameCompiler, ShipsThePlayersLibrariesAndALibraryNotCopiedEndsTheCompileWit
     std::sort(expected.begin(), expected.end());
     const std::string compiled = work / "Compil";
     EXPECT_EQ(FolderNames(compiled + "/lib"), expected);
-    EXPECT_EQ(ReadWholeFile(compiled + "/lib_2"), "PNG");
+    EXPECT_EQ(ReadWholeFile(compiled + "/lib_2"), PictureBytes("lib"));
 
     const std::string data = ReadWholeFile(compiled + "/" + kCompiledDataFile);
     const std::vector<std::string> before = FolderNames(compiled);
-    fs::remove(compiled + "/lib/libogg.so.0");
-    fs::create_directory(compiled + "/lib/libogg.so.0");
     game.name = "Second";
     LogCatcher log;
-    EXPECT_FALSE(GameCompiler::Compile(game, folders, "Compile0Test1Phrase2", progress, failure));
-    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"Impossible de copier libogg.so.0 dans le répertoire Compil."}));
+    EXPECT_FALSE(GameCompiler::Compile(game, folders, "Compile0Test1Phrase2", progress, failure,
+                                       [](CompileStep step) { return step == CompileStep::Libraries; }));
+    ASSERT_FALSE(libraries.empty());
+    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"Impossible de copier " + libraries.front().name +
+                                                      " dans le répertoire Compil."}));
     EXPECT_EQ(failure.utf8_string(), "La compilation a échoué");
     EXPECT_EQ(ReadWholeFile(compiled + "/" + kCompiledDataFile), data);
     EXPECT_EQ(FolderNames(compiled), before);
