@@ -104,18 +104,18 @@ Ids Create(wxWindow* parent, wxFlexGridSizer* grid, const wxString& editPrefix, 
 
 void Show(const Controls& rows, int shown, const std::function<std::string(int)>& label,
           const std::function<std::string(int)>& caption) {
+    // Each control is shown or hidden once: hiding a focused box, even to show it again at once,
+    // leaves the dialog without the keyboard.
     for (int i = 0; i < kRowCount; ++i) {
-        rows.buttons[i]->Hide();
-        rows.labels[i]->Hide();
-        rows.edits[i]->Hide();
-    }
-    for (int i = 0; i < shown; ++i) {
-        const wxString text = ToWx(caption(i));
-        rows.buttons[i]->SetLabel(text);
-        rows.buttons[i]->Show(!text.empty());
-        rows.labels[i]->SetLabel(ToWx(label(i)) + wxS(" :"));
-        rows.labels[i]->Show();
-        rows.edits[i]->Show();
+        const bool used = i < shown;
+        const wxString text = used ? ToWx(caption(i)) : wxString();
+        if (used) {
+            rows.buttons[i]->SetLabel(text);
+            rows.labels[i]->SetLabel(ToWx(label(i)) + wxS(" :"));
+        }
+        rows.buttons[i]->Show(used && !text.empty());
+        rows.labels[i]->Show(used);
+        rows.edits[i]->Show(used);
     }
 }
 

@@ -1,6 +1,14 @@
 #include "editor/choosers/ParamRows.h"
+#include "tests/editor/common/KeyDriving.h"
+
+#include "GuiTestKit.h"
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 namespace {
 
@@ -51,3 +59,28 @@ TEST(ParamRows, ScopeSkipsIndicesThatNameNoRow) {
 }
 
 }  // namespace
+
+// Showing the rows again (the tree's selection at idle time does) keeps the keyboard in the box
+// that holds it: hiding it, even to show it again at once, left the chooser deaf to Enter and Escape.
+TEST(ParamRows, ShowingTheRowsAgainKeepsTheFocusedBox) {
+    GUIKIT_REQUIRE_DISPLAY();
+    auto* dialog = new wxDialog(nullptr, wxID_ANY, wxS("lignes"));
+    auto* grid = new wxFlexGridSizer(3);
+    wxStaticText* labels[ParamRows::kRowCount] = {};
+    wxTextCtrl* edits[ParamRows::kRowCount] = {};
+    wxButton* buttons[ParamRows::kRowCount] = {};
+    ParamRows::Create(dialog, grid, wxS("TxtPara"), labels, edits, buttons);
+    dialog->SetSizerAndFit(grid);
+    const ParamRows::Controls rows{labels, edits, buttons};
+    const auto label = [](int) { return std::string("Valeur"); };
+    const auto caption = [](int) { return std::string("Expression"); };
+    ParamRows::Show(rows, 2, label, caption);
+    dialog->Show();
+    edits[1]->SetFocus();
+    ASSERT_TRUE(guikit::PumpUntil([&] { return keys::HoldsFocus(dialog, edits[1]); }));
+    ParamRows::Show(rows, 3, label, caption);
+    guikit::Pump();
+    EXPECT_TRUE(keys::HoldsFocus(dialog, edits[1]));
+    dialog->Destroy();
+    guikit::Pump();
+}
