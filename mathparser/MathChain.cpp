@@ -1,6 +1,7 @@
 #include "mathparser/MathChain.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <tuple>
 #include <utility>
@@ -15,9 +16,13 @@ using Link = MathChain::Link;
 using Join = MathChain::Join;
 using Side = MathChain::Side;
 
+// T <= |c| <= L, NaN excluded: positive doubles order as their bits do, so one unsigned
+// comparison of the magnitude's bits does (a value below T wraps round to a huge difference).
 bool InRange(double c) {
-    const double f = std::fabs(c);
-    return f >= MathArithmetic::T && f <= MathArithmetic::L;
+    constexpr std::uint64_t kMagnitude = 0x7fffffffffffffffULL;
+    const std::uint64_t t = std::bit_cast<std::uint64_t>(MathArithmetic::T);
+    const std::uint64_t l = std::bit_cast<std::uint64_t>(MathArithmetic::L);
+    return (std::bit_cast<std::uint64_t>(c) & kMagnitude) - t <= l - t;
 }
 
 // One link on the way where no guard of its instruction can fire (the constant's own guards were
