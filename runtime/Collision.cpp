@@ -149,31 +149,16 @@ public:
     bool SteadyRowsHit(const std::uint64_t* rowA, const std::uint64_t* rowB, long long rows, std::size_t strideA,
                        std::size_t strideB) const {
         if (m_joined) {
-            // The common case: each row one word per mask, the repeats and shifts fixed per loop.
-            const int shape = (m_repeatA ? 8 : 0) | (m_repeatB ? 4 : 0) | (m_joinedShiftA != 0 ? 2 : 0) |
-                              (m_joinedShiftB != 0 ? 1 : 0);
-            using Rows = bool (ColumnPlan::*)(const std::uint64_t*, const std::uint64_t*, long long, std::size_t,
-                                              std::size_t) const;
-            static constexpr Rows kJoinedRows[] = {
-                &ColumnPlan::JoinedRowsHit<false, false, false, false>, &ColumnPlan::JoinedRowsHit<false, false, false, true>,
-                &ColumnPlan::JoinedRowsHit<false, false, true, false>,  &ColumnPlan::JoinedRowsHit<false, false, true, true>,
-                &ColumnPlan::JoinedRowsHit<false, true, false, false>,  &ColumnPlan::JoinedRowsHit<false, true, false, true>,
-                &ColumnPlan::JoinedRowsHit<false, true, true, false>,   &ColumnPlan::JoinedRowsHit<false, true, true, true>,
-                &ColumnPlan::JoinedRowsHit<true, false, false, false>,  &ColumnPlan::JoinedRowsHit<true, false, false, true>,
-                &ColumnPlan::JoinedRowsHit<true, false, true, false>,   &ColumnPlan::JoinedRowsHit<true, false, true, true>,
-                &ColumnPlan::JoinedRowsHit<true, true, false, false>,   &ColumnPlan::JoinedRowsHit<true, true, false, true>,
-                &ColumnPlan::JoinedRowsHit<true, true, true, false>,    &ColumnPlan::JoinedRowsHit<true, true, true, true>};
-            return (this->*kJoinedRows[shape])(rowA, rowB, rows, strideA, strideB);
+            // The common case: each row one word per mask, the repeats fixed per loop.
+            if (m_repeatA) {
+                return m_repeatB ? JoinedRowsHit<true, true>(rowA, rowB, rows, strideA, strideB)
+                                 : JoinedRowsHit<true, false>(rowA, rowB, rows, strideA, strideB);
+            }
+            return m_repeatB ? JoinedRowsHit<false, true>(rowA, rowB, rows, strideA, strideB)
+                             : JoinedRowsHit<false, false>(rowA, rowB, rows, strideA, strideB);
         }
         if (m_length > 64) {
-            if (m_wide) {
-                switch ((m_length + 63) / 64) {
-                    case 2: return WideRowsHitOf<2>(rowA, rowB, rows, strideA, strideB);
-                    case 3: return WideRowsHitOf<3>(rowA, rowB, rows, strideA, strideB);
-                    case 4: return WideRowsHitOf<4>(rowA, rowB, rows, strideA, strideB);
-                    default: return WideRowsHitOf<0>(rowA, rowB, rows, strideA, strideB);
-                }
-            }
+            if (m_wide) return WideRowsHitOf(rowA, rowB, rows, strideA, strideB);
             for (long long k = 0; k < rows; ++k, rowA += strideA, rowB += strideB) {
                 if (SteadyRowHits(rowA, rowB)) return true;
             }
@@ -263,9 +248,20 @@ private:
         return false;
     }
 
+    // The loop for this plan's word count and shape.
+    [[gnu::noinline]] bool WideRowsHitOf(const std::uint64_t* rowA, const std::uint64_t* rowB, long long rows,
+                                         std::size_t strideA, std::size_t strideB) const {
+        switch ((m_length + 63) / 64) {
+            case 2: return WideRowsHitShaped<2>(rowA, rowB, rows, strideA, strideB);
+            case 3: return WideRowsHitShaped<3>(rowA, rowB, rows, strideA, strideB);
+            case 4: return WideRowsHitShaped<4>(rowA, rowB, rows, strideA, strideB);
+            default: return WideRowsHitShaped<0>(rowA, rowB, rows, strideA, strideB);
+        }
+    }
+
     template <int Words>
-    bool WideRowsHitOf(const std::uint64_t* rowA, const std::uint64_t* rowB, long long rows, std::size_t strideA,
-                       std::size_t strideB) const {
+    bool WideRowsHitShaped(const std::uint64_t* rowA, const std::uint64_t* rowB, long long rows, std::size_t strideA,
+                           std::size_t strideB) const {
         const int shape = (m_shiftA != 0 ? 4 : 0) | (m_shiftB != 0 ? 2 : 0) | (m_extra ? 1 : 0);
         switch (shape) {
             case 0: return WideRowsHit<Words, false, false, false>(rowA, rowB, rows, strideA, strideB);
@@ -312,22 +308,15 @@ private:
         return repeat ? (bits << 1) | (bits & 1) : bits;
     }
 
-    template <bool Repeat, bool Shifted>
-    static std::uint64_t JoinedBits(const std::uint64_t* words, unsigned shift) {
-        const std::uint64_t bits = RunBits<Shifted>(words, shift);
-        return Repeat ? (bits << 1) | (bits & 1) : bits;
-    }
-
-    template <bool RepeatA, bool RepeatB, bool ShiftedA, bool ShiftedB>
-    [[gnu::noinline]] bool JoinedRowsHit(const std::uint64_t* rowA, const std::uint64_t* rowB, long long rows,
-                                         std::size_t strideA, std::size_t strideB) const {
+    template <bool RepeatA, bool RepeatB>
+    bool JoinedRowsHit(const std::uint64_t* rowA, const std::uint64_t* rowB, long long rows, std::size_t strideA,
+                       std::size_t strideB) const {
         const std::uint64_t* wordsA = rowA + m_joinedWordA;
         const std::uint64_t* wordsB = rowB + m_joinedWordB;
         const unsigned shiftA = m_joinedShiftA, shiftB = m_joinedShiftB;
         const std::uint64_t mask = m_joinedMask;
         for (long long k = 0; k < rows; ++k, wordsA += strideA, wordsB += strideB) {
-            if ((JoinedBits<RepeatA, ShiftedA>(wordsA, shiftA) & JoinedBits<RepeatB, ShiftedB>(wordsB, shiftB) & mask) != 0)
-                return true;
+            if ((Joined(wordsA, shiftA, RepeatA) & Joined(wordsB, shiftB, RepeatB) & mask) != 0) return true;
         }
         return false;
     }
