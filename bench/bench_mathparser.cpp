@@ -1,5 +1,5 @@
-// Our expression library against muParser 2.3 and fparser 4.5 on the same twenty formulas, each
-// written in the library's own syntax:
+// Our expression library against muParser 2.3 and fparser 4.5 on the same formulas (twenty of every
+// kind, then short ones of one to three operations), each written in the library's own syntax:
 //   eval/<library>/<n>   a compiled expression with two variables, evaluated (muParser is the goal)
 //   eval/pair/<n>        ours and muParser in alternating batches of the same run, so that a change
 //                        of the machine's speed falls on both; the table's eval ratio is the median
@@ -61,6 +61,22 @@ const Formula kFormulas[] = {
     {"mix", "abs({x}-{y})*2.5+sqrt({x}^2+{y}^2)-atan({x})*exp({y}/4)",
      "abs({x}-{y})*2.5+sqrt({x}^2+{y}^2)-atan({x})*exp({y}/4)",
      "abs({x}-{y})*2.5+sqrt({x}^2+{y}^2)-atan({x})*exp({y}/4)"},
+    // Short texts, where what an evaluation pays besides its operations shows most.
+    {"short: a*x+b*y", "2*{x}+3*{y}", "2*{x}+3*{y}", "2*{x}+3*{y}"},
+    {"short: a*x+b*y", "{x}*0.5-{y}*4", "{x}*0.5-{y}*4", "{x}*0.5-{y}*4"},
+    {"short: a*x+b", "3*{x}+2", "3*{x}+2", "3*{x}+2"},
+    {"short: a*x+b", "1.5-{x}*2", "1.5-{x}*2", "1.5-{x}*2"},
+    {"short: (x+a)*b", "({x}+1)*3", "({x}+1)*3", "({x}+1)*3"},
+    {"short: (x+a)*b", "2*({x}-{y})", "2*({x}-{y})", "2*({x}-{y})"},
+    {"short: (x+a)*b", "({x}-4)/2", "({x}-4)/2", "({x}-4)/2"},
+    {"short: x+a", "{x}+1", "{x}+1", "{x}+1"},
+    {"short: x+a", "{y}-2.5", "{y}-2.5", "{y}-2.5"},
+    {"short: x+a", "10+{x}", "10+{x}", "10+{x}"},
+    {"short: x*a", "{x}*4", "{x}*4", "{x}*4"},
+    {"short: sqrt(x^2+y^2)", "sqrt({x}^2+{y}^2)", "sqrt({x}^2+{y}^2)", "sqrt({x}^2+{y}^2)"},
+    {"short: sqrt(x^2+y^2)", "sqrt(({x}-1)^2+({y}+2)^2)", "sqrt(({x}-1)^2+({y}+2)^2)", "sqrt(({x}-1)^2+({y}+2)^2)"},
+    {"short: sqrt(x^2+y^2)", "sqrt({x}^2+9)", "sqrt({x}^2+9)", "sqrt({x}^2+9)"},
+    {"short: x", "{x}", "{x}", "{x}"},
 };
 constexpr int kCount = static_cast<int>(sizeof kFormulas / sizeof kFormulas[0]);
 constexpr double kX = 1.5;
@@ -242,10 +258,11 @@ public:
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n%-3s %-16s %10s %10s %7s   %10s %10s %7s\n", "#", "kind", "eval ours", "muParser", "ratio",
+        std::printf("\n%-3s %-22s %10s %10s %7s   %10s %10s %7s\n", "#", "kind", "eval ours", "muParser", "ratio",
                     "parse ours", "fparser", "ratio");
+        // A filter may leave one side out (--benchmark_filter=eval/pair): its columns stay empty.
         double worstEval = 0, worstParse = 0, logEval = 0, logParse = 0;
-        int rows = 0;
+        int evalRows = 0, parseRows = 0;
         for (int i = 0; i < kCount; ++i) {
             double eo = Get(Name("eval", "ours", i)), em = Get(Name("eval", "muparser", i));
             const double po = Get(Name("parse", "ours", i)), pf = Get(Name("parse", "fparser", i));
@@ -256,22 +273,34 @@ public:
                 em = Counter(pair + ":muparser_ns");
                 ratio = Counter(pair + ":ratio");
             }
-            if (ratio <= 0 || po <= 0 || pf <= 0) {
+            const bool parsed = po > 0 && pf > 0;
+            if (ratio <= 0 && !parsed) {
                 continue;
             }
-            std::printf("%-3d %-16s %8.1fns %8.1fns %6.2fx   %8.1fns %8.1fns %6.2fx\n", i + 1, kFormulas[i].kind, eo, em,
-                        ratio, po, pf, po / pf);
-            worstEval = std::max(worstEval, ratio);
-            worstParse = std::max(worstParse, po / pf);
-            logEval += std::log(ratio);
-            logParse += std::log(po / pf);
-            ++rows;
+            std::printf("%-3d %-22s", i + 1, kFormulas[i].kind);
+            if (ratio > 0) {
+                std::printf(" %8.1fns %8.1fns %6.2fx", eo, em, ratio);
+                worstEval = std::max(worstEval, ratio);
+                logEval += std::log(ratio);
+                ++evalRows;
+            } else {
+                std::printf(" %10s %10s %7s", "-", "-", "-");
+            }
+            if (parsed) {
+                std::printf("   %8.1fns %8.1fns %6.2fx", po, pf, po / pf);
+                worstParse = std::max(worstParse, po / pf);
+                logParse += std::log(po / pf);
+                ++parseRows;
+            }
+            std::printf("\n");
         }
-        if (rows > 0) {
-            std::printf("geometric mean: eval %.2fx muParser, construct+evaluate+destroy %.2fx fparser\n",
-                        std::exp(logEval / rows), std::exp(logParse / rows));
-            std::printf("worst formula:  eval %.2fx muParser, construct+evaluate+destroy %.2fx fparser\n", worstEval,
-                        worstParse);
+        if (evalRows > 0) {
+            std::printf("eval, muParser's time = 1:  geometric mean %.2fx, worst %.2fx\n", std::exp(logEval / evalRows),
+                        worstEval);
+        }
+        if (parseRows > 0) {
+            std::printf("construct+evaluate+destroy, fparser's time = 1:  geometric mean %.2fx, worst %.2fx\n",
+                        std::exp(logParse / parseRows), worstParse);
         }
     }
 

@@ -1,12 +1,14 @@
 // Scene runtime.
 // - Numeric parameters with object and special values: EvaluateExpression (values cached by the
-//   substituted text, names through the live objects' index) against the straightforward path that
-//   substitutes with linear look-ups and parses every time, on a generated scene of 1,000 objects;
-//   then with every value they read changing between rounds (ExpressionsMoving, with the cost of
-//   the changes alone and each parameter on its own).
+//   substituted text, compiled parameters) against the straightforward path that substitutes and
+//   parses every time, both finding names through the live objects' index, on a generated scene of
+//   1,000 objects; then with every value they read changing between rounds (ExpressionsMoving, with
+//   the cost of the changes alone, the evaluations alone in alternating batches, and each
+//   parameter on its own).
 // - Pixel collision of overlapping pairs that never touch (so the whole overlap is scanned): plain,
-//   at fractional positions, and with one picture turned; against a hand-written test on 1-bit
-//   masks of the same pictures at the same places.
+//   at fractional positions, and with one picture turned, at 64, 128 and 256 pixels; against a
+//   hand-written test on 1-bit masks of the same pictures at whole positions, in alternating
+//   batches (the counter ratio is the result, goal <= 1.5).
 // - Drawing 1,000 live objects through the frame (sort, move, animate, draw, decay) against a raw
 //   SFML loop drawing the same sprites into the same off-screen target, in turns (needs an X
 //   display: xvfb-run -a; the counters raw_ms, scene_frame_ms and ratio are the result).
@@ -227,6 +229,56 @@ BENCHMARK_TEMPLATE(BM_ExpressionsMovingEach, EvaluateExpression)
     ->Name("ExpressionsMovingEach/cached")
     ->DenseRange(0, static_cast<int>(std::size(kParameters)) - 1);
 
+// The evaluations alone, the scene changed before each round outside the timing: ours and the
+// straightforward path, each on a scene of its own, in alternating batches, each first in every
+// other one. The counter ratio, the median of the batches' ratios, is the figure (goal <= 0.1).
+void BM_ExpressionsMovingPair(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    if (!EveryReadValueChanges()) {
+        state.SkipWithError("a value the parameters read stays the same between rounds");
+        return;
+    }
+    std::vector<std::size_t> namedOurs, namedPlain;
+    std::unique_ptr<SceneIG> ours = MovingScene(namedOurs), plain = MovingScene(namedPlain);
+    const std::vector<std::string> parameters(std::begin(kParameters), std::end(kParameters));
+    constexpr int kRounds = 20;
+    double sum = 0;
+    auto batch = [&](auto evaluate, SceneIG& scene, const std::vector<std::size_t>& named) {
+        double seconds = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            ChangeEverythingRead(scene, named);
+            const Clock::time_point start = Clock::now();
+            for (const std::string& text : parameters) sum += evaluate(text, scene, nullptr);
+            seconds += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+        }
+        return seconds;
+    };
+    std::vector<double> ratios;
+    double oursTotal = 0, plainTotal = 0;
+    bool oursFirst = true;
+    for (auto _ : state) {
+        double a, b;
+        if (oursFirst) {
+            a = batch(EvaluateExpression, *ours, namedOurs);
+            b = batch(EvaluateExpressionUncached, *plain, namedPlain);
+        } else {
+            b = batch(EvaluateExpressionUncached, *plain, namedPlain);
+            a = batch(EvaluateExpression, *ours, namedOurs);
+        }
+        oursFirst = !oursFirst;
+        ratios.push_back(a / b);
+        oursTotal += a;
+        plainTotal += b;
+    }
+    benchmark::DoNotOptimize(sum);
+    std::sort(ratios.begin(), ratios.end());
+    const double evaluations = static_cast<double>(ratios.size()) * kRounds * static_cast<double>(parameters.size());
+    state.counters["ratio"] = ratios[ratios.size() / 2];
+    state.counters["cached_ns"] = oursTotal / evaluations;
+    state.counters["straightforward_ns"] = plainTotal / evaluations;
+}
+BENCHMARK(BM_ExpressionsMovingPair)->Name("ExpressionsMoving/evaluations_cached_vs_straightforward");
+
 double EvaluateNothing(const std::string&, SceneIG&, const std::vector<int>*) {
     return 0;
 }
@@ -234,16 +286,15 @@ double EvaluateNothing(const std::string&, SceneIG&, const std::vector<int>*) {
 BENCHMARK_TEMPLATE(BM_ExpressionsMoving, EvaluateNothing)->Name("ExpressionsMoving/changes_only");
 
 // ---- Collision ---------------------------------------------------------------------------------
-
-constexpr unsigned kSide = 64;
+// Each case at 64, 128 and 256 pixels (the argument): one word of a 1-bit row, two, four.
 
 // Solid on even rows (`odd` false) or odd rows: two such pictures overlapping with an even vertical
 // offset never touch, so the whole overlap is scanned.
-ImagePtr Stripes(bool odd) {
+ImagePtr Stripes(unsigned side, bool odd) {
     auto picture = std::make_shared<ImageAsset>();
-    picture->pixels.create(kSide, kSide, sf::Color(255, 255, 255, 0));
-    for (unsigned y = odd ? 1 : 0; y < kSide; y += 2) {
-        for (unsigned x = 0; x < kSide; ++x) picture->pixels.setPixel(x, y, sf::Color::White);
+    picture->pixels.create(side, side, sf::Color(255, 255, 255, 0));
+    for (unsigned y = odd ? 1 : 0; y < side; y += 2) {
+        for (unsigned x = 0; x < side; ++x) picture->pixels.setPixel(x, y, sf::Color::White);
     }
     return picture;
 }
@@ -299,85 +350,91 @@ bool MasksTouch(const BitMask& a, int ax, int ay, const BitMask& b, int bx, int 
     return false;
 }
 
-void BM_CollisionMasksByHand(benchmark::State& state) {
-    const BitMask a(Stripes(false)->pixels), b(Stripes(true)->pixels);
-    bool hit = false;
-    for (auto _ : state) {
-        hit |= MasksTouch(a, 100, 100, b, 113, 110);
-        benchmark::ClobberMemory();
-    }
-    if (hit) state.SkipWithError("the striped pictures must not touch");
-}
-BENCHMARK(BM_CollisionMasksByHand)->Name("Collision/hand_written_masks");
-
-void BM_CheckCollision(benchmark::State& state) {
-    const Object a = Placed(Stripes(false), 100, 100), b = Placed(Stripes(true), 113, 110);
-    bool hit = false;
-    for (auto _ : state) {
-        hit |= CheckCollision(a, b);
-        benchmark::ClobberMemory();
-    }
-    if (hit) state.SkipWithError("the striped pictures must not touch");
-}
-BENCHMARK(BM_CheckCollision)->Name("Collision/CheckCollision");
-
-void BM_CheckCollisionFractional(benchmark::State& state) {
-    const Object a = Placed(Stripes(false), 100.25f, 100), b = Placed(Stripes(true), 113.5f, 110);
-    bool hit = false;
-    for (auto _ : state) {
-        hit |= CheckCollision(a, b);
-        benchmark::ClobberMemory();
-    }
-    if (hit) state.SkipWithError("the striped pictures must not touch");
-}
-BENCHMARK(BM_CheckCollisionFractional)->Name("Collision/CheckCollision_fractional_positions");
-
 // The rotated pair: the striped picture turned 30 degrees at (100, 100), and beside it at
 // (113, 110) a picture solid exactly where the turned one, at that offset, is clear. The second
-// lies wholly inside the first's box, so the whole 64 x 64 overlap is scanned without a hit.
+// lies wholly inside the first's box, so its whole overlap is scanned without a hit.
 constexpr int kRotatedDirection = 30;
 
-ImagePtr ClearWhereTurnedStripesAre(int dx, int dy) {
-    const sf::Image turned = RotatedImage(Stripes(false)->pixels, kRotatedDirection);
+ImagePtr ClearWhereTurnedStripesAre(unsigned side, int dx, int dy) {
+    const sf::Image turned = RotatedImage(Stripes(side, false)->pixels, kRotatedDirection);
     const auto solid = [&turned](int x, int y) {
         return x >= 0 && y >= 0 && x < static_cast<int>(turned.getSize().x) && y < static_cast<int>(turned.getSize().y) &&
                turned.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)).a != 0;
     };
     auto picture = std::make_shared<ImageAsset>();
-    picture->pixels.create(kSide, kSide, sf::Color(255, 255, 255, 0));
-    for (unsigned y = 0; y < kSide; ++y) {
-        for (unsigned x = 0; x < kSide; ++x) {
+    picture->pixels.create(side, side, sf::Color(255, 255, 255, 0));
+    for (unsigned y = 0; y < side; ++y) {
+        for (unsigned x = 0; x < side; ++x) {
             if (!solid(static_cast<int>(x) + dx, static_cast<int>(y) + dy)) picture->pixels.setPixel(x, y, sf::Color::White);
         }
     }
     return picture;
 }
 
-void BM_CollisionMasksByHandRotated(benchmark::State& state) {
-    const BitMask a(RotatedImage(Stripes(false)->pixels, kRotatedDirection)), b(ClearWhereTurnedStripesAre(13, 10)->pixels);
-    bool hit = false;
-    for (auto _ : state) {
-        hit |= MasksTouch(a, 100, 100, b, 113, 110);
-        benchmark::ClobberMemory();
-    }
-    if (hit) state.SkipWithError("the rotated pair must not touch");
-}
-BENCHMARK(BM_CollisionMasksByHandRotated)->Name("Collision/hand_written_masks_rotated");
+enum class CollisionCase { Plain, Fractional, Rotated };
 
-void BM_CheckCollisionRotated(benchmark::State& state) {
-    const Object a = Placed(Stripes(false), 100, 100, true, kRotatedDirection);
-    const Object b = Placed(ClearWhereTurnedStripesAre(13, 10), 113, 110);
-    bool hit = CheckCollisionUncached(a, b);   // the slow reference agrees before any timing
-    for (auto _ : state) {
-        hit |= CheckCollision(a, b);
-        benchmark::ClobberMemory();
+// CheckCollision on a pair that never touches, against the hand-written masks of the same
+// pictures at whole positions: alternating batches in one run, each side first in every other
+// one, so that a change of the machine's speed falls on both. The ratio is the median of the
+// batches' ratios.
+void BM_CollisionPair(benchmark::State& state, CollisionCase shape) {
+    using Clock = std::chrono::steady_clock;
+    const unsigned side = static_cast<unsigned>(state.range(0));
+    const bool rotated = shape == CollisionCase::Rotated;
+    const ImagePtr second = rotated ? ClearWhereTurnedStripesAre(side, 13, 10) : Stripes(side, true);
+    const float fraction = shape == CollisionCase::Fractional ? 0.25f : 0.0f;
+    const Object a = Placed(Stripes(side, false), 100 + fraction, 100, rotated, rotated ? kRotatedDirection : 0);
+    const Object b = Placed(second, 113 + 2 * fraction, 110);
+    const BitMask ma(rotated ? RotatedImage(Stripes(side, false)->pixels, kRotatedDirection) : Stripes(side, false)->pixels);
+    const BitMask mb(second->pixels);
+    if (CheckCollisionUncached(a, b) || CheckCollision(a, b) || MasksTouch(ma, 100, 100, mb, 113, 110)) {
+        state.SkipWithError("the pair must not touch");
+        return;
     }
-    if (hit) state.SkipWithError("the rotated pair must not touch");
+    constexpr int kBatch = 100;
+    bool hit = false;
+    auto timed = [&](auto test) {
+        const Clock::time_point start = Clock::now();
+        for (int k = 0; k < kBatch; ++k) {
+            hit |= test();
+            benchmark::ClobberMemory();
+        }
+        return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+    };
+    auto ours = [&] { return timed([&] { return CheckCollision(a, b); }); };
+    auto byHand = [&] { return timed([&] { return MasksTouch(ma, 100, 100, mb, 113, 110); }); };
+    std::vector<double> ratios;
+    double oursTotal = 0, handTotal = 0;
+    bool oursFirst = true;
+    for (auto _ : state) {
+        double t, h;
+        if (oursFirst) {
+            t = ours();
+            h = byHand();
+        } else {
+            h = byHand();
+            t = ours();
+        }
+        oursFirst = !oursFirst;
+        ratios.push_back(t / h);
+        oursTotal += t;
+        handTotal += h;
+    }
+    benchmark::DoNotOptimize(hit);
+    std::sort(ratios.begin(), ratios.end());
+    const double tests = static_cast<double>(ratios.size()) * kBatch;
+    state.counters["ratio"] = ratios[ratios.size() / 2];
+    state.counters["ours_ns"] = oursTotal / tests;
+    state.counters["hand_ns"] = handTotal / tests;
 }
-BENCHMARK(BM_CheckCollisionRotated)->Name("Collision/CheckCollision_rotated");
+BENCHMARK_CAPTURE(BM_CollisionPair, plain, CollisionCase::Plain)->Name("Collision/plain_vs_hand")->Arg(64)->Arg(128)->Arg(256);
+BENCHMARK_CAPTURE(BM_CollisionPair, fractional, CollisionCase::Fractional)
+    ->Name("Collision/fractional_vs_hand")->Arg(64)->Arg(128)->Arg(256);
+BENCHMARK_CAPTURE(BM_CollisionPair, rotated, CollisionCase::Rotated)->Name("Collision/rotated_vs_hand")->Arg(64)->Arg(128)->Arg(256);
 
 void BM_CheckCollisionUncached(benchmark::State& state) {
-    const Object a = Placed(Stripes(false), 100, 100), b = Placed(Stripes(true), 113, 110);
+    const unsigned side = static_cast<unsigned>(state.range(0));
+    const Object a = Placed(Stripes(side, false), 100, 100), b = Placed(Stripes(side, true), 113, 110);
     bool hit = false;
     for (auto _ : state) {
         hit |= CheckCollisionUncached(a, b);
@@ -385,7 +442,7 @@ void BM_CheckCollisionUncached(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(hit);
 }
-BENCHMARK(BM_CheckCollisionUncached)->Name("Collision/pixel_scan_uncached");
+BENCHMARK(BM_CheckCollisionUncached)->Name("Collision/pixel_scan_uncached")->Arg(64);
 
 // ---- Drawing -----------------------------------------------------------------------------------
 

@@ -3,7 +3,8 @@
 // Edit frame: 5,000 placements of 32 and 64 px pictures on random planes, the mouse over a cluster,
 // drawn by the editor's edit mode against a raw SFML loop drawing the same sprites in the same order
 // on the same window, in turns within each iteration (goal: at most 1.3x). Test frame: 1,000 objects
-// and 100 events "Toujours" -> "AddForceXY", the whole frame, then its steps timed apart. Hidden
+// and 100 events "Toujours" -> "AddForceXY", the editor's whole frame, then the shipped frame
+// function's parts (events; objects moved, animated and drawn; texts; display) timed apart. Hidden
 // page: the CPU the process takes over 10 s while the canvas's notebook page is not shown, beside
 // the same 10 s with it shown.
 
@@ -14,7 +15,7 @@
 #include "model/NeedReload.h"
 #include "runtime/InputState.h"
 #include "runtime/ObjectRuntime.h"
-#include "runtime/RunEvents.h"
+#include "runtime/SceneFrame.h"
 #include "runtime/SceneIG.h"
 #include "runtime/SceneWindow.h"
 #include "runtime/Textures.h"
@@ -149,7 +150,9 @@ void BM_TestFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TestFrame)->Name("TestFrame1000/whole")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The steps of the test frame, timed apart on the editor's window.
+// The test frame's parts, timed apart on the editor's window: the shipped frame function
+// (PlaySceneFrame, which the editor's test mode and the player both run) reports the time of its
+// own parts; the display is timed after it.
 void BM_TestFrameSteps(benchmark::State& state) {
     Game game = TestGame();
     EditorWindow window(game);
@@ -160,46 +163,30 @@ void BM_TestFrameSteps(benchmark::State& state) {
     float compensation = 0;
     bool firstFrame = true;
     const float dt = 1.f / 60;
-    double events = 0, movement = 0, drawing = 0;
+    double events = 0, objects = 0, texts = 0, display = 0;
     for (auto _ : state) {
-        const Clock::time_point t0 = Clock::now();
-        float frameTime = 0;
-        scene.UpdateMouseAndView(input, editor.view);
-        scene.UpdateFrameTime(frameTime, compensation, dt);
-        RemoveFinishedSounds(scene);
-        RunEvents(scene, input, editor.view, sceneWindow, firstFrame, compensation, game);
-        firstFrame = false;
-        const Clock::time_point t1 = Clock::now();
-        std::vector<DrawOrderEntry> order;
-        scene.SortObjectsByPlane(order);
-        for (const DrawOrderEntry& entry : order) {
-            Object& object = scene.objects[static_cast<std::size_t>(entry.objectIndex)];
-            object.x = object.TotalForceX() * frameTime + object.x;
-            object.y = object.TotalForceY() * frameTime + object.y;
-            object.UpdateSprite();
-            object.DecayForces(frameTime);
-        }
-        const Clock::time_point t2 = Clock::now();
+        FrameTimes times;
         editor.setView(editor.view);
-        for (const DrawOrderEntry& entry : order)
-            scene.objects[static_cast<std::size_t>(entry.objectIndex)].DrawObject(editor);
-        scene.DrawTexts(editor);
+        PlaySceneFrame(scene, FrameContext{input, editor.view, sceneWindow, editor, game, dt, compensation, firstFrame,
+                                           nullptr, &times});
+        const Clock::time_point shown = Clock::now();
         editor.ShowFrame();
         glFinish();
-        const Clock::time_point t3 = Clock::now();
-        events += Seconds(t0, t1);
-        movement += Seconds(t1, t2);
-        drawing += Seconds(t2, t3);
+        events += times.events;
+        objects += times.objects;
+        texts += times.texts;
+        display += Seconds(shown, Clock::now());
     }
     const double frames = static_cast<double>(state.iterations());
-    const double total = events + movement + drawing;
+    const double total = events + objects + texts + display;
     state.counters["frame_ms"] = 1000 * total / frames;
     state.counters["events_ms"] = 1000 * events / frames;
-    state.counters["movement_ms"] = 1000 * movement / frames;
-    state.counters["drawing_ms"] = 1000 * drawing / frames;
+    state.counters["objects_ms"] = 1000 * objects / frames;
+    state.counters["texts_ms"] = 1000 * texts / frames;
+    state.counters["display_ms"] = 1000 * display / frames;
     state.counters["events_share"] = events / total;
-    state.counters["movement_share"] = movement / total;
-    state.counters["drawing_share"] = drawing / total;
+    state.counters["objects_share"] = objects / total;
+    state.counters["display_share"] = display / total;
 }
 BENCHMARK(BM_TestFrameSteps)->Name("TestFrame1000/steps")->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -2,11 +2,14 @@
 
 
 #include "mathparser/MathArithmetic.h"
+#include "mathparser/MathChain.h"
 #include "mathparser/MathEvaluator.h"
 #include "mathparser/MathExpression.h"
 #include "mathparser/MathFunction.h"
 #include "mathparser/MathStep.h"
 #include "mathparser/MathVariable.h"
+
+#include <new>
 
 namespace {
 
@@ -207,12 +210,17 @@ void MathCompiler::Install(MathExpression& node, const Program& p, std::int32_t 
     if (capacity < 1) {
         capacity = 1;
     }
+    MathChain chain;
+    MathChain::Runner chainRunner = nullptr;
+    const bool isChain =
+        fuse && !invalid && MathChain::Recognise(p.code, p.pointers, p.constantIndex, p.constants, chain, chainRunner);
+    const std::size_t chainWords = isChain ? Words(sizeof(MathChain)) : 0;
     const std::size_t instructions = p.code.size() + 1;
     const std::size_t pushes = p.pointers.size() + 1;
     const std::size_t calls = p.functions.size() + 1;
     const std::size_t steps = fuse ? (p.code.size() + 1) * (sizeof(MathStep) / 8) : 0;
     const std::size_t words = instructions + pushes + calls + Words(p.counts.size() * sizeof(std::int32_t)) +
-                              (static_cast<std::size_t>(capacity) + 2) + p.constants.size() + steps;
+                              (static_cast<std::size_t>(capacity) + 2) + p.constants.size() + steps + chainWords;
     std::uint64_t* block = new std::uint64_t[words];
     std::uint64_t* cursor = block;
     auto* code = reinterpret_cast<MathInstruction*>(cursor);
@@ -228,6 +236,8 @@ void MathCompiler::Install(MathExpression& node, const Program& p, std::int32_t 
     auto* constants = reinterpret_cast<double*>(cursor);
     cursor += p.constants.size();
     auto* fused = fuse ? reinterpret_cast<MathStep*>(cursor) : nullptr;
+    cursor += steps;
+    MathChain* chained = isChain ? new (cursor) MathChain(chain) : nullptr;
 
     for (std::size_t i = 0; i < p.code.size(); ++i) {
         code[i] = p.code[i];
@@ -266,7 +276,8 @@ void MathCompiler::Install(MathExpression& node, const Program& p, std::int32_t 
     node.valueStack = stack + 1;
     node.m_capacity = capacity;
     node.m_invalid = invalid;
-    node.m_run = MathEvaluator::RunnerFor(node);
+    node.m_chain = chained;
+    node.m_run = chained != nullptr ? chainRunner : MathEvaluator::RunnerFor(node);
 }
 
 void MathCompiler::Compile(MathExpression& node) {
@@ -434,6 +445,7 @@ void MathExpression::ForgetCode() {
     m_constants = nullptr;
     m_constantCount = 0;
     m_steps = nullptr;
+    m_chain = nullptr;
     m_run = nullptr;
     m_capacity = 0;
     m_invalid = false;

@@ -136,6 +136,7 @@ void MathExpression::TakeFrom(MathExpression& other) {
     m_constants = other.m_constants;
     m_constantCount = other.m_constantCount;
     m_steps = other.m_steps;
+    m_chain = other.m_chain;
     m_run = other.m_run;
     m_invalid = other.m_invalid;
     other.left = nullptr;

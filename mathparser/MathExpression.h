@@ -9,6 +9,7 @@
 #include "mathparser/MathInstruction.h"
 #include "mathparser/MathOperator.h"
 
+class MathChain;
 class MathVariable;
 class MathFunction;
 struct MathStep;
@@ -102,6 +103,7 @@ public:
     MathFunction* function = nullptr;
 
 private:
+    friend class MathChain;
     friend class MathParser;
     friend class MathFastReader;
     friend class MathCompiler;
@@ -134,6 +136,8 @@ private:
     double* m_constants = nullptr;
     // The fused program of Compile, run instead of `instructions` when present.
     const MathStep* m_steps = nullptr;
+    // The program as one cell and its chain of operations, when it is one (m_run then runs it).
+    const MathChain* m_chain = nullptr;
     // Runs the program: the evaluator's general loop, or a routine of its own for a program of
     // one step. Null while the node has no program.
     double (*m_run)(MathExpression& node) = nullptr;

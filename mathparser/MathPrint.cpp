@@ -44,8 +44,17 @@ std::string Text(const MathExpression* e) {
     return e != nullptr ? MathExpression::ToText(*e) : std::string("Error");
 }
 
-std::string Wrap(const std::string& text, bool parenthesised) {
-    return parenthesised ? "(" + text + ")" : text;
+// Built by appending: GCC 12 at -O3 reports a false overlap (-Wrestrict) for "(" + std::string&&.
+std::string Wrap(std::string text, bool parenthesised) {
+    if (!parenthesised) {
+        return text;
+    }
+    std::string wrapped;
+    wrapped.reserve(text.size() + 2);
+    wrapped += '(';
+    wrapped += text;
+    wrapped += ')';
+    return wrapped;
 }
 
 }  // namespace
@@ -88,7 +97,10 @@ std::string MathExpression::ToText(const MathExpression& e) {
             if (info.name == nullptr) {
                 return info.symbol + Wrap(Text(b), Level(b) < info.level);
             }
-            return std::string(info.name) + (IsSimple(b) || IsPrefix(b) ? " " + Text(b) : "(" + Text(b) + ")");
+            if (IsSimple(b) || IsPrefix(b)) {
+                return std::string(info.name) + ' ' + Text(b);
+            }
+            return std::string(info.name) + Wrap(Text(b), true);
         case MathOperatorKind::Call:
             return (e.function != nullptr ? e.function->name : std::string()) + "(" + Text(b) + ")";
         case MathOperatorKind::Leaf:

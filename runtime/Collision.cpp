@@ -20,8 +20,9 @@ struct Overlap {
     float left, right, top, bottom;
 };
 
+// NaN and the infinities fail the comparison too.
 bool Usable(float value) {
-    return std::isfinite(value) && std::fabs(value) < kCoordinateLimit;
+    return std::fabs(value) < kCoordinateLimit;
 }
 
 long long Truncate(float value) {
@@ -30,9 +31,10 @@ long long Truncate(float value) {
 
 // `wa`..`hb` are the objects' widths and heights (GetWidth, GetHeight).
 bool FindOverlap(const Object& a, float wa, float ha, const Object& b, float wb, float hb, Overlap& o) {
-    for (float value : {a.x, a.y, b.x, b.y, wa, ha, wb, hb}) {
-        if (!Usable(value)) return false;
-    }
+    // One test for the eight values: no early exit to predict.
+    const bool usable = Usable(a.x) & Usable(a.y) & Usable(b.x) & Usable(b.y) & Usable(wa) & Usable(ha) & Usable(wb) &
+                        Usable(hb);
+    if (!usable) return false;
     if (!(ha + a.y > b.y) || !(wa + a.x > b.x) || !(wb + b.x > a.x) || !(hb + b.y > a.y)) return false;
     o.ax = a.x;
     o.ay = a.y;
@@ -122,6 +124,7 @@ public:
         m_shiftA = m_length > 0 ? static_cast<unsigned>(startA & 63) : 0;
         m_shiftB = m_length > 0 ? static_cast<unsigned>(startB & 63) : 0;
         JoinFirstColumn(a1, b1);
+        if (m_length > 64) PlanWide(a1, b1);
     }
 
     bool Steady() const { return m_steady; }
@@ -155,6 +158,7 @@ public:
                              : JoinedRowsHit<false, false>(rowA, rowB, rows, strideA, strideB);
         }
         if (m_length > 64) {
+            if (m_wide) return WideRowsHitOf(rowA, rowB, rows, strideA, strideB);
             for (long long k = 0; k < rows; ++k, rowA += strideA, rowB += strideB) {
                 if (SteadyRowHits(rowA, rowB)) return true;
             }
@@ -194,6 +198,107 @@ public:
 private:
     static std::uint64_t Bits(const std::uint64_t* words, unsigned shift) {
         return shift == 0 ? words[0] : (words[0] >> shift) | (words[1] << (64 - shift));
+    }
+
+    // 64 columns from bit `shift` of words[0] on, where Shifted says whether shift may be other
+    // than 0 (the shift by 63 - shift then takes nothing of words[1] when it is 0).
+    template <bool Shifted>
+    static std::uint64_t RunBits(const std::uint64_t* words, unsigned shift) {
+        if constexpr (Shifted) {
+            return (words[0] >> shift) | ((words[1] << 1) << (63 - shift));
+        } else {
+            return words[0];
+        }
+    }
+
+    // A run of more than 64 columns, `Words` words per row (0: as many as m_length needs), each row
+    // tested with a single branch. A first column read apart (the scan reads column 0 of one mask
+    // twice, at the first two columns) is folded into the other mask's first bit (Extra): the pair
+    // it adds is the repeating mask's first run column against the other mask's column before.
+    template <int Words, bool ShiftedA, bool ShiftedB, bool Extra>
+    [[gnu::noinline]] bool WideRowsHit(const std::uint64_t* rowA, const std::uint64_t* rowB, long long rows,
+                                       std::size_t strideA, std::size_t strideB) const {
+        const long long words = Words > 0 ? Words : (m_length + 63) / 64;
+        const unsigned shiftA = m_shiftA, shiftB = m_shiftB;
+        const unsigned rest = static_cast<unsigned>(m_length & 63);
+        const std::uint64_t last = rest == 0 ? ~std::uint64_t{0} : (std::uint64_t{1} << rest) - 1;
+        const std::uint64_t* wordsA = rowA + m_wordA;
+        const std::uint64_t* wordsB = rowB + m_wordB;
+        const std::uint64_t* extra = (m_extraFromA ? rowA : rowB) + (m_extraColumn >> 6);
+        const std::size_t extraStride = m_extraFromA ? strideA : strideB;
+        const unsigned extraShift = static_cast<unsigned>(m_extraColumn & 63);
+        const std::uint64_t intoA = m_extraFromA ? 1 : 0;
+        const std::uint64_t intoB = intoA ^ 1;
+        for (long long k = 0; k < rows; ++k, wordsA += strideA, wordsB += strideB) {
+            std::uint64_t a = RunBits<ShiftedA>(wordsA, shiftA);
+            std::uint64_t b = RunBits<ShiftedB>(wordsB, shiftB);
+            if constexpr (Extra) {
+                const std::uint64_t first = *extra >> extraShift;
+                extra += extraStride;
+                a |= first & intoA;
+                b |= first & intoB;
+            }
+            std::uint64_t any = a & b;
+            for (long long w = 1; w + 1 < words; ++w) {
+                any |= RunBits<ShiftedA>(wordsA + w, shiftA) & RunBits<ShiftedB>(wordsB + w, shiftB);
+            }
+            any |= RunBits<ShiftedA>(wordsA + words - 1, shiftA) & RunBits<ShiftedB>(wordsB + words - 1, shiftB) & last;
+            if (any != 0) return true;
+        }
+        return false;
+    }
+
+    // The loop for this plan's word count and shape.
+    [[gnu::noinline]] bool WideRowsHitOf(const std::uint64_t* rowA, const std::uint64_t* rowB, long long rows,
+                                         std::size_t strideA, std::size_t strideB) const {
+        switch ((m_length + 63) / 64) {
+            case 2: return WideRowsHitShaped<2>(rowA, rowB, rows, strideA, strideB);
+            case 3: return WideRowsHitShaped<3>(rowA, rowB, rows, strideA, strideB);
+            case 4: return WideRowsHitShaped<4>(rowA, rowB, rows, strideA, strideB);
+            default: return WideRowsHitShaped<0>(rowA, rowB, rows, strideA, strideB);
+        }
+    }
+
+    template <int Words>
+    bool WideRowsHitShaped(const std::uint64_t* rowA, const std::uint64_t* rowB, long long rows, std::size_t strideA,
+                           std::size_t strideB) const {
+        const int shape = (m_shiftA != 0 ? 4 : 0) | (m_shiftB != 0 ? 2 : 0) | (m_extra ? 1 : 0);
+        switch (shape) {
+            case 0: return WideRowsHit<Words, false, false, false>(rowA, rowB, rows, strideA, strideB);
+            case 1: return WideRowsHit<Words, false, false, true>(rowA, rowB, rows, strideA, strideB);
+            case 2: return WideRowsHit<Words, false, true, false>(rowA, rowB, rows, strideA, strideB);
+            case 3: return WideRowsHit<Words, false, true, true>(rowA, rowB, rows, strideA, strideB);
+            case 4: return WideRowsHit<Words, true, false, false>(rowA, rowB, rows, strideA, strideB);
+            case 5: return WideRowsHit<Words, true, false, true>(rowA, rowB, rows, strideA, strideB);
+            case 6: return WideRowsHit<Words, true, true, false>(rowA, rowB, rows, strideA, strideB);
+            default: return WideRowsHit<Words, true, true, true>(rowA, rowB, rows, strideA, strideB);
+        }
+    }
+
+    // Sets up WideRowsHit: possible when the first column is read with the run or is a repeat of
+    // one mask's column 0 (a step of 0 on one side, 1 on the other, or 0 on both, which adds no
+    // pair), so that it folds into the run's first bit.
+    void PlanWide(long long a1, long long b1) {
+        if (!m_firstApart) {
+            m_wide = true;
+            return;
+        }
+        const long long stepA = a1 - m_a0, stepB = b1 - m_b0;
+        if (stepA == 0 && stepB == 0) {
+            m_wide = true;
+        } else if (stepA == 0 && stepB == 1) {
+            // A's column repeats: its pair with B's column before the run joins B's first bit.
+            m_wide = m_wordA * 64 + m_shiftA == a1 && m_wordB * 64 + m_shiftB == b1;
+            m_extra = true;
+            m_extraFromA = false;
+            m_extraColumn = m_b0;
+        } else if (stepA == 1 && stepB == 0) {
+            m_wide = m_wordA * 64 + m_shiftA == a1 && m_wordB * 64 + m_shiftB == b1;
+            m_extra = true;
+            m_extraFromA = true;
+            m_extraColumn = m_a0;
+        }
+        m_wide = m_wide && m_extraColumn >= 0;
     }
 
     // 64 columns from bit `shift` of words[0] on (shift 0 takes nothing from words[1]), the first
@@ -255,6 +360,10 @@ private:
     unsigned m_joinedShiftA = 0, m_joinedShiftB = 0;
     bool m_repeatA = false, m_repeatB = false;
     std::uint64_t m_joinedMask = 0;
+    bool m_wide = false;
+    bool m_extra = false;
+    bool m_extraFromA = false;
+    long long m_extraColumn = 0;
     std::vector<long long> m_columnsA, m_columnsB;   // only when not steady
 };
 

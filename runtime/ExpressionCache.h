@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "mathparser/MathExpression.h"
@@ -58,11 +59,27 @@ struct ParameterMemo {
 
 // Caches of the numeric parameters of a running scene: values by the text the parser reads (the
 // parser gets no variables, so a text always has the same value), and the last evaluation of each
-// parameter text, found by the text's address and checked against its content, with the compiled
-// form of the parameter when it has one. Both are bounded: past the limit they start again empty.
+// parameter text, found by the text's address (in a small table of recent addresses first) and
+// checked against its content, with the compiled form of the parameter when it has one. Both are
+// bounded: past the limit they start again empty.
 class ExpressionCache {
 public:
     static constexpr std::size_t kLimit = 8192;
+
+    ExpressionCache() = default;
+    // The memos move with their table; the one moved from keeps no pointer to them.
+    ExpressionCache(ExpressionCache&& other) noexcept
+        : m_values(std::move(other.m_values)), m_memos(std::move(other.m_memos)) {
+        TakeRecent(other);
+    }
+    ExpressionCache& operator=(ExpressionCache&& other) noexcept {
+        if (this != &other) {
+            m_values = std::move(other.m_values);
+            m_memos = std::move(other.m_memos);
+            TakeRecent(other);
+        }
+        return *this;
+    }
 
     bool FindValue(const std::string& text, double& value) const {
         const auto found = m_values.find(text);
@@ -77,15 +94,26 @@ public:
 
     // The memo of this parameter text, or null.
     ParameterMemo* FindMemo(const std::string& text, bool withPicked) {
-        const auto found = m_memos.find(Key(text, withPicked));
-        if (found == m_memos.end()) return nullptr;
-        ParameterMemo& memo = found->second;
-        return memo.text == text ? &memo : nullptr;
+        const std::uintptr_t key = Key(text, withPicked);
+        Recent& recent = m_recent[Slot(key)];
+        ParameterMemo* memo = recent.key == key ? recent.memo : nullptr;
+        if (memo == nullptr) {
+            const auto found = m_memos.find(key);
+            if (found == m_memos.end()) return nullptr;
+            memo = &found->second;
+            recent = Recent{key, memo};
+        }
+        return memo->text == text ? memo : nullptr;
     }
     // A fresh memo for this parameter text, replacing any other at its address.
     ParameterMemo& NewMemo(const std::string& text, bool withPicked) {
-        if (m_memos.size() >= kLimit) m_memos.clear();
-        ParameterMemo& memo = m_memos[Key(text, withPicked)];
+        if (m_memos.size() >= kLimit) {
+            m_memos.clear();
+            for (Recent& recent : m_recent) recent = Recent();
+        }
+        const std::uintptr_t key = Key(text, withPicked);
+        ParameterMemo& memo = m_memos[key];
+        m_recent[Slot(key)] = Recent{key, &memo};
         memo.text = text;
         memo.replayable = false;
         memo.compileTried = false;
@@ -109,6 +137,7 @@ public:
     void Clear() {
         m_values.clear();
         m_memos.clear();
+        for (Recent& recent : m_recent) recent = Recent();
     }
 
 private:
@@ -118,6 +147,26 @@ private:
         return reinterpret_cast<std::uintptr_t>(&text) | (withPicked ? 1 : 0);
     }
 
+    void TakeRecent(ExpressionCache& other) {
+        for (std::size_t i = 0; i < kRecentSlots; ++i) {
+            m_recent[i] = other.m_recent[i];
+            other.m_recent[i] = Recent();
+        }
+        other.m_values.clear();
+        other.m_memos.clear();
+    }
+
+    // Where a key's memo is looked for first: the table's look-up divides by its bucket count,
+    // which costs more than the rest of a compiled parameter's evaluation.
+    static std::size_t Slot(std::uintptr_t key) { return (key >> 3) % kRecentSlots; }
+
+    struct Recent {
+        std::uintptr_t key = 0;
+        ParameterMemo* memo = nullptr;   // an element of m_memos, whose addresses stay until cleared
+    };
+    static constexpr std::size_t kRecentSlots = 256;
+
     std::unordered_map<std::string, double> m_values;
     std::unordered_map<std::uintptr_t, ParameterMemo> m_memos;
+    Recent m_recent[kRecentSlots];
 };

@@ -104,17 +104,13 @@ std::string Written(const SubstitutedValue& value) {
     return "0";
 }
 
-// How objects are found: through the live objects' index of names, or by the plain walk over every object.
-enum class Lookup { Linear, Indexed };
-
-const Object* FirstNamed(SceneIG& scene, const std::string& name, const std::vector<int>* picked, Lookup lookup,
-                         ValueRead* read) {
+// The first picked object of the name, else the first live one, found through the live objects'
+// index of names.
+const Object* FirstNamed(SceneIG& scene, const std::string& name, const std::vector<int>* picked, ValueRead* read) {
     const std::vector<Object>& objects = scene.objects.Items();
     int index = -1;
     if (picked != nullptr) {
         index = FindObjectInPicked(objects, name, *picked);
-    } else if (lookup == Lookup::Linear) {
-        index = FindObject(objects, name);
     } else {
         index = FindObject(scene.objects, name);
         if (read != nullptr) {
@@ -156,14 +152,14 @@ Placeholder ParsePlaceholder(const std::string& text, std::size_t p) {
 // first placeholder left in the text. When `reads` is given, every value read is recorded in
 // order; `drew` tells whether a random value was drawn (such a text is never replayed).
 // `text` receives the result (its buffer is reused).
-void Substitute(const std::string& source, SceneIG& scene, const std::vector<int>* picked, Lookup lookup,
+void Substitute(const std::string& source, SceneIG& scene, const std::vector<int>* picked,
                 std::vector<ValueRead>* reads, bool* drew, std::string& text) {
     text.assign(source);
     for (std::size_t p = text.find("OBJ("); p != std::string::npos; p = text.find("OBJ(")) {
         Placeholder placeholder = ParsePlaceholder(text, p);
         ValueRead read;
         read.what = PropertyOf(placeholder.inner);
-        const Object* object = FirstNamed(scene, placeholder.name, picked, lookup, &read);
+        const Object* object = FirstNamed(scene, placeholder.name, picked, &read);
         read.value = ObjectValue(object, read.what, placeholder.inner);
         text.replace(p, placeholder.end - p, Written(read.value));
         if (reads != nullptr) {
@@ -188,9 +184,9 @@ void Substitute(const std::string& source, SceneIG& scene, const std::vector<int
     }
 }
 
-std::string Substitute(const std::string& source, SceneIG& scene, const std::vector<int>* picked, Lookup lookup) {
+std::string Substitute(const std::string& source, SceneIG& scene, const std::vector<int>* picked) {
     std::string text;
-    Substitute(source, scene, picked, lookup, nullptr, nullptr, text);
+    Substitute(source, scene, picked, nullptr, nullptr, text);
     return text;
 }
 
@@ -215,7 +211,7 @@ SubstitutedValue ReadAgain(ValueRead& read, SceneIG& scene, const std::vector<in
     if (picked == nullptr && read.objectsGeneration == scene.objects.Generation()) {
         object = read.objectIndex >= 0 ? &objects[read.objectIndex] : nullptr;
     } else {
-        object = FirstNamed(scene, read.name, picked, Lookup::Indexed, &read);
+        object = FirstNamed(scene, read.name, picked, &read);
     }
     return ObjectValue(object, read.what, read.inner);
 }
@@ -516,11 +512,11 @@ std::string SubstitutedInteger(long long value) {
 }
 
 std::string SubstituteValues(const std::string& text, SceneIG& scene, const std::vector<int>* picked) {
-    return Substitute(text, scene, picked, Lookup::Indexed);
+    return Substitute(text, scene, picked);
 }
 
 double EvaluateExpressionUncached(const std::string& text, SceneIG& scene, const std::vector<int>* picked) {
-    return Parse(Substitute(text, scene, picked, Lookup::Linear));
+    return Parse(Substitute(text, scene, picked));
 }
 
 double EvaluateExpression(const std::string& text, SceneIG& scene, const std::vector<int>* picked) {
@@ -545,7 +541,7 @@ double EvaluateExpression(const std::string& text, SceneIG& scene, const std::ve
     reads.clear();
     bool drew = false;
     const std::string& substituted = scratch.substituted;
-    Substitute(text, scene, picked, Lookup::Indexed, &reads, &drew, scratch.substituted);
+    Substitute(text, scene, picked, &reads, &drew, scratch.substituted);
     double value = 0;
     if (!cache.FindValue(substituted, value)) {
         value = Parse(substituted);

@@ -15,8 +15,8 @@ class SceneIG;
 // A parameter met again whose placeholders stand as whole operands is compiled once, with the
 // values read as its variables; it gives the substituted text's value bit for bit.
 double EvaluateExpression(const std::string& text, SceneIG& scene, const std::vector<int>* picked = nullptr);
-// The straightforward form: linear look-ups and a parse at every call. The same results; tests
-// and the benchmark compare the two.
+// The straightforward form: the substitution and a parse at every call, names found through the
+// same index. The same results; tests and the benchmark compare the two.
 double EvaluateExpressionUncached(const std::string& text, SceneIG& scene, const std::vector<int>* picked = nullptr);
 // Replaces each CAL"expression" of a text by the expression's value (six significant digits).
 std::string EvaluateTextExpressions(const std::string& text, SceneIG& scene, const std::vector<int>* picked = nullptr);

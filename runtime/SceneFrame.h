@@ -20,6 +20,13 @@ struct FrameTrace {
     std::vector<QueuedText> texts;
 };
 
+// Seconds each part of one frame took, for the benchmarks that time the shipped frame by parts.
+struct FrameTimes {
+    double events = 0;    // mouse, view, frame time, finished sounds, the events
+    double objects = 0;   // the live objects sorted by plane, each moved, animated, drawn, its forces decayed
+    double texts = 0;     // the queued texts drawn
+};
+
 // Everything one frame of a running scene reads and writes outside the scene. The owner keeps the
 // view (applied to the target before the frame; the camera action may move it for the next one),
 // the compensation and the first-frame flag between frames.
@@ -33,6 +40,7 @@ struct FrameContext {
     float& compensation;       // seconds a sound action spent loading; used up by this frame
     bool& firstFrame;          // true until this frame ends
     FrameTrace* trace = nullptr;
+    FrameTimes* times = nullptr;   // when set, receives the time of each part of the frame
 };
 
 // One frame of a playing scene, shared by the scene editor's test mode and the player: mouse and

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Orvella and runs every test: the normal build (headless and GUI tests under one Xvfb),
-# the headless tests once more under a French locale, and the headless tests under ASan+UBSan.
-#   --quick      skip the sanitizer build and the French-locale pass
+# the headless tests once more under a French locale, the headless tests under ASan+UBSan, and the
+# benchmark programs built in Release. Every build here treats warnings as errors.
+#   --quick      skip the sanitizer build, the French-locale pass and the Release benchmark build
 #   --sanitize   only the sanitizer build and its headless tests
 #   --no-install do not run the package installer
 # A full run needs the fr_FR.UTF-8 locale (the installer generates it) and stops at once without it.
@@ -38,11 +39,11 @@ unset LC_ALL || true
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 
-configure_build() {  # dir, extra cmake args...
-  local dir=$1; shift
-  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+configure_build() {  # dir, target, extra cmake args... (a later -DCMAKE_BUILD_TYPE wins)
+  local dir=$1 target=$2; shift 2
+  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVELLA_WERROR=ON \
         -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "${launcher[@]}" "$@" >/dev/null
-  cmake --build "$dir" -j "$JOBS"
+  cmake --build "$dir" -j "$JOBS" --target "$target"
 }
 
 XVFB_PID=""
@@ -64,7 +65,7 @@ trap stop_xvfb EXIT
 status=0
 if [ $only_sanitize -eq 0 ]; then
   B=$ROOT/build
-  configure_build "$B"
+  configure_build "$B" all
   start_xvfb "$B"
   ctest --test-dir "$B" -j "$JOBS" --output-on-failure || status=1
   stop_xvfb
@@ -77,11 +78,18 @@ fi
 if [ $quick -eq 0 ] || [ $only_sanitize -eq 1 ]; then
   S=$ROOT/build-asan
   echo "== headless tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-  configure_build "$S" -DORVELLA_SANITIZE=ON -DORVELLA_BENCH=OFF
+  configure_build "$S" all -DORVELLA_SANITIZE=ON -DORVELLA_BENCH=OFF
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   export LSAN_OPTIONS=suppressions=$ROOT/scripts/lsan.supp
   ctest --test-dir "$S" -L headless -j "$JOBS" --output-on-failure || status=1
+fi
+
+# -O3 brings warnings of its own; the benchmarks are what gets built in Release, so they are built
+# so here once (only them: the cache keeps the objects of earlier runs).
+if [ $quick -eq 0 ] && [ $only_sanitize -eq 0 ]; then
+  echo "== benchmark programs built in Release"
+  configure_build "$ROOT/build-release" benchmarks -DCMAKE_BUILD_TYPE=Release || status=1
 fi
 
 if [ $status -ne 0 ]; then echo "test.sh: FAILED" >&2; fi

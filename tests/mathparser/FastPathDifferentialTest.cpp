@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -213,4 +215,83 @@ TEST(FastPathDifferential, FoldedProgramsMatchWithVariablesAndCalls) {
         }
     }
     EXPECT_GT(calls, 300);  // enough texts really call the functions
+}
+
+// Short texts of one or two variables and constants run as straight routines of their own: a
+// chain of operations by constants on one variable ("3*x+2", "(x+1)*3", "1.5-x*2", "x^2"), or two
+// such chains and one operation between them ("2*x+3*y", "2*x+3*x", "(x*2+3)/(y+4)"). They must
+// give the plain instruction list's bits for every value the variables may hold, guards included:
+// zeros of both signs, values about T and L, the error value, infinities and NaN in the cells, and
+// constants that settle a product or a quotient alone.
+TEST(FastPathDifferential, ShortChainsAndJoinsMatchAtEveryEdge) {
+    const char* const kConstants[] = {"0",   "1",        "2",      "3",        "0.5",    "1.5",   "10", "0.1",
+                                      "pi",  "1E-160",   "3E154",  "1E154",    "1E-154", "2E-154", "7", "(0-2)"};
+    const char* const kShapes[] = {"(%)+c", "c+(%)", "(%)-c", "c-(%)", "(%)*c", "c*(%)",
+                                   "(%)/c", "c/(%)", "(%)^2", "-(%)",  "%+c",   "c*%"};
+    const char* const kJoins[] = {"(%)+(%)", "(%)-(%)", "(%)*(%)", "(%)/(%)", "%+%", "%-%"};
+    const double edges[] = {0.0,
+                            -0.0,
+                            1.0,
+                            -2.5,
+                            0.1,
+                            1.0 / 3,
+                            1e-160,
+                            -1e-160,
+                            1.4916681462400413e-154,
+                            1.4916681462400412e-154,
+                            1.3407807929942596e154,
+                            -1.3407807929942597e154,
+                            3e154,
+                            1e300,
+                            kError,
+                            -kError,
+                            std::numeric_limits<double>::infinity(),
+                            std::numeric_limits<double>::quiet_NaN(),
+                            4.9e-324};
+    constexpr int kEdges = sizeof edges / sizeof edges[0];
+    std::mt19937 random(4108u);
+    const auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    // A variable under at most `links` operations by constants.
+    const auto chain = [&](std::string text, int links) {
+        for (int k = 0; k < links; ++k) {
+            std::string shape = kShapes[pick(sizeof kShapes / sizeof kShapes[0])];
+            shape.replace(shape.find('%'), 1, text);
+            const std::size_t c = shape.find('c');
+            if (c != std::string::npos) {
+                shape.replace(c, 1, kConstants[pick(sizeof kConstants / sizeof kConstants[0])]);
+            }
+            text = shape;
+        }
+        return text;
+    };
+    double x = 0, y = 0;
+    MathVariable vx("x", &x), vy("y", &y);
+    MathVariable* table[] = {&vx, &vy};
+    for (int i = 0; i < 6000; ++i) {
+        std::string text;
+        if (i % 2 == 0) {
+            text = chain("x", 1 + pick(4));
+        } else {
+            text = kJoins[pick(sizeof kJoins / sizeof kJoins[0])];
+            text.replace(text.find('%'), 1, chain("x", pick(3)));
+            text.replace(text.find('%'), 1, chain(pick(3) == 0 ? "x" : "y", pick(3)));
+        }
+        SCOPED_TRACE(testing::Message() << "text \"" << text << "\"");
+        MathExpression fast(text.c_str(), 2, table, 0, nullptr, MathExpression::Parsing::Fast);
+        MathExpression steps(text.c_str(), 2, table, 0, nullptr, MathExpression::Parsing::Stepwise);
+        ASSERT_TRUE(SameTree(&fast, &steps));
+        // Every edge for x against a few for y, then ordinary values of every size.
+        for (int k = 0; k < kEdges * 3 + 8; ++k) {
+            if (k < kEdges * 3) {
+                x = edges[k / 3];
+                y = edges[(k * 7 + i) % kEdges];
+            } else {
+                x = std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random), pick(1100) - 550);
+                y = std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random), pick(1100) - 550);
+            }
+            const double folded = fast.Evaluate();
+            const double plain = steps.Evaluate();
+            ASSERT_TRUE(SameBits(folded, plain)) << folded << " against " << plain << " at x " << x << ", y " << y;
+        }
+    }
 }

@@ -180,4 +180,62 @@ TEST(Collision, MasksMatchThePixelScan) {
     EXPECT_LT(collisions, 5800);
 }
 
+// Pictures wider than 64 pixels, whose rows the masks read as runs of several words, at whole and
+// fractional positions and turned: sparse pixels, so that most pairs are scanned to the end and a
+// single pixel often decides.
+TEST(Collision, WideMasksMatchThePixelScan) {
+    std::mt19937 rng(4108);
+    std::vector<ImagePtr> pictures;
+    for (int i = 0; i < 10; ++i) {
+        const unsigned w = 65 + rng() % 240, h = 1 + rng() % 40;
+        ImagePtr picture = kit::Picture(w, h, sf::Color(255, 255, 255, 0));
+        for (unsigned y = 0; y < h; ++y) {
+            for (unsigned x = 0; x < w; ++x) {
+                if (rng() % 97 == 0 || (x == 0 && rng() % 3 == 0)) picture->pixels.setPixel(x, y, sf::Color::White);
+            }
+        }
+        pictures.push_back(picture);
+    }
+    const float fractions[] = {0.0f, 0.25f, 0.5f, 0.75f, 0.001f, 0.999f};
+    int collisions = 0;
+    for (int i = 0; i < 8000; ++i) {
+        auto coordinate = [&] {
+            return static_cast<float>(static_cast<int>(rng() % 200) - 100) + fractions[rng() % std::size(fractions)];
+        };
+        const bool rotating = rng() % 5 == 0;
+        Object a = At(pictures[rng() % pictures.size()], coordinate(), coordinate() / 8, rotating,
+                      rotating ? static_cast<int>(rng() % 360) : 0);
+        Object b = At(pictures[rng() % pictures.size()], coordinate(), coordinate() / 8);
+        UpdateSpriteWithClock(a, 0);
+        UpdateSpriteWithClock(b, 0);
+        const bool fast = CheckCollision(a, b);
+        ASSERT_EQ(fast, CheckCollisionUncached(a, b)) << "case " << i << ": " << a.x << "," << a.y << " / " << b.x << ","
+                                                      << b.y;
+        collisions += fast;
+    }
+    EXPECT_GT(collisions, 500);
+    EXPECT_LT(collisions, 7500);
+}
+
+// At a fractional x the scan reads the first column of the object further right twice: the pair
+// that first column makes is its picture's column 0 against the other picture's column just
+// before the run, and here it is the only solid pair.
+TEST(Collision, TheRepeatedFirstColumnCountsInWideRows) {
+    for (const bool aRepeats : {true, false}) {
+        ImagePtr repeating = kit::Picture(120, 3, sf::Color(255, 255, 255, 0));
+        ImagePtr other = kit::Picture(200, 3, sf::Color(255, 255, 255, 0));
+        repeating->pixels.setPixel(0, 1, sf::Color::White);
+        other->pixels.setPixel(10, 1, sf::Color::White);
+        const Object right = At(repeating, 10.5f, 0);
+        const Object left = At(other, 0, 0);
+        EXPECT_TRUE(aRepeats ? Collide(right, left) : Collide(left, right));
+        // One column further and the pair is gone.
+        other->pixels.setPixel(10, 1, sf::Color(255, 255, 255, 0));
+        other->pixels.setPixel(9, 1, sf::Color::White);
+        CollisionMask::ClearCache();
+        EXPECT_FALSE(aRepeats ? Collide(right, left) : Collide(left, right));
+        CollisionMask::ClearCache();
+    }
+}
+
 }  // namespace

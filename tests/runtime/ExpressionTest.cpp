@@ -141,6 +141,24 @@ TEST_F(Expressions, TextLongerThanTheBufferGivesTheErrorValue) {
     EXPECT_EQ(Eval(text + "0"), kError);
 }
 
+// A scene moved elsewhere takes its parameters' memos along: the one moved from keeps no way to
+// them, so a parameter met again there, after the other scene is gone, is worked out afresh.
+TEST_F(Expressions, MemosMoveWithTheirScene) {
+    const std::string text = "OBJ(Ball[x])+1";
+    EXPECT_EQ(Eval(text), 121.5);
+    EXPECT_EQ(Eval(text), 121.5);   // met again: compiled
+    {
+        SceneIG moved = std::move(scene);
+        moved.objects[0].x = 10;
+        EXPECT_EQ(EvaluateExpression(text, moved), 11);
+    }
+    scene.objects.push_back(scene.objects.empty() ? Object() : scene.objects[0]);
+    scene.objects[0].name = "Ball";
+    scene.objects[0].x = 3;
+    EXPECT_EQ(EvaluateExpression(text, scene), 4);
+    EXPECT_EQ(EvaluateExpression(text, scene), 4);
+}
+
 TEST_F(Expressions, TextExpressions) {
     struct Case { const char* text; const char* result; };
     const Case cases[] = {
