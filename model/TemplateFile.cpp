@@ -1,5 +1,7 @@
 #include "TemplateFile.h"
 
+#include "model/AttributeCounter.h"
+
 #include <tinyxml2.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -112,6 +114,11 @@ std::string Filled(const std::string& text, const std::array<std::string, 8>& an
 
 std::vector<TemplateEvents> ReadTemplateFile(const std::string& path) {
     std::vector<TemplateEvents> templates;
+    // The parser compares each attribute with the earlier ones of its element.
+    if (!AttributeCounter::FileWithinLimit(path)) {
+        Warn("Erreur lors du chargement : un élément porte bien plus d'attributs qu'un template n'en a.");
+        return templates;
+    }
     tinyxml2::XMLDocument doc;
     if (doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) {
         const char* why = doc.ErrorStr();

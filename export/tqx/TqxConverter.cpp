@@ -209,7 +209,7 @@ bool TqxConverter::ConvertFile(const std::string& path, Game& game) {
 bool TqxConverter::Convert(std::string_view bytes, const std::string& folder, Game& game) {
     tinyxml2::XMLDocument doc(false);   // entities stay raw: DecodeAttribute reads them with the 8-bit bytes
     const bool loaded = bytes.size() <= kLargestFile &&
-                        AttributeCounter::MostOnOneElement(bytes) <= kMostAttributes &&
+                        AttributeCounter::MostOnOneElement(bytes) <= AttributeCounter::kMostAttributes &&
                         doc.Parse(bytes.data(), bytes.size()) == tinyxml2::XML_SUCCESS && doc.RootElement();
     if (!loaded) {
         LogError(kLoadError);
