@@ -50,16 +50,14 @@ public:
     // The frame drawn and not yet shown.
     sf::Image DrawnFrame() const;
 
+    // Valid after a successful Start.
+    sf::RenderWindow& Window() { return *m_window; }
+
+private:
     // Loads scene `index` in place of the running one and titles the window with its title. False
     // when the index names no scene; the running scene is then left as it was.
     bool LoadSceneAt(int index);
 
-    // Valid after a successful Start.
-    sf::RenderWindow& Window() { return *m_window; }
-    SceneIG& RunningScene() { return m_scene; }
-    int SceneIndex() const { return m_sceneIndex; }
-
-private:
     const Game* m_game;     // not owned; the caller's game outlives the player
     const GameIG* m_images; // not owned; same
     std::vector<sf::Keyboard::Key> m_heldKeys;
@@ -74,5 +72,4 @@ private:
     float m_compensation = 0;
     bool m_firstFrame = true;
     unsigned long m_framesShown = 0;
-    int m_sceneIndex = -1;
 };
