@@ -56,12 +56,12 @@ public:
     // The next child of `parent` after those already visited, when it bears `name`; otherwise no
     // element, and that child waits for the next step.
     Element Child(Element parent, std::string_view name) {
-        // A parent below the walk's depth has had all its children read.
-        if (m_failed || !parent || m_depth < parent.level) return {};
+        if (m_failed || !parent) return {};
         const unsigned level = parent.level + 1;
-        if (!CloseTo(parent.level)) return {};
-        // The tree would give again the child taken by its position.
+        // The tree would give again the child taken by its position, even once the parent is closed.
         if (Same(m_takenFirst[level], name)) return GiveUpElement();
+        // A parent below the walk's depth has had all its children read.
+        if (m_depth < parent.level || !CloseTo(parent.level)) return {};
         if (!Pending(level) || !Same(m_name, name)) return {};
         return TakePending(level);
     }

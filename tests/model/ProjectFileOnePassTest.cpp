@@ -351,6 +351,9 @@ std::vector<std::string> Variants(const std::string& saved) {
     out.push_back("");
     out.push_back("<?xml version=\"1.0\" ?>");
     out.push_back("<Game/>");
+    // Found by fuzzing the two ways against each other: the first element, taken as the version,
+    // is also the scenes.
+    out.push_back("<Game> <Scenes/> </Game>");
     // Every element's attributes in another order than the writer's.
     out.push_back("<Game><OVVersion Revision=\"4202\" Build=\"850\" Minor=\"0\" Major=\"1\"/><Images><Image "
                   "fichier=\"a.png\" nom=\"a\"/></Images><Scenes><Scene titre=\"t\" b=\"3\" v=\"2\" r=\"1\" "
