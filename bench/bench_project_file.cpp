@@ -3,6 +3,7 @@
 #include "BigProject.h"
 #include "MedianReporter.h"
 
+#include "model/AttributeCounter.h"
 #include "model/OpenSaveGame.h"
 #include "model/ProjectFileReader.h"
 #include "model/ProjectFileWriter.h"
@@ -72,7 +73,7 @@ void BM_AttributePreScan(benchmark::State& state) {
     std::ifstream in(g_project, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     for (auto _ : state)
-        if (ProjectFileReader::MostAttributesOnOneElement(bytes) > ProjectFileReader::kMostAttributes)
+        if (AttributeCounter::MostOnOneElement(bytes) > AttributeCounter::kMostAttributes)
             state.SkipWithError("refused");
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
 }

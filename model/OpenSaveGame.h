@@ -43,7 +43,6 @@ public:
     // let its event loop breathe. Does nothing until the application sets one; null resets it.
     static void SetYieldHandler(std::function<void()> handler);
 
-    const std::string& GetFileName() const { return m_fileName; }
     const Game& GetGame() const { return m_game; }
 
 private:

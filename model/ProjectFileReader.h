@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,10 +17,13 @@ public:
     // False when the bytes do not load as XML or hold no element: `game` is then unchanged, nothing
     // was logged, and `errorText` holds a short English description of the XML error.
     static bool Read(std::string_view bytes, Game& game, std::string& errorText);
-    // The two ways `Read` takes. A file laid out as this program saves it is read in one pass,
-    // straight into the game; false, with `game` untouched and nothing logged, for any other.
+    // The two ways `Read` takes. A file laid out as this program saves it (plain markup, the
+    // elements in the order they are written) is read in one pass, straight into the game; false,
+    // with `game` untouched and nothing logged, for any other.
     static bool ReadStreamed(std::string_view bytes, Game& game);
     // Any file, through a parsed tree of the whole document: the same game, warnings and failures.
+    // Markup with more attributes on one element than AttributeCounter::kMostAttributes is
+    // refused before parsing.
     static bool ReadThroughTree(std::string_view bytes, Game& game, std::string& errorText);
     // The same from a file; one that cannot be opened or is no regular file gives "Failed to open
     // file", without waiting on a named pipe.
@@ -29,10 +31,4 @@ public:
 
     // No project comes near this size; a larger file is refused before it is read.
     static constexpr size_t kLargestProjectFile = size_t{1} << 30;
-    // The format's elements carry at most six attributes; one with more than this is refused
-    // before parsing.
-    static constexpr size_t kMostAttributes = 64;
-    // The largest number of attributes on one start tag of the markup, in one linear pass. The
-    // bytes may be taken in pieces of `pieceSize`, as a file is read; the answer is the same.
-    static size_t MostAttributesOnOneElement(std::string_view bytes, size_t pieceSize = SIZE_MAX);
 };

@@ -21,7 +21,8 @@ const std::string& BoolText(bool value) {
     return value ? kTrue : kFalse;
 }
 
-// The file keeps whole-number placements: the float is cut toward zero, as it always was.
+// Placements are saved as whole numbers: the float is cut toward zero and held to the int range;
+// one that is not finite is saved as 0.
 std::string Truncated(float value) {
     if (!std::isfinite(value)) return "0";
     const double t = std::trunc(static_cast<double>(value));

@@ -1,5 +1,6 @@
 #include "TemplateFile.h"
 
+#include "model/AttributeCounter.h"
 #include "model/ResourcePaths.h"
 #include "model/XmlText.h"
 
@@ -128,6 +129,11 @@ std::vector<TemplateEvents> ReadTemplateFile(const std::string& path) {
 
 std::vector<TemplateEvents> ReadTemplateText(std::string_view bytes) {
     std::vector<TemplateEvents> templates;
+    // The parser compares each attribute with the earlier ones of its element.
+    if (AttributeCounter::MostOnOneElement(bytes) > AttributeCounter::kMostAttributes) {
+        Warn("Erreur lors du chargement : un élément porte bien plus d'attributs qu'un template n'en a.");
+        return templates;
+    }
     tinyxml2::XMLDocument doc;
     if (doc.Parse(bytes.data(), bytes.size()) != tinyxml2::XML_SUCCESS) {
         const char* why = doc.ErrorStr();

@@ -62,7 +62,7 @@ struct ErrorText {
     const char* text;
 };
 
-// One row per XMLError, in enum order (checked below): the description that follows "Erreur lord
+// One row per XMLError, in enum order (checked below): the description that follows "Erreur lors
 // du chargement : " in the message and the log. Keep the texts as they are: users and bug reports
 // quote them.
 constexpr ErrorText kErrorTexts[] = {

@@ -29,5 +29,6 @@ void DecodeAttribute(const char* value, bool windows1252, std::string& out);
 // The same for a value that is not NUL-terminated; it holds no NUL byte.
 void DecodeAttribute(std::string_view value, bool windows1252, std::string& out);
 
-// Short English description of a tinyxml2 error, in the wording users of the project file know.
+// Short English description of a tinyxml2 error, one fixed text per error code ("Failed to open
+// file"); "Unknown error." for a code outside the table.
 const char* XmlErrorText(tinyxml2::XMLError error);

@@ -78,7 +78,6 @@ bool GamePlayer::LoadSceneAt(int index) {
     const sf::Vector2u size = m_window->getSize();
     m_view.reset(sf::FloatRect(0, 0, static_cast<float>(size.x), static_cast<float>(size.y)));
     LoadScene(*m_game, index, m_scene, *m_sceneWindow, *m_images);
-    m_sceneIndex = index;
     m_window->setTitle(Utf8Title(GameWindowTitle(*m_game, static_cast<std::size_t>(index))));
     return true;
 }

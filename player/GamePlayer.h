@@ -28,7 +28,7 @@ public:
     GamePlayer(const GamePlayer&) = delete;
     GamePlayer& operator=(const GamePlayer&) = delete;
 
-    // Opens the window at the game's size, titled as GameWindowTitle says, and loads the first
+    // Opens the window at the game's size, titled with the first scene's title, and loads the first
     // scene. False, with `error` in French, when the game has no scene, no X display can be reached
     // or the window cannot open.
     bool Start(std::string& error);
@@ -50,16 +50,15 @@ public:
     // The frame drawn and not yet shown.
     sf::Image DrawnFrame() const;
 
-    // Loads scene `index` in place of the running one and titles the window after it. False
-    // when the index names no scene; the running scene is then left as it was.
-    bool LoadSceneAt(int index);
-
     // Valid after a successful Start.
     sf::RenderWindow& Window() { return *m_window; }
     SceneIG& RunningScene() { return m_scene; }
-    int SceneIndex() const { return m_sceneIndex; }
 
 private:
+    // Loads scene `index` in place of the running one and titles the window with its title. False
+    // when the index names no scene; the running scene is then left as it was.
+    bool LoadSceneAt(int index);
+
     const Game* m_game;     // not owned; the caller's game outlives the player
     const GameIG* m_images; // not owned; same
     std::vector<sf::Keyboard::Key> m_heldKeys;
@@ -74,5 +73,4 @@ private:
     float m_compensation = 0;
     bool m_firstFrame = true;
     unsigned long m_framesShown = 0;
-    int m_sceneIndex = -1;
 };

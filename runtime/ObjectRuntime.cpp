@@ -11,6 +11,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -36,6 +37,16 @@ const char* const kImageBeyond = "L'image actuelle dépasse le nombre d'image de
 std::string MissingAnimation(int number, const std::string& name) {
     return "L'animation n°" + IntToString(number) + " pour l'objet nommé " + name +
            " n'a pas pu être trouvée ou est vide";
+}
+
+// The sprite list the object shows now (its direction's slot, or slot 0 of a rotating animation),
+// or null when the animation or the slot does not exist.
+const std::vector<Sprite>* CurrentSpriteList(const Object& object) {
+    if (!InRange(object.animation, object.animations.size())) return nullptr;
+    const Animation& animation = object.animations[object.animation];
+    const long long slot = animation.typeNormal ? object.direction : 0;
+    if (!InRange(slot, animation.sprites.size())) return nullptr;
+    return &animation.sprites[slot];
 }
 
 // The slot the object reads (CurrentSpriteList), or null with the reason logged.
@@ -73,14 +84,6 @@ float ScreenRotation(int direction) {
 }
 
 }  // namespace
-
-const std::vector<Sprite>* CurrentSpriteList(const Object& object) {
-    if (!InRange(object.animation, object.animations.size())) return nullptr;
-    const Animation& animation = object.animations[object.animation];
-    const long long slot = animation.typeNormal ? object.direction : 0;
-    if (!InRange(slot, animation.sprites.size())) return nullptr;
-    return &animation.sprites[slot];
-}
 
 const Sprite* CurrentSprite(const Object& object) {
     const std::vector<Sprite>* list = CurrentSpriteList(object);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 class Object;
 class Sprite;
 
@@ -9,9 +7,6 @@ class Sprite;
 // SetAnimation, UpdateSprite, DrawObject, GetWidth, GetHeight, GetCurrentSprite, ClearAnimations)
 // are members of Object, defined in this library.
 
-// The sprite list the object shows now (its direction's slot, or slot 0 of a rotating animation),
-// or null when the animation or the slot does not exist.
-const std::vector<Sprite>* CurrentSpriteList(const Object& object);
 // The sprite the object shows now, or null when the image does not exist.
 const Sprite* CurrentSprite(const Object& object);
 

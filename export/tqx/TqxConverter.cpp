@@ -1,12 +1,12 @@
 #include "export/tqx/TqxConverter.h"
 
 #include "model/Animation.h"
+#include "model/AttributeCounter.h"
 #include "model/Event.h"
 #include "model/Game.h"
 #include "model/NumberText.h"
 #include "model/Object.h"
 #include "model/Position.h"
-#include "model/ProjectFileReader.h"
 #include "model/ResourcePaths.h"
 #include "model/Scene.h"
 #include "model/XmlText.h"
@@ -209,7 +209,7 @@ bool TqxConverter::ConvertFile(const std::string& path, Game& game) {
 bool TqxConverter::Convert(std::string_view bytes, const std::string& folder, Game& game) {
     tinyxml2::XMLDocument doc(false);   // entities stay raw: DecodeAttribute reads them with the 8-bit bytes
     const bool loaded = bytes.size() <= kLargestFile &&
-                        ProjectFileReader::MostAttributesOnOneElement(bytes) <= kMostAttributes &&
+                        AttributeCounter::MostOnOneElement(bytes) <= AttributeCounter::kMostAttributes &&
                         doc.Parse(bytes.data(), bytes.size()) == tinyxml2::XML_SUCCESS && doc.RootElement();
     if (!loaded) {
         LogError(kLoadError);

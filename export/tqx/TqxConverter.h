@@ -26,9 +26,7 @@ public:
     // The folder part of a file path, ending with '/', or empty for a bare file name.
     static std::string FolderOf(const std::string& path);
 
-    // No TQX game comes near this size; a larger file is refused before it is read.
+    // No TQX game comes near this size; a larger file is refused before it is read, and so is one
+    // with more attributes on an element than AttributeCounter::kMostAttributes.
     static constexpr size_t kLargestFile = size_t{64} << 20;
-    // The parser checks each attribute against the earlier ones of its element, so a start tag with a
-    // great many of them would take minutes: such a file is refused before parsing.
-    static constexpr size_t kMostAttributes = 4096;
 };

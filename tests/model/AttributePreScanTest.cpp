@@ -1,3 +1,4 @@
+#include "model/AttributeCounter.h"
 #include "model/Game.h"
 #include "model/ProjectFileReader.h"
 
@@ -58,7 +59,7 @@ void ExpectSameCount(std::string_view text) {
     const size_t expected = PlainMostAttributes(text);
     for (const size_t piece : kPieceSizes) {
         SCOPED_TRACE("pieces of " + std::to_string(piece));
-        ASSERT_EQ(ProjectFileReader::MostAttributesOnOneElement(text, piece), expected);
+        ASSERT_EQ(AttributeCounter::MostOnOneElement(text, piece), expected);
     }
 }
 

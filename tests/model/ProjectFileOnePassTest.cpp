@@ -305,6 +305,8 @@ std::vector<std::string> Variants(const std::string& saved) {
     edit("Major=\"1\"", "Major=\"9\"");
     edit("Revision=\"", "Revision=\"9");
     edit("<OVVersion", "<Version");
+    edit("<OVVersion", "<Info");     // the first element, taken by its place, also bears a later name
+    edit("<OVVersion", "<Scenes");
     edit("/>", "/ >");
     edit("/>", ">");
     edit(" />", "></Nom>");
@@ -349,6 +351,20 @@ std::vector<std::string> Variants(const std::string& saved) {
     out.push_back("");
     out.push_back("<?xml version=\"1.0\" ?>");
     out.push_back("<Game/>");
+    // Found by fuzzing the two ways against each other: the first element, taken as the version,
+    // is also the scenes.
+    out.push_back("<Game> <Scenes/> </Game>");
+    // Every element's attributes in another order than the writer's.
+    out.push_back("<Game><OVVersion Revision=\"4202\" Build=\"850\" Minor=\"0\" Major=\"1\"/><Images><Image "
+                  "fichier=\"a.png\" nom=\"a\"/></Images><Scenes><Scene titre=\"t\" b=\"3\" v=\"2\" r=\"1\" "
+                  "nom=\"S\"><Objets><Objet nom=\"o\"><Animations><Animation typeNormal=\"false\"><Direction "
+                  "tempsEntre=\"0.5\" boucle=\"true\" Images=\"a\"/></Animation></Animations></Objet></Objets>"
+                  "<Positions><Objet plan=\"1\" animation=\"0\" direction=\"2\" y=\"3\" x=\"4\" nom=\"o\"/>"
+                  "</Positions><Events><Event><Type value=\"Commentaire\"/><Couleur b=\"1\" v=\"2\" r=\"3\"/><Com1 "
+                  "value=\"a\"/><Com2 value=\"b\"/></Event><Event><Type value=\"AND\"/><Conditions><Condition><Type "
+                  "Contraire=\"true\" loc=\"false\" value=\"C\"/><Parametre value=\"1\"/></Condition></Conditions>"
+                  "<Actions><Action><Type loc=\"false\" value=\"A\"/></Action></Actions></Event></Events></Scene>"
+                  "</Scenes></Game>");
     out.push_back("<Game></Game>");
     // Random edits of the kinds a damaged or hand-edited file shows.
     std::mt19937 random(static_cast<unsigned>(saved.size()));

@@ -1,3 +1,4 @@
+#include "model/AttributeCounter.h"
 #include "model/TemplateFile.h"
 
 #include "fuzz/TemplateInputCheck.h"
@@ -124,6 +125,35 @@ TEST_F(TemplateFileTest, TopLevelElementsFromTheFirstTemplateOnAreTemplates) {
                                                   "><Events/></Template><Modele " + kAllPrompts + "><Events/></Modele>");
     ASSERT_EQ(list.size(), 2u);
     EXPECT_TRUE(log.Warnings().empty());
+}
+
+// The parser compares each attribute with the earlier ones of its element: a template element with
+// more attributes than any template has is refused by a linear first pass, as in a project file.
+TEST_F(TemplateFileTest, ElementWithFarTooManyAttributesIsRefusedBeforeParsing) {
+    struct Row {
+        size_t attributes;
+        bool read;
+    };
+    const Row rows[] = {
+        {AttributeCounter::kMostAttributes, true},
+        {AttributeCounter::kMostAttributes + 1, false},
+        {100000, false},   // took about 25 s in the parser
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.attributes) + " attributes");
+        std::string extra;
+        for (size_t i = 10; i < row.attributes; ++i) extra += " a" + std::to_string(i) + "=\"\"";
+        log.entries.clear();
+        const std::vector<TemplateEvents> list =
+            Read(std::string("<Template ") + kAllPrompts + extra + "><Events/></Template>");
+        EXPECT_EQ(list.size(), row.read ? 1u : 0u);
+        if (row.read) {
+            EXPECT_TRUE(log.Warnings().empty());
+        } else {
+            EXPECT_EQ(log.Warnings(), std::vector<std::string>{"Erreur lors du chargement : un élément porte bien "
+                                                               "plus d'attributs qu'un template n'en a."});
+        }
+    }
 }
 
 TEST_F(TemplateFileTest, EachMissingAttributeWarnsOnceAndLeavesItsTextEmpty) {

@@ -1,6 +1,7 @@
 #include "export/tqx/TqxConverter.h"
 #include "fuzz/TqxInputCheck.h"
 #include "tests/export/ExportTestSupport.h"
+#include "model/AttributeCounter.h"
 #include "tests/model/FuzzCorpus.h"
 #include "model/Game.h"
 #include "model/ProjectFileReader.h"
@@ -309,9 +310,15 @@ TEST(TqxConverter, HostileBytesAreRefusedAsAnUnloadableFile) {
     std::string manyAttributes = "<T><Info><I";
     for (int i = 0; i < 5000; ++i) manyAttributes += " a" + std::to_string(i) + "=\"\"";
     manyAttributes += "/></Info></T>";
+    // One more than any format read through the parser carries: a large file of such elements took
+    // over a minute.
+    std::string pastTheLimit = "<T><Info><I";
+    for (size_t i = 0; i <= AttributeCounter::kMostAttributes; ++i) pastTheLimit += " a" + std::to_string(i) + "=\"\"";
+    pastTheLimit += "/></Info></T>";
     std::string deep;
     for (int i = 0; i < 5000; ++i) deep += "<a>";
-    const std::string cases[] = {manyAttributes, deep, "", "<?xml version=\"1.0\"?>", std::string("<T>\0</T>", 8)};
+    const std::string cases[] = {manyAttributes, pastTheLimit, deep, "", "<?xml version=\"1.0\"?>",
+                                 std::string("<T>\0</T>", 8)};
     for (const std::string& bytes : cases) {
         LogCatcher log;
         Game game = EditedGame();

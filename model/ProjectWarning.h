@@ -1,0 +1,51 @@
+#pragma once
+
+// The warnings the project reader gives about a file, each with its French text.
+enum class ProjectWarning {
+    kNewerMajor,
+    kNewerVersion,
+    kNoGameName,
+    kNoAuthor,
+    kNoWidth,
+    kNoHeight,
+    kNoPortable,
+    kNoImages,
+    kNoImageName,
+    kNoImageFile,
+    kNoFolderName,
+    kNoFolderImageName,
+    kNoScenes,
+    kNoSceneName,
+    kNoSceneColour,
+    kNoSceneTitle,
+    kNoObjectName,
+    kNoAnimations,
+    kNoDirectionType,
+    kNoDirectionImages,
+    kNoDirectionTime,
+    kNoDirectionLoop,
+    kNoObjects,
+    kNoPositionX,
+    kNoPositionY,
+    kNoPositionDirection,
+    kNoPositionAnimation,
+    kNoPositionPlane,
+    kNoPositionName,
+    kNoPositions,
+    kNoEventType,
+    kNoCommentColour,
+    kNoCommentText1,
+    kNoCommentText2,
+    kNoFolderRowColour,
+    kNoFolderRowName,
+    kNoFolderRowText,
+    kNoInverse,
+    kBadCondition,
+    kNoConditions,
+    kBadAction,
+    kNoActions,
+    kCount
+};
+
+// Logs the warning's text at warning level.
+void LogProjectWarning(ProjectWarning warning);
