@@ -1,6 +1,7 @@
 // Compiling a game of 2,000 pictures and 200 sounds (small generated files) into Compil/, against
 // the least any compile step must do: copy the same files and encrypt the same project file.
-// Goal: compile <= 1.5x that baseline.
+// Goal: compile <= 1.5x that baseline. BM_Compile compiles again over its previous folder, as a user
+// does; BM_CompileIntoNoFolder is the first compilation, shown beside it.
 #include "MedianReporter.h"
 #include "archive/LegacyCipher.h"
 #include "export/GameCompiler.h"
@@ -99,6 +100,21 @@ void BM_Compile(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Compile)->Apply(Timed);
+
+// The first compilation of the game: nothing of an earlier one to take over.
+void BM_CompileIntoNoFolder(benchmark::State& state) {
+    const CompileFolders folders{g_root + "/work", g_root + "/program"};
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::error_code ignored;
+        std::filesystem::remove_all(g_root + "/work/Compil", ignored);
+        state.ResumeTiming();
+        Silent progress;
+        wxString failure;
+        if (!GameCompiler::Compile(g_game, folders, kPhrase, progress, failure)) state.SkipWithError("failed");
+    }
+}
+BENCHMARK(BM_CompileIntoNoFolder)->Apply(Timed);
 
 // The same files copied by name, the project file of the compiled game (bare names) printed and
 // encrypted into its data file. Two ways of copying: the standard library's, which may hand the
