@@ -95,9 +95,10 @@ public:
     bool CopyRuntime() {
         for (const RuntimeFile& file : kRuntimeFiles) {
             const std::string source = InFolder(m_folders.program, file.name);
-            const ShipResult result = Faulted(CompileStep::Runtime)
-                                          ? ShipResult::WriteFailed
-                                          : CopyProgramFile(source, m_staging.Path(), file.name, ShipInto::StagingFolder);
+            const ShipResult result =
+                Faulted(CompileStep::Runtime)
+                    ? ShipResult::WriteFailed
+                    : CopyProgramFile(source, m_staging.Path(), file.name, ShipInto::StagingFolder, m_compiled);
             if (result == ShipResult::Shipped) continue;
             if (result != ShipResult::WriteFailed) {
                 wxLogError(wxS("%s"), TR(file.failure));

@@ -153,7 +153,7 @@ std::string ResourceCopier::Copy(const std::string& source, ResourceKind kind) {
         if (result == ShipResult::Shipped)
             result = m_staging.empty()
                          ? ShipFile(entry.path, entry.kinds, m_folder, entry.name, ShipInto::ExistingFolder)
-                         : ShipFile(entry.path, entry.kinds, m_staging, entry.name, ShipInto::StagingFolder);
+                         : ShipFile(entry.path, entry.kinds, m_staging, entry.name, ShipInto::StagingFolder, m_folder);
     }
     switch (result) {
     case ShipResult::Shipped:

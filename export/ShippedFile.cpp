@@ -2,6 +2,7 @@
 
 #include "model/PictureSize.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -87,6 +88,7 @@ public:
     }
     int Fd() const { return m_fd; }
     mode_t Mode() const { return m_stat.st_mode & 07777; }
+    off_t Size() const { return m_stat.st_size; }
 
 private:
     int m_fd = -1;
@@ -104,10 +106,37 @@ bool WriteAll(int fd, const char* p, size_t left) {
     return true;
 }
 
+// The file `path` when it holds the same bytes as the open source and the permissions `mode` (< 0:
+// the usual ones), and has no other link that a later change through it would reach.
+bool HoldsTheSame(const Source& source, int mode, const std::string& path) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || st.st_size != source.Size())
+        return false;
+    if (mode >= 0 && (st.st_mode & 07777) != static_cast<mode_t>(mode)) return false;
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool same = true;
+    char a[1 << 15], b[1 << 15];
+    for (off_t offset = 0; same && offset < st.st_size;) {
+        const size_t n = static_cast<size_t>(std::min<off_t>(sizeof a, st.st_size - offset));
+        same = ReadAt(source.Fd(), offset, reinterpret_cast<unsigned char*>(a), n) &&
+               ReadAt(fd, offset, reinterpret_cast<unsigned char*>(b), n) && std::memcmp(a, b, n) == 0;
+        offset += static_cast<off_t>(n);
+    }
+    close(fd);
+    return same;
+}
+
 // Copies the open source to folder/name, through an exclusive temporary file into an existing
 // folder. `mode` < 0 gives the new file the usual mode of the process (0666 less the umask).
-ShipResult CopyOpen(const Source& source, int mode, const std::string& folder, const std::string& name, ShipInto into) {
+ShipResult CopyOpen(const Source& source, int mode, const std::string& folder, const std::string& name, ShipInto into,
+                    const std::string& replaced) {
     const std::string target = folder + "/" + name;
+    if (into == ShipInto::StagingFolder && !replaced.empty()) {
+        const std::string previous = replaced + "/" + name;
+        if (HoldsTheSame(source, mode, previous) && link(previous.c_str(), target.c_str()) == 0)
+            return ShipResult::Shipped;
+    }
     std::string written = target;
     int out = -1;
     if (into == ShipInto::StagingFolder) {
@@ -172,16 +201,16 @@ ShipResult CheckShippedFile(const std::string& source, unsigned kinds) {
 }
 
 ShipResult ShipFile(const std::string& source, unsigned kinds, const std::string& folder, const std::string& name,
-                    ShipInto into) {
+                    ShipInto into, const std::string& replaced) {
     Source file;
     const ShipResult checked = file.Open(source, kinds);
     if (checked != ShipResult::Shipped) return checked;
-    return CopyOpen(file, -1, folder, name, into);
+    return CopyOpen(file, -1, folder, name, into, replaced);
 }
 
 ShipResult CopyProgramFile(const std::string& source, const std::string& folder, const std::string& name,
-                           ShipInto into) {
+                           ShipInto into, const std::string& replaced) {
     Source file;
     if (file.Open(source, 0) != ShipResult::Shipped) return ShipResult::Unreadable;
-    return CopyOpen(file, static_cast<int>(file.Mode()), folder, name, into);
+    return CopyOpen(file, static_cast<int>(file.Mode()), folder, name, into, replaced);
 }

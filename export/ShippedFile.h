@@ -33,14 +33,16 @@ enum class ShipInto {
 
 // Checks `source` as above and copies it to folder/name. On any result but Shipped nothing at
 // folder/name changed (ExistingFolder) or nothing stays there (StagingFolder), and no temporary
-// file is left.
+// file is left. Into a staging folder, a file of the same name in `replaced` (the folder it will
+// replace) that holds the same bytes, with the same permissions and no other link, is linked
+// rather than copied: a compilation run again writes only what changed.
 ShipResult ShipFile(const std::string& source, unsigned kinds, const std::string& folder, const std::string& name,
-                    ShipInto into);
+                    ShipInto into, const std::string& replaced = {});
 
 // Copies a program file (no header check) to folder/name with the source's permissions, the run bit
-// included. Unreadable when the source is missing or no regular file.
+// included, as ShipFile does otherwise. Unreadable when the source is missing or no regular file.
 ShipResult CopyProgramFile(const std::string& source, const std::string& folder, const std::string& name,
-                           ShipInto into);
+                           ShipInto into, const std::string& replaced = {});
 
 // Six random letters and digits, for temporary names that the caller creates exclusively (O_EXCL,
 // mkdir) and draws again when the name is taken.

@@ -508,3 +508,38 @@ TEST(GameCompiler, ACompilFolderThatIsALinkStaysALink) {
               (std::vector<std::string>{"Start", "compilation.cfg", "gam.eov", "notes.txt"}));
     EXPECT_EQ(FolderNames(elsewhere.Path()), std::vector<std::string>{"jeu"});
 }
+
+// Compiling again writes only what changed: a file of the previous folder with the same bytes
+// is taken over as it is, unless another link to it would let a change reach the new game.
+TEST(GameCompiler, ACompilationRunAgainTakesOverTheFilesThatDidNotChange) {
+    const auto inode = [](const std::string& path) {
+        struct stat st {};
+        stat(path.c_str(), &st);
+        return st.st_ino;
+    };
+    CompileSite setup;
+    WriteBytes(setup.sources / "a.png", PictureBytes("a"));
+    WriteBytes(setup.sources / "b.png", PictureBytes("b"));
+    WriteBytes(setup.sources / "c.png", PictureBytes("c"));
+    Game game;
+    game.imageFiles = {setup.sources / "a.png", setup.sources / "b.png", setup.sources / "c.png"};
+    game.imageNames = {"A", "B", "C"};
+    LogCatcher log;
+    Recorder progress;
+    wxString failure;
+    ASSERT_TRUE(Compile(game, setup, progress, failure));
+    const auto a = inode(setup.Compiled("a.png")), b = inode(setup.Compiled("b.png"));
+    const auto start = inode(setup.Compiled("Start"));
+    WriteBytes(setup.sources / "b.png", PictureBytes("b changée"));
+    ASSERT_EQ(link(setup.Compiled("c.png").c_str(), (setup.work / "lien-c.png").c_str()), 0);
+    const auto c = inode(setup.Compiled("c.png"));
+
+    ASSERT_TRUE(Compile(game, setup, progress, failure));
+    EXPECT_EQ(inode(setup.Compiled("a.png")), a);
+    EXPECT_EQ(inode(setup.Compiled("Start")), start);
+    EXPECT_NE(inode(setup.Compiled("b.png")), b);
+    EXPECT_NE(inode(setup.Compiled("c.png")), c);
+    ExpectEveryResourceHolds(setup, {PictureBytes("a"), PictureBytes("b changée"), PictureBytes("c")});
+    EXPECT_EQ(ReadWholeFile(setup.Compiled("Start")), "#!/bin/sh\nexit 0\n");
+    EXPECT_TRUE(log.Errors().empty());
+}
