@@ -167,7 +167,7 @@ void BM_CompileAgainstCopy(benchmark::State& state) {
         state.SkipWithError("failed");
         return;
     }
-    std::vector<double> compileReal, compileCpu, stdReal, wxReal, ratioReal, ratioCpu;
+    std::vector<double> compileReal, compileCpu, stdReal, stdCpu, wxReal, wxCpu, ratioReal;
     int round = 0;
     for (auto _ : state) {
         Times sides[3];
@@ -187,15 +187,21 @@ void BM_CompileAgainstCopy(benchmark::State& state) {
         compileReal.push_back(sides[0].real);
         compileCpu.push_back(sides[0].cpu);
         stdReal.push_back(sides[1].real);
+        stdCpu.push_back(sides[1].cpu);
         wxReal.push_back(sides[2].real);
+        wxCpu.push_back(sides[2].cpu);
         ratioReal.push_back(sides[0].real / std::min(sides[1].real, sides[2].real));
-        ratioCpu.push_back(sides[0].cpu / std::min(sides[1].cpu, sides[2].cpu));
     }
+    // Each side's median over the rounds; the baseline is the faster way of copying.
     state.counters["compile_ms"] = 1000 * Median(compileReal);
     state.counters["std_copy_ms"] = 1000 * Median(stdReal);
     state.counters["wx_copy_ms"] = 1000 * Median(wxReal);
-    state.counters["ratio_real"] = Median(ratioReal);
-    state.counters["ratio_cpu"] = Median(ratioCpu);
+    state.counters["ratio_real"] = Median(compileReal) / std::min(Median(stdReal), Median(wxReal));
+    state.counters["ratio_cpu"] = Median(compileCpu) / std::min(Median(stdCpu), Median(wxCpu));
+    // The rounds' own ratios, whose spread shows how much the machine's load moved them.
+    std::sort(ratioReal.begin(), ratioReal.end());
+    state.counters["round_ratio_min"] = ratioReal.front();
+    state.counters["round_ratio_max"] = ratioReal.back();
 }
 BENCHMARK(BM_CompileAgainstCopy)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
 
