@@ -27,6 +27,16 @@ size_t AsciiRun(const char* p, size_t n) {
     return i;
 }
 
+// Copies the leading run of ASCII bytes of the `n` bytes at `p` to `out` and steps past it; false
+// once no byte is left.
+bool CopyAsciiRun(const char*& p, size_t& n, std::string& out) {
+    const size_t run = AsciiRun(p, n);
+    out.append(p, run);
+    p += run;
+    n -= run;
+    return n > 0;
+}
+
 // The byte for a code point at or above U+0080, or -1 when the code page has none (U+0080 itself
 // has none: 0x80 is the euro sign).
 int ByteOf(char32_t c) {
@@ -89,12 +99,7 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 void AppendCp1252AsUtf8(std::string_view bytes, std::string& out) {
     const char* p = bytes.data();
     size_t n = bytes.size();
-    while (n > 0) {
-        const size_t run = AsciiRun(p, n);
-        out.append(p, run);
-        p += run;
-        n -= run;
-        if (n == 0) break;
+    while (CopyAsciiRun(p, n, out)) {
         const unsigned char b = static_cast<unsigned char>(*p);
         AppendCodePointAsUtf8(b < 0xA0 ? kUpper[b - 0x80] : static_cast<char32_t>(b), out);
         ++p;
@@ -106,12 +111,7 @@ bool Utf8ToCp1252(std::string_view utf8, std::string& out) {
     out.reserve(out.size() + utf8.size());
     const char* p = utf8.data();
     size_t n = utf8.size();
-    while (n > 0) {
-        const size_t run = AsciiRun(p, n);
-        out.append(p, run);
-        p += run;
-        n -= run;
-        if (n == 0) break;
+    while (CopyAsciiRun(p, n, out)) {
         char32_t c = 0;
         const size_t len = DecodeUtf8(reinterpret_cast<const unsigned char*>(p), n, c);
         if (len == 0) return false;
