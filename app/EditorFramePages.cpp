@@ -84,11 +84,12 @@ Orvella_EditorFrame::Orvella_EditorFrame(wxWindow* parent, Game startGame) {
     RefreshSceneTree();
     // The tree would choose its root at its first idle time and repaint the page: choose it now.
     sceneTree->SelectItem(sceneTree->GetRootItem());
+    // A start game with content is an example opened from the first-start guide: it shows as a
+    // game opened from the file menu would, its file name aside (it has none, so saving asks for
+    // one). The canvas, when it is built, loads its pictures and current scene itself.
+    if (!game.scenes.empty() || !game.imageFiles.empty()) RefreshEditors(false);
     RestoreSettings();
     GrowToShowMainPage();
-    // The canvas, when it is built, loads the start game's pictures and current scene (the start
-    // game may be an example). The panels and the game labels wait, as for any game, until a
-    // scene is chosen.
 }
 
 Orvella_EditorFrame::~Orvella_EditorFrame() { auiManager.UnInit(); }

@@ -7,6 +7,8 @@
 #include "app/LoadingProgress.h"
 #include "editor/common/TextConvert.h"
 #include "editor/dialogs/Demarrage.h"
+#include "editor/objects/EditorImages.h"
+#include "editor/objects/EditorObjets.h"
 #include "editor/scene/EditorScene.h"
 #include "model/ErrorReport.h"
 #include "runtime/GameIG.h"
@@ -15,6 +17,7 @@
 #include <wx/config.h>
 #include <wx/stattext.h>
 #include <wx/filename.h>
+#include <wx/treectrl.h>
 
 #include <sys/stat.h>
 
@@ -95,8 +98,19 @@ TEST_F(StartupTest, ExampleChosenFromTheGuideOpensWithItsImagesLoaded) {
     }
     // Every placement names an object of the scene: all of them are live in the preview.
     EXPECT_EQ(Probe().Canvas().previewScene->objects.size(), Probe().EditedGame().scenes[0].positions.size());
-    // The labels wait for the first refresh, as for any game given to the frame.
+    // The example shows at once as if opened from the file menu: its name, its image bank, its
+    // first scene's objects; the title keeps "Nouveau jeu", as the example has no file of its own
+    // to save into.
+    EXPECT_EQ(Probe().GameNameText()->GetLabel(), ToWx("Balle et étoiles"));
+    EXPECT_EQ(frame->GetTitle(), ToWx("Orvella - Nouveau jeu"));
+    EXPECT_EQ(Probe().ImagesEditor()->GetTree()->GetCount(), 1u + 3u) << "the root and three images";
+    EXPECT_GT(Probe().ObjectsEditor()->GetTree()->GetCount(), 1u);
+}
+
+TEST_F(StartupTest, EmptyStartGameKeepsTheFreshFrameLabels) {
+    MakeFrame(Game());
     EXPECT_EQ(Probe().GameNameText()->GetLabel(), wxS("Sans Nom"));
+    EXPECT_EQ(Probe().ImagesEditor()->GetTree()->GetCount(), 1u);
 }
 
 TEST_F(StartupTest, ExampleDialogCancelledLeavesTheStartGameEmpty) {
