@@ -3,7 +3,9 @@
 // encrypted copy and the pass phrase file, each synced to disk as the compile step syncs them.
 // The sides run in turns, in a rotating order, with the whole file system synced before each run
 // (untimed), so that no run pays for another's writes; the figures are medians over the rounds.
-// Goal: compile <= 1.5x that baseline.
+// Goal: compile <= 1.5x that baseline. The compile side compiles again over its previous folder, as a
+// user does; a fourth side, the first compilation (no earlier "Compil/" to take over), is shown beside
+// it (first_compile_ms, ratio_first_real).
 #include "archive/CompiledGame.h"
 #include "archive/DataPassPhrase.h"
 #include "archive/LegacyCipher.h"
@@ -167,16 +169,21 @@ void BM_CompileAgainstCopy(benchmark::State& state) {
         state.SkipWithError("failed");
         return;
     }
-    std::vector<double> compileReal, compileCpu, stdReal, stdCpu, wxReal, wxCpu, ratioReal;
+    std::vector<double> compileReal, compileCpu, stdReal, stdCpu, wxReal, wxCpu, firstReal, ratioReal;
     int round = 0;
     for (auto _ : state) {
-        Times sides[3];
+        Times sides[4];
         bool ok = true;
-        for (int k = 0; k < 3; ++k) {
-            const int side = (round + k) % 3;
+        for (int k = 0; k < 4; ++k) {
+            const int side = (round + k) % 4;
             if (side == 0) sides[0] = Timed([&] { ok = Compile() && ok; });
             if (side == 1) sides[1] = Timed([&] { ok = StdCopyAndEncrypt(bare) && ok; });
             if (side == 2) sides[2] = Timed([&] { ok = WxCopyAndEncrypt(bare) && ok; });
+            if (side == 3) {
+                std::error_code ignored;
+                std::filesystem::remove_all(g_root + "/work/Compil", ignored);
+                sides[3] = Timed([&] { ok = Compile() && ok; });
+            }
         }
         ++round;
         if (!ok) {
@@ -190,6 +197,7 @@ void BM_CompileAgainstCopy(benchmark::State& state) {
         stdCpu.push_back(sides[1].cpu);
         wxReal.push_back(sides[2].real);
         wxCpu.push_back(sides[2].cpu);
+        firstReal.push_back(sides[3].real);
         ratioReal.push_back(sides[0].real / std::min(sides[1].real, sides[2].real));
     }
     // Each side's median over the rounds; the baseline is the faster way of copying.
@@ -198,6 +206,8 @@ void BM_CompileAgainstCopy(benchmark::State& state) {
     state.counters["wx_copy_ms"] = 1000 * Median(wxReal);
     state.counters["ratio_real"] = Median(compileReal) / std::min(Median(stdReal), Median(wxReal));
     state.counters["ratio_cpu"] = Median(compileCpu) / std::min(Median(stdCpu), Median(wxCpu));
+    state.counters["first_compile_ms"] = 1000 * Median(firstReal);
+    state.counters["ratio_first_real"] = Median(firstReal) / std::min(Median(stdReal), Median(wxReal));
     // The rounds' own ratios, whose spread shows how much the machine's load moved them.
     std::sort(ratioReal.begin(), ratioReal.end());
     state.counters["round_ratio_min"] = ratioReal.front();
