@@ -239,6 +239,7 @@ BENCHMARK(BM_RefreshEventsGrid)
     ->Args({20000, 1, kTall})
     ->Args({20000, 0, kFolders})
     ->Args({20000, 1, kFolders})
+    ->MinTime(0.25)   // the bare fill and the set-up around each timed refresh take three times longer
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 // Ten times the largest sheet, in few iterations: a fill of the bare grid takes half a second.
@@ -285,6 +286,7 @@ BENCHMARK(BM_InsertAtTop)
     ->Args({20000, kMixed})
     ->Args({20000, kTall})
     ->Args({20000, kFolders})
+    ->MinTime(0.25)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 BENCHMARK(BM_InsertAtTop)
