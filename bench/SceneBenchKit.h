@@ -59,16 +59,16 @@ inline Position Placed(const std::string& name, float x, float y, int plane) {
     return position;
 }
 
-// Ten objects of one 32 px picture placed 1,000 times on random planes within 800 x 600, and
-// `events` events "Toujours" -> "AddForceXY" over them.
-inline Game BallsGame(int events) {
+// Ten objects of one 32 px picture placed `placements` times on random planes within 800 x 600,
+// and `events` events "Toujours" -> "AddForceXY" over them.
+inline Game BallsGame(int events, int placements = 1000) {
     Game game;
     game.imageFiles = {PictureFile("balle", 32, sf::Color(40, 200, 40))};
     game.imageNames = {"balle"};
     Scene scene;
     for (int m = 0; m < 10; ++m) scene.objects.push_back(Model("balle" + std::to_string(m), "balle"));
     std::mt19937 rng(11);
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < placements; ++i) {
         // One draw per statement: the order of a call's arguments is not fixed.
         const float x = static_cast<float>(rng() % 760);
         const float y = static_cast<float>(rng() % 560);

@@ -200,8 +200,9 @@ void BM_HandWrittenFrame(benchmark::State& state) {
         static_cast<double>(g_mallocs.load() - before) / static_cast<double>(state.iterations());
 }
 
+// From a handful of objects to 50,000 (ten times the largest scene games are made with).
 void FrameSizes(benchmark::internal::Benchmark* b) {
-    for (int n : {100, 1000, 5000}) {
+    for (int n : {10, 100, 1000, 5000, 50000}) {
         for (int m : {10, 50, 200}) b->Args({n, m});
     }
 }

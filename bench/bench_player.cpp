@@ -1,6 +1,6 @@
 // Game player benchmark, run under Xvfb from any folder (it moves to the stage folder):
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_player
-// One scene of 1,000 objects and 50 events "Toujours" -> "AddForceXY", 800 x 600. Each iteration
+// One scene of 1,000 objects (and one of 10,000) and 50 events "Toujours" -> "AddForceXY", 800 x 600. Each iteration
 // plays, in turns and none held to 60 frames per second:
 // - one frame of "Start" (GamePlayer::PlayFrame: its window's events, the runtime frame, the
 //   display);
@@ -40,8 +40,8 @@ namespace {
 using namespace scenebench;
 
 // The scene editor benchmark's test game, in a window of its size.
-Game PlayedGame() {
-    Game game = BallsGame(50);
+Game PlayedGame(int objects) {
+    Game game = BallsGame(50, objects);
     game.windowWidth = 800;
     game.windowHeight = 600;
     game.scenes[0].windowTitle = "bench";
@@ -49,7 +49,7 @@ Game PlayedGame() {
 }
 
 void BM_PlayerFrameVsEditorTestFrame(benchmark::State& state) {
-    Game game = PlayedGame();
+    Game game = PlayedGame(static_cast<int>(state.range(0)));
 
     // The scene editor in its test mode, as the scene editor benchmark builds it.
     needReload flags;
@@ -120,7 +120,13 @@ void BM_PlayerFrameVsEditorTestFrame(benchmark::State& state) {
     frame->Destroy();
     Pump();
 }
-BENCHMARK(BM_PlayerFrameVsEditorTestFrame)->Name("Frame1000x50/player_then_editor_test_frame_then_raw_sfml")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlayerFrameVsEditorTestFrame)
+    ->Name("Frame_x50/player_then_editor_test_frame_then_raw_sfml")
+    ->ArgName("objects")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -1,5 +1,8 @@
 // Opening and saving a big project with OpenSaveGame, against bare tinyxml2 on the same file.
 // Goals: open <= 1.0x bare load, save <= 1.0x bare print+write, peak memory of open <= 1.0x bare load.
+// The project is about 30 MB; --project_size=tiny makes one of a few kilobytes (a scene, a handful
+// of objects and events) and --project_size=10x one of about 300 MB (ten times the scenes and
+// images; it needs some 2 GB of memory and several minutes).
 #include "BigProject.h"
 #include "MedianReporter.h"
 
@@ -33,12 +36,36 @@ namespace {
 std::string g_folder;
 std::string g_project;   // the generated file, read by every benchmark
 
-void MakeProject() {
+void MakeProject(const BigProjectSize& size) {
     char pattern[] = "/tmp/orvella-bench-XXXXXX";
     if (!mkdtemp(pattern)) std::abort();
     g_folder = pattern;
     g_project = g_folder + "/big.jov";
-    if (!OpenSaveGame(g_project, MakeBigProject()).SaveToFile()) std::abort();
+    if (!OpenSaveGame(g_project, MakeBigProject(size)).SaveToFile()) std::abort();
+}
+
+// Takes --project_size=tiny|normal|10x out of the command line; false on another value.
+bool ProjectSizeOption(int& argc, char** argv, BigProjectSize& size) {
+    const std::string prefix = "--project_size=";
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind(prefix, 0) != 0) continue;
+        const std::string value = arg.substr(prefix.size());
+        if (value == "tiny") {
+            size = BigProjectSize{.images = 2, .scenes = 1, .objectsPerScene = 3, .animationsPerObject = 1,
+                                  .directions = 1, .placementsPerScene = 5, .eventsPerScene = 5};
+        } else if (value == "10x") {
+            size.images *= 10;
+            size.scenes *= 10;
+        } else if (value != "normal") {
+            std::fprintf(stderr, "--project_size: tiny, normal or 10x\n");
+            return false;
+        }
+        for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+        --argc;
+        --i;
+    }
+    return true;
 }
 
 // The machine may be busy: five interleaved repetitions each, compared by their medians.
@@ -351,8 +378,10 @@ int main(int argc, char** argv) {
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
 
+    BigProjectSize size;
+    if (!ProjectSizeOption(argc, argv, size)) return 1;
     if (!InitializeInterleaved(argc, argv)) return 1;
-    MakeProject();
+    MakeProject(size);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

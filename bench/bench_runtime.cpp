@@ -6,10 +6,10 @@
 //   the cost of the changes alone, the evaluations alone in alternating batches, and each
 //   parameter on its own).
 // - Pixel collision of overlapping pairs that never touch (so the whole overlap is scanned): plain,
-//   at fractional positions, and with one picture turned, at 64, 128 and 256 pixels; against a
+//   at fractional positions, and with one picture turned, at 16 to 640 pixels; against a
 //   hand-written test on 1-bit masks of the same pictures at whole positions, in alternating
 //   batches (the counter ratio is the result, goal <= 1.5).
-// - Drawing 1,000 live objects through the frame (sort, move, animate, draw, decay) against a raw
+// - Drawing 1,000 and 10,000 live objects through the frame (sort, move, animate, draw, decay) against a raw
 //   SFML loop drawing the same sprites into the same off-screen target, in turns (needs an X
 //   display: xvfb-run -a; the counters raw_ms, scene_frame_ms and ratio are the result).
 
@@ -286,7 +286,6 @@ double EvaluateNothing(const std::string&, SceneIG&, const std::vector<int>*) {
 BENCHMARK_TEMPLATE(BM_ExpressionsMoving, EvaluateNothing)->Name("ExpressionsMoving/changes_only");
 
 // ---- Collision ---------------------------------------------------------------------------------
-// Each case at 64, 128 and 256 pixels (the argument): one word of a 1-bit row, two, four.
 
 // Solid on even rows (`odd` false) or odd rows: two such pictures overlapping with an even vertical
 // offset never touch, so the whole overlap is scanned.
@@ -427,10 +426,15 @@ void BM_CollisionPair(benchmark::State& state, CollisionCase shape) {
     state.counters["ours_ns"] = oursTotal / tests;
     state.counters["hand_ns"] = handTotal / tests;
 }
-BENCHMARK_CAPTURE(BM_CollisionPair, plain, CollisionCase::Plain)->Name("Collision/plain_vs_hand")->Arg(64)->Arg(128)->Arg(256);
+// The sizes: 64, 128 and 256 (one, two and four words per row), the smallest and largest pictures
+// games use (16 and 640), and sizes that end inside a word (100, 257).
+void CollisionSizes(benchmark::internal::Benchmark* b) {
+    for (int side : {16, 64, 100, 128, 256, 257, 640}) b->Arg(side);
+}
+BENCHMARK_CAPTURE(BM_CollisionPair, plain, CollisionCase::Plain)->Name("Collision/plain_vs_hand")->Apply(CollisionSizes);
 BENCHMARK_CAPTURE(BM_CollisionPair, fractional, CollisionCase::Fractional)
-    ->Name("Collision/fractional_vs_hand")->Arg(64)->Arg(128)->Arg(256);
-BENCHMARK_CAPTURE(BM_CollisionPair, rotated, CollisionCase::Rotated)->Name("Collision/rotated_vs_hand")->Arg(64)->Arg(128)->Arg(256);
+    ->Name("Collision/fractional_vs_hand")->Apply(CollisionSizes);
+BENCHMARK_CAPTURE(BM_CollisionPair, rotated, CollisionCase::Rotated)->Name("Collision/rotated_vs_hand")->Apply(CollisionSizes);
 
 void BM_CheckCollisionUncached(benchmark::State& state) {
     const unsigned side = static_cast<unsigned>(state.range(0));
@@ -445,8 +449,6 @@ void BM_CheckCollisionUncached(benchmark::State& state) {
 BENCHMARK(BM_CheckCollisionUncached)->Name("Collision/pixel_scan_uncached")->Arg(64);
 
 // ---- Drawing -----------------------------------------------------------------------------------
-
-constexpr int kObjects = 1000;
 
 // One target for both drawing cases, made in main(): a second target made later draws slower
 // (context switches), which would favour whichever case runs first.
@@ -471,9 +473,10 @@ bool MakeTarget(benchmark::State& state, DrawingSetup& setup) {
     return true;
 }
 
-// The same 1,000 sprites drawn both ways, frame after frame in turns, each frame waited for
+// The same sprites drawn both ways, frame after frame in turns, each frame waited for
 // (glFinish) so that neither leaves rendering to the other: machine load hits both alike.
-void BM_Draw1000(benchmark::State& state) {
+void BM_Draw(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
     DrawingSetup setup;
     if (!MakeTarget(state, setup)) return;
     sf::RenderTexture& target = *setup.target;
@@ -483,7 +486,7 @@ void BM_Draw1000(benchmark::State& state) {
     std::vector<sf::Sprite> sprites;
     SceneIG scene;
     std::mt19937 rng(3);
-    for (int i = 0; i < kObjects; ++i) {
+    for (int i = 0; i < objects; ++i) {
         const float x = static_cast<float>(rng() % 760), y = static_cast<float>(rng() % 560);
         sf::Sprite sprite(textures[static_cast<std::size_t>(i) % textures.size()]);
         sprite.setPosition(x, y);
@@ -523,7 +526,13 @@ void BM_Draw1000(benchmark::State& state) {
     state.counters["scene_frame_ms"] = 1000 * frameSeconds / frames;
     state.counters["ratio"] = frameSeconds / rawSeconds;
 }
-BENCHMARK(BM_Draw1000)->Name("Draw1000/raw_then_scene_frame")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Draw)
+    ->Name("Draw/raw_then_scene_frame")
+    ->ArgName("objects")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

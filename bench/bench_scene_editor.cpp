@@ -3,7 +3,7 @@
 // Edit frame: 5,000 placements of 32 and 64 px pictures on random planes, the mouse over a cluster,
 // drawn by the editor's edit mode against a raw SFML loop drawing the same sprites in the same order
 // on the same window, in turns within each iteration (goal: at most 1.3x). Test frame: 1,000 objects
-// and 100 events "Toujours" -> "AddForceXY", the editor's whole frame, then the shipped frame
+// (and 10,000) and 100 events "Toujours" -> "AddForceXY", the editor's whole frame, then the shipped frame
 // function's parts (events; objects moved, animated and drawn; texts; display) timed apart. Hidden
 // page: the CPU the process takes over 10 s while the canvas's notebook page is not shown, beside
 // the same 10 s with it shown.
@@ -134,10 +134,10 @@ void BM_EditFrameVsRawLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_EditFrameVsRawLoop)->Name("EditFrame5000/raw_then_edit")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-Game TestGame() { return BallsGame(100); }
+Game TestGame(benchmark::State& state) { return BallsGame(100, static_cast<int>(state.range(0))); }
 
 void BM_TestFrame(benchmark::State& state) {
-    Game game = TestGame();
+    Game game = TestGame(state);
     EditorWindow window(game);
     EditorScene& editor = *window.editor;
     editor.SetFixedFrameTime(1.f / 60);
@@ -148,13 +148,13 @@ void BM_TestFrame(benchmark::State& state) {
         glFinish();
     }
 }
-BENCHMARK(BM_TestFrame)->Name("TestFrame1000/whole")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TestFrame)->Name("TestFrame/whole")->ArgName("objects")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The test frame's parts, timed apart on the editor's window: the shipped frame function
 // (PlaySceneFrame, which the editor's test mode and the player both run) reports the time of its
 // own parts; the display is timed after it.
 void BM_TestFrameSteps(benchmark::State& state) {
-    Game game = TestGame();
+    Game game = TestGame(state);
     EditorWindow window(game);
     EditorScene& editor = *window.editor;
     SceneIG& scene = *editor.previewScene;
@@ -188,7 +188,7 @@ void BM_TestFrameSteps(benchmark::State& state) {
     state.counters["objects_share"] = objects / total;
     state.counters["display_share"] = display / total;
 }
-BENCHMARK(BM_TestFrameSteps)->Name("TestFrame1000/steps")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TestFrameSteps)->Name("TestFrame/steps")->ArgName("objects")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 double CpuSeconds() {
     rusage usage{};

@@ -1,5 +1,5 @@
 # Scene editor: the edit frame with 5,000 placements against a raw SFML loop drawing the same
-# sprites in the same order (goal: at most 1.3x), the test frame with 1,000 objects and 100 events
+# sprites in the same order (goal: at most 1.3x), the test frame with 1,000 and 10,000 objects and 100 events
 # with its share of events, movement and drawing, and the CPU the canvas takes while its page is
 # hidden. Needs an X display (Xvfb).
 find_package(OpenGL REQUIRED)

@@ -75,6 +75,7 @@ EditorEvents::EditorEvents(wxWindow* parent, Game* game_, int sceneIndex_, needR
     // An initial size makes the grid's minimum size, so laying the panel out never measures its content.
     eventsGrid = new EventsGrid(this, wxID_ANY, wxDefaultPosition, wxSize(334, 94), wxWANTS_CHARS, wxS("ID_GRID1"));
     m_table = new EventsGridTable;
+    m_table->SetContentsMaker([this](size_t place) { return MakeContents(place); });
     eventsGrid->SetTable(m_table, true, wxGrid::wxGridSelectCells);
     sizer->Add(eventsGrid, 9, wxALL | wxEXPAND, 5);
 
@@ -139,7 +140,11 @@ EditorEvents::EditorEvents(wxWindow* parent, Game* game_, int sceneIndex_, needR
     eventsGrid->AutoSize();   // until the first refresh, the columns are as wide as their labels
 }
 
-EditorEvents::~EditorEvents() { memTrace.DelObj(this); }
+EditorEvents::~EditorEvents() {
+    // The grid outlives this panel's members: its rows no longer make anything.
+    m_table->SetContentsMaker(nullptr);
+    memTrace.DelObj(this);
+}
 
 void EditorEvents::BuildContextMenu() {
     AppendPictureItem(contextMenu, ID_INSERT_EVENT, "Insérer un évènement", nullptr);
@@ -242,18 +247,19 @@ void EditorEvents::RefreshEventsGrid() {
             // Plain text is one font line per line of text, empty lines included.
             cellHeight = lineHeight * static_cast<int>(std::max(row.left.Freq(wxS('\n')), row.right.Freq(wxS('\n'))) + 1);
         } else {
-            // A row equal to the one the last refresh showed at this place keeps its contents;
-            // others are looked up among every event shown so far, or made.
-            const int place = static_cast<int>(i);
-            const auto& before = place < m_table->GetNumberRows() ? m_table->RowAt(place).contents : nullptr;
-            row.contents = before && before->event == event ? before : m_cellContents.For(event);
+            // A row equal to the one the last refresh showed at this place, or at the next or the
+            // one before (an insertion or removal above it), keeps its contents; the others are
+            // made when first drawn, so that a long sheet copies and translates only what it shows.
+            row.event = i;
+            row.contents = ShownContents(event, i);
             if (event.type == "Dossier" || event.type == "DossierFin") {
                 const bool head = event.type == "Dossier";
                 row.kind = head ? EventsGridTable::Kind::Folder : EventsGridTable::Kind::FolderEnd;
                 cellHeight = head ? DossierRenderer::kHeadHeight : DossierRenderer::kEndHeight;
             } else {
                 row.kind = EventsGridTable::Kind::Ordinary;
-                const auto lines = std::max(row.contents->conditionCount, row.contents->actionCount);
+                const auto lines = std::max(wxGridImageRenderer::Contents::ConditionCount(event),
+                                            wxGridImageRenderer::Contents::ActionCount(event));
                 cellHeight = eventcell::BestHeight(static_cast<int>(lines), folded[i]);
             }
         }
@@ -273,6 +279,28 @@ void EditorEvents::RefreshEventsGrid() {
 }
 
 Scene* EditorEvents::CurrentScene() const { return SceneOfPanel(game, sceneIndex); }
+
+std::shared_ptr<const wxGridImageRenderer::Contents> EditorEvents::ShownContents(const Event& event, size_t place) const {
+    const size_t shown = static_cast<size_t>(m_table->GetNumberRows());
+    for (const size_t candidate : {place, place + 1, place - 1}) {
+        if (candidate >= shown)   // place - 1 wraps past the end at the first row
+            continue;
+        const auto& contents = m_table->RowAt(static_cast<int>(candidate)).contents;
+        if (contents && contents->event == event)
+            return contents;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const wxGridImageRenderer::Contents> EditorEvents::MakeContents(size_t place) {
+    const Scene* scene = CurrentScene();
+    // The rows are those of the last refresh: a sheet changed since then shows nothing new until
+    // the refresh that follows every change.
+    const size_t rows = static_cast<size_t>(m_table->GetNumberRows());
+    if (!scene || place >= scene->events.size() || scene->events.size() + 1 != rows)
+        return nullptr;
+    return m_cellContents.For(scene->events[place]);
+}
 
 Scene* EditorEvents::CheckedScene() const { return SceneToEdit(game, sceneIndex); }
 
@@ -330,9 +358,10 @@ void EditorEvents::OnGridMouseMove(wxMouseEvent& event) {
     wxString tip;
     if (cell.GetRow() >= 0 && cell.GetRow() < m_table->GetNumberRows() && (cell.GetCol() == 0 || cell.GetCol() == 1)) {
         const EventsGridTable::Row& row = m_table->RowAt(cell.GetRow());
-        if (row.kind == EventsGridTable::Kind::Ordinary) {
+        const wxGridImageRenderer::Contents* contents = m_table->ContentsAt(cell.GetRow());
+        if (row.kind == EventsGridTable::Kind::Ordinary && contents) {
             for (const wxGridImageRenderer::Line& line :
-                 cell.GetCol() == 0 ? row.contents->ConditionLines() : row.contents->ActionLines())
+                 cell.GetCol() == 0 ? contents->ConditionLines() : contents->ActionLines())
                 tip += (tip.empty() ? wxString() : wxString(wxS("\n"))) + line.sentence;
         }
     }

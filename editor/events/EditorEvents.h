@@ -112,6 +112,10 @@ private:
     wxGridCellCoords CellAt(const wxPoint& inGridWindow) const;
     // The current scene, or null when the index names none.
     Scene* CurrentScene() const;
+    // The contents the last refresh showed for this event at `place`, or one row off; else null.
+    std::shared_ptr<const wxGridImageRenderer::Contents> ShownContents(const Event& event, size_t place) const;
+    // The contents of the event at `place` of the sheet the grid shows (the table's maker).
+    std::shared_ptr<const wxGridImageRenderer::Contents> MakeContents(size_t place);
     // Where an inserted row goes: at the selected row, or after the last event.
     std::vector<Event>::iterator InsertionPlace(Scene& scene) const;
     void PasteAt(int place);

@@ -74,22 +74,35 @@ void EventsGridTable::SetColLabelValue(int col, const wxString& label) {
         m_labels[col] = label;
 }
 
+const wxGridImageRenderer::Contents* EventsGridTable::ContentsAt(int row) {
+    if (row < 0 || row >= GetNumberRows())
+        return nullptr;
+    Row& r = m_rows[static_cast<size_t>(row)];
+    const bool hasEvent = r.kind == Kind::Folder || r.kind == Kind::FolderEnd || r.kind == Kind::Ordinary;
+    if (hasEvent && !r.contents && m_maker)
+        r.contents = m_maker(r.event);
+    return r.contents.get();
+}
+
 wxGridCellAttr* EventsGridTable::GetAttr(int row, int col, wxGridCellAttr::wxAttrKind) {
     if (row < 0 || row >= GetNumberRows() || col < 0 || col > 1)
         return nullptr;
+    const wxGridImageRenderer::Contents* contents = ContentsAt(row);
     Row& r = m_rows[static_cast<size_t>(row)];
     wxGridCellAttr*& attr = r.attrs[static_cast<size_t>(col)];
     if (!attr) {
         attr = new wxGridCellAttr;
         attr->SetReadOnly();
-        switch (r.kind) {
+        // A row whose event is gone (a change the refresh has not shown yet) draws as an empty cell.
+        const Kind kind = contents || r.kind == Kind::Comment || r.kind == Kind::Invite ? r.kind : Kind::Invite;
+        switch (kind) {
         case Kind::Comment:
             attr->SetBackgroundColour(r.background);
             break;
         case Kind::Folder:
         case Kind::FolderEnd: {
             auto* renderer = new DossierRenderer;
-            renderer->event = r.contents->event;
+            renderer->event = contents->event;
             renderer->kind = std::string(r.kind == Kind::Folder ? "Dossier" : "DossierFin") + (col == 0 ? "G" : "D");
             renderer->collapsed = r.folded;
             attr->SetRenderer(renderer);

@@ -1,8 +1,9 @@
 #pragma once
 
 // The rows behind the events grid: what each cell shows, kept as the refresh made it. A cell's
-// attributes and renderer are made the first time the grid asks for them, which is when the cell is
-// drawn or measured, so rebuilding a long sheet costs little more than listing its rows.
+// attributes and renderer, and the contents of a folder or ordinary row (a copy of its event, its
+// sentences), are made the first time the grid asks for them, which is when the cell is drawn or
+// measured, so rebuilding a long sheet costs little more than listing its rows.
 
 #include "editor/events/wxGridImageRenderer.h"
 
@@ -11,6 +12,8 @@
 #include <wx/string.h>
 
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,7 +24,9 @@ public:
     struct Row {
         Kind kind = Kind::Invite;
         bool folded = false;   // the running fold flag the row's renderers are given
-        std::shared_ptr<const wxGridImageRenderer::Contents> contents;   // folder and ordinary rows
+        std::size_t event = 0;   // folder and ordinary rows: the place of the event shown
+        // Folder and ordinary rows: null until first asked for (ContentsAt).
+        std::shared_ptr<const wxGridImageRenderer::Contents> contents;
         wxString left, right;   // comment and invite rows
         wxColour background;    // comment rows
 
@@ -29,8 +34,17 @@ public:
         std::array<wxGridCellAttr*, 2> attrs{nullptr, nullptr};
     };
 
+    // Makes the contents of the event at a place of the sheet, or null when the sheet has changed
+    // since the rows were made (the refresh that follows replaces them).
+    using ContentsMaker = std::function<std::shared_ptr<const wxGridImageRenderer::Contents>(std::size_t event)>;
+
     EventsGridTable() = default;
     ~EventsGridTable() override;
+
+    void SetContentsMaker(ContentsMaker maker) { m_maker = std::move(maker); }
+    // A folder or ordinary row's contents, made on first use; null for other rows, or when they
+    // cannot be made.
+    const wxGridImageRenderer::Contents* ContentsAt(int row);
 
     // Replaces every row and tells the grid: rows deleted, then rows appended.
     void Replace(std::vector<Row> rows);
@@ -59,4 +73,5 @@ private:
 
     std::vector<Row> m_rows;
     wxString m_labels[2];
+    ContentsMaker m_maker;
 };

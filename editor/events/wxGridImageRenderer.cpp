@@ -21,18 +21,16 @@ wxBitmap IconAt(const std::string& path) {
     return path.empty() ? wxBitmap() : LoadResBitmap(path);
 }
 
-// Hand-edited files and templates may hold parallel lists of different lengths: only the entries
-// present in every list are shown.
-size_t ConditionCount(const Event& e) {
+}  // namespace
+
+size_t wxGridImageRenderer::Contents::ConditionCount(const Event& e) {
     return std::min({e.conditionCodes.size(), e.conditionLocal.size(), e.conditionInverse.size(),
                      e.conditionParameters.size()});
 }
 
-size_t ActionCount(const Event& e) {
+size_t wxGridImageRenderer::Contents::ActionCount(const Event& e) {
     return std::min({e.actionCodes.size(), e.actionLocal.size(), e.actionParameters.size()});
 }
-
-}  // namespace
 
 wxGridImageRenderer::Contents::Contents(const Event& event_)
     : event(event_), conditionCount(ConditionCount(event)), actionCount(ActionCount(event)) {}

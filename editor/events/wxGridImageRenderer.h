@@ -30,6 +30,11 @@ public:
     class Contents {
     public:
         explicit Contents(const Event& event);
+        // The entries of an event a row shows: hand-edited files and templates may hold parallel
+        // lists of different lengths, and only the entries present in every list are shown.
+        static std::size_t ConditionCount(const Event& event);
+        static std::size_t ActionCount(const Event& event);
+
         const Event event;
         // Entries shown, known without translating: what a row's height needs.
         const std::size_t conditionCount;
@@ -75,8 +80,8 @@ public:
     const bool collapsed;
 };
 
-// The contents made for the events met so far, so that a refresh of the sheet translates only the
-// events that changed since the last one.
+// The contents made for the events drawn so far, so that a row drawn again after a refresh, or
+// another row of an equal event, is not copied and translated again.
 class EventCellContents {
 public:
     std::shared_ptr<const wxGridImageRenderer::Contents> For(const Event& event);

@@ -746,6 +746,62 @@ TEST_F(Sheet, RowsAreTranslatedWhenFirstDrawn) {
     EXPECT_GT(guikit::Logged().size(), before);
 }
 
+// After a row is inserted or removed above them, drawn rows keep what they had made (no second
+// translation) and every row shows its own event, folders included.
+TEST_F(Sheet, RowsMovedByOneKeepTheirContentsAndShowTheirOwnEvent) {
+    using E = EditorEvents;
+    Use({"Ea", "Db", "Ec", "Fb", "Ed"});
+    const auto shownKey = [&](int row) {
+        const wxGridCellRendererPtr renderer(Grid()->GetCellRenderer(row, 0));
+        auto* image = dynamic_cast<wxGridImageRenderer*>(renderer.get());
+        return image ? image->event.conditionParameters[0][0] : std::string("-");
+    };
+    const auto madeFor = [&](int row) {
+        const wxGridCellRendererPtr renderer(Grid()->GetCellRenderer(row, 0));
+        auto* image = dynamic_cast<wxGridImageRenderer*>(renderer.get());
+        return image ? static_cast<const void*>(&image->event) : nullptr;
+    };
+    const void* c = madeFor(2);
+    EXPECT_EQ(Drawer(1, 0), "DossierG");
+
+    Choose(0, E::ID_COPY);
+    Choose(1, E::ID_PASTE_BEFORE);   // above the folder: the rows below move down by one
+    EXPECT_EQ(Codes(Events()), (std::vector<std::string>{"Ea", "Ea", "Db", "Ec", "Fb", "Ed"}));
+    EXPECT_EQ(madeFor(3), c);
+    const std::vector<std::string> keys = {shownKey(0), shownKey(1), shownKey(3), shownKey(5)};
+    EXPECT_EQ(keys, (std::vector<std::string>{"a", "a", "c", "d"}));
+    EXPECT_EQ(Drawer(2, 0), "DossierG");
+    EXPECT_EQ(Drawer(4, 0), "DossierFinG");
+
+    Choose(0, E::ID_DELETE_EVENT);   // and back up by one
+    EXPECT_EQ(madeFor(2), c);
+    EXPECT_EQ(shownKey(0), "a");
+    EXPECT_EQ(shownKey(4), "d");
+    EXPECT_EQ(Drawer(1, 0), "DossierG");
+}
+
+// Rows are drawn from the sheet as the last refresh listed it: when the sheet has changed under a
+// grid not yet refreshed, a row not drawn before shows nothing rather than another row's event, and
+// the pointer shows no sentence; the refresh shows the new rows.
+TEST_F(Sheet, RowsOfASheetChangedBeforeTheRefreshDrawNothing) {
+    Use({"Ea", "Eb", "Dc", "Fc", "Ed"});
+    Events().erase(Events().begin(), Events().begin() + 3);
+    // Row 0 holds the cursor: the refresh made its cell already, from a copy of its event.
+    for (int row = 1; row < 5; ++row)
+        EXPECT_EQ(Drawer(row, 0), "text") << row;
+    wxWindow* cells = Grid()->GetGridWindow();
+    wxMouseEvent move(wxEVT_MOTION);
+    move.SetPosition(Grid()->CalcScrolledPosition(Grid()->CellToRect(1, 0).GetPosition()) + wxPoint(3, 3));
+    move.SetEventObject(cells);
+    cells->ProcessWindowEvent(move);
+    EXPECT_EQ(cells->GetToolTipText().utf8_string(), "");
+
+    panel->RefreshEventsGrid();
+    EXPECT_EQ(Grid()->GetNumberRows(), 3);
+    EXPECT_EQ(Drawer(0, 0), "DossierFinG");
+    EXPECT_EQ(Drawer(1, 0), "image");
+}
+
 // Rows without codes (folders, their ends) are told apart by their type and texts, so that a sheet
 // of many folders does not compare each new one with every earlier one.
 TEST(EventCellContents, RowsWithoutCodesHashApart) {
