@@ -4,10 +4,10 @@
 // The sides run in turns, in a rotating order, with the whole file system synced before each run
 // (untimed), so that no run pays for another's writes; the figures are medians over the rounds.
 // Goal: compile <= 1.5x that baseline.
-#include "archive/CompiledGame.h"
-#include "archive/DataPassPhrase.h"
-#include "archive/LegacyCipher.h"
-#include "export/GameCompiler.h"
+#include "compiler/GameCompiler.h"
+#include "gamedata/CompiledGame.h"
+#include "gamedata/DataPassPhrase.h"
+#include "gamedata/LegacyCipher.h"
 #include "model/Game.h"
 #include "model/ProjectFileWriter.h"
 #include "model/SaveFileAtomically.h"

@@ -5,12 +5,12 @@
 #include "ModalHook.h"
 #include "app/EditorStartup.h"
 #include "app/LoadingProgress.h"
-#include "editor/common/TextConvert.h"
 #include "editor/dialogs/Demarrage.h"
 #include "editor/scene/EditorScene.h"
 #include "model/ErrorReport.h"
 #include "runtime/GameIG.h"
 #include "runtime/SceneIG.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/config.h>
 #include <wx/stattext.h>
