@@ -64,8 +64,8 @@ public:
                     TR(".\nVérifiez que le disque comporte assez d'espace disque.") + Kept());
     }
 
-    // The working file stays beside the editor, as it always has; an old one must never be the
-    // one that gets encrypted, so a failed write ends the step here.
+    // The working file is written beside the editor; an old one must never be the one that gets
+    // encrypted, so a failed write ends the step here.
     bool WriteWorkingFile() {
         m_progress.Upper(wxS("Exportation du jeu..."));
         m_progress.Lower(wxS("1/2"));

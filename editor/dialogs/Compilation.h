@@ -19,7 +19,6 @@ public:
     // The compiled game folder goes into the current directory and the runtime comes from the
     // program's own folder; tests point both elsewhere.
     void SetFolders(const CompileFolders& folders) { m_folders = folders; }
-    const CompileFolders& GetFolders() const { return m_folders; }
 
 private:
     void OnCompileClick(wxCommandEvent& event);
