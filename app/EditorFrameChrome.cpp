@@ -7,10 +7,10 @@
 #include "app/FrameIds.h"
 #include "app/FrameImageList.h"
 #include "editor/common/ResBitmap.h"
-#include "editor/common/TextConvert.h"
 #include "editor/events/EditorEvents.h"
 #include "editor/objects/EditorImages.h"
 #include "editor/objects/EditorObjets.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/aui/dockart.h>
 #include <wx/config.h>

@@ -4,11 +4,11 @@
 #include "app/Orvella_EditorFrame.h"
 
 #include "editor/common/DialogService.h"
-#include "editor/common/TextConvert.h"
-#include "export/Compilation.h"
-#include "export/ConvertTQX.h"
-#include "export/Portable.h"
+#include "editor/dialogs/Compilation.h"
+#include "editor/dialogs/ConvertTQX.h"
+#include "editor/dialogs/Portable.h"
 #include "model/OpenSaveGame.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/config.h>
 #include <wx/log.h>

@@ -6,11 +6,11 @@
 #include "app/FrameIds.h"
 #include "app/FrameImageList.h"
 #include "app/GameFingerprint.h"
-#include "app/SceneTreeItems.h"
 #include "app/NaturalSizeText.h"
+#include "app/SceneTreeItems.h"
 #include "editor/common/ResBitmap.h"
-#include "editor/common/TextConvert.h"
 #include "editor/scene/EditorScene.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>

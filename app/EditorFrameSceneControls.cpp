@@ -6,11 +6,11 @@
 #include "app/FrameIds.h"
 #include "editor/choosers/ChoixObjet.h"
 #include "editor/common/ResBitmap.h"
-#include "editor/common/TextConvert.h"
 #include "editor/dialogs/EditPropJeu.h"
 #include "editor/dialogs/MessagePlus.h"
 #include "editor/scene/EditorScene.h"
 #include "model/ErrorReport.h"
+#include "textconv/TextConvert.h"
 
 #include <SFML/Graphics/Texture.hpp>
 #include <wx/bmpbuttn.h>

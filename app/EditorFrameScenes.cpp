@@ -5,12 +5,12 @@
 #include "app/SceneNames.h"
 #include "app/SceneTreeItems.h"
 #include "editor/common/LogStatus.h"
-#include "editor/common/TextConvert.h"
 #include "editor/events/EditorEvents.h"
 #include "editor/objects/EditorImages.h"
 #include "editor/objects/EditorObjets.h"
 #include "editor/scene/EditPropScene.h"
 #include "editor/scene/EditorScene.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/log.h>
 #include <wx/stattext.h>

@@ -2,11 +2,11 @@
 
 #include "app/Orvella_EditorFrame.h"
 #include "editor/common/DialogService.h"
-#include "editor/common/TextConvert.h"
 #include "editor/dialogs/Credits.h"
 #include "editor/dialogs/Demarrage.h"
 #include "model/Game.h"
 #include "model/OpenSaveGame.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/app.h>
 #include <wx/filefn.h>

@@ -5,7 +5,7 @@
 #include "app/FrameIds.h"
 #include "app/FrameImageList.h"
 #include "editor/common/ResBitmap.h"
-#include "editor/common/TextConvert.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/frame.h>
 #include <wx/icon.h>

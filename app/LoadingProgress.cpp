@@ -2,9 +2,9 @@
 
 #include "editor/common/LogStatus.h"
 
-#include "editor/common/TextConvert.h"
 #include "model/NumberText.h"
 #include "runtime/LoadingProgress.h"
+#include "textconv/TextConvert.h"
 
 wxString LoadingProgressLine(const std::string& text, float percent) {
     return TR("Chargement : ") + ToWx(text) + wxS(" ( ") + ToWx(FormatGeneral6(static_cast<double>(percent))) +

@@ -6,7 +6,7 @@
 // tool bars and docked panes, and cannot drift from it; the panels and pages stay empty.
 
 #include "app/FrameChrome.h"
-#include "editor/common/TextConvert.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/aui/framemanager.h>
 #include <wx/frame.h>

@@ -6,10 +6,10 @@
 // Goal: compile <= 1.5x that baseline. The compile side compiles again over its previous folder, as a
 // user does; a fourth side, the first compilation (no earlier "Compil/" to take over), is shown beside
 // it (first_compile_ms, ratio_first_real).
-#include "archive/CompiledGame.h"
-#include "archive/DataPassPhrase.h"
-#include "archive/LegacyCipher.h"
-#include "export/GameCompiler.h"
+#include "compiler/GameCompiler.h"
+#include "gamedata/CompiledGame.h"
+#include "gamedata/DataPassPhrase.h"
+#include "gamedata/LegacyCipher.h"
 #include "model/Game.h"
 #include "model/ProjectFileWriter.h"
 #include "model/SaveFileAtomically.h"

@@ -18,11 +18,11 @@
 //   after a refresh (fresh cells), "/warm" draws the same cells again. Goal: at most 16 ms warm.
 
 #include "GuiBenchMain.h"
-#include "editor/common/TextConvert.h"
 #include "editor/events/EditorEvents.h"
 #include "model/Event.h"
 #include "model/Game.h"
 #include "model/NeedReload.h"
+#include "textconv/TextConvert.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/dcmemory.h>

@@ -2,4 +2,4 @@
 # the same files plus the encryption of the same project file, the written files synced alike, in
 # turns (medians of the rounds).
 add_executable(bench_compile ${CMAKE_CURRENT_LIST_DIR}/bench_compile.cpp)
-target_link_libraries(bench_compile PRIVATE export archive model benchmark::benchmark)
+target_link_libraries(bench_compile PRIVATE compiler gamedata model benchmark::benchmark)

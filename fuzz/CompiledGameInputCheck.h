@@ -10,10 +10,10 @@
 // - odd: the bytes of a project file, sealed with kFuzzPassPhrase into the data file as the compile
 //   step does, so that the reading gets past the decryption.
 
-#include "archive/CompiledGame.h"
-#include "archive/DataPassPhrase.h"
-#include "archive/LegacyCipher.h"
 #include "fuzz/GameListsInStep.h"
+#include "gamedata/CompiledGame.h"
+#include "gamedata/DataPassPhrase.h"
+#include "gamedata/LegacyCipher.h"
 #include "model/Game.h"
 #include "model/ProjectFileWriter.h"
 

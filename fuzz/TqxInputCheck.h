@@ -4,11 +4,11 @@
 // corpus: refuse without touching the game, or add exactly one scene "Menu" to a game whose lists
 // stay in step and that saves and loads again.
 
-#include "export/tqx/TqxConverter.h"
 #include "fuzz/GameListsInStep.h"
 #include "model/Game.h"
 #include "model/OpenSaveGame.h"
 #include "model/ProjectFileWriter.h"
+#include "tqxconvert/TqxConverter.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "player/RunStart.h"
 
-#include "archive/CompiledGame.h"
+#include "gamedata/CompiledGame.h"
 #include "model/Game.h"
 #include "model/ImageAsset.h"
 #include "model/Log.h"

@@ -1,7 +1,7 @@
 #include "editor/choosers/ChoixBouton.h"
 
 #include "editor/common/FitContent.h"
-#include "editor/common/TextConvert.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/button.h>
 #include <wx/panel.h>

@@ -5,11 +5,11 @@
 #include "catalogue/images/ImagesConditions.h"
 #include "editor/choosers/ChooserSizers.h"
 #include "editor/common/ResBitmap.h"
-#include "editor/common/TextConvert.h"
 #include "model/Event.h"
 #include "model/MemTrace.h"
 #include "model/Scene.h"
 #include "selftest/TestMacros.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>

@@ -1,8 +1,8 @@
 #include "editor/choosers/ChoixObjet.h"
 
 #include "editor/common/FitContent.h"
-#include "editor/common/TextConvert.h"
 #include "model/Scene.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/button.h>
 #include <wx/gdicmn.h>

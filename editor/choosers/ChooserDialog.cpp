@@ -4,7 +4,7 @@
 #include "catalogue/CatalogueTranslator.h"
 #include "editor/choosers/ChooserSizers.h"
 #include "editor/common/ResBitmap.h"
-#include "editor/common/TextConvert.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

@@ -1,6 +1,6 @@
 #include "editor/choosers/ChooserTree.h"
 
-#include "editor/common/TextConvert.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/gdicmn.h>
 #include <wx/imaglist.h>

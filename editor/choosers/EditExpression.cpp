@@ -4,7 +4,7 @@
 #include "editor/common/DialogService.h"
 #include "editor/common/FitContent.h"
 #include "editor/common/ResBitmap.h"
-#include "editor/common/TextConvert.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>

@@ -1,7 +1,7 @@
 #include "editor/choosers/EditTexte.h"
 
 #include "editor/common/FitContent.h"
-#include "editor/common/TextConvert.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>

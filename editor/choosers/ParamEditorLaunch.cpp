@@ -6,7 +6,7 @@
 #include "editor/choosers/EditTexte.h"
 #include "editor/choosers/ParamValueChoices.h"
 #include "editor/common/DialogService.h"
-#include "editor/common/TextConvert.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/filename.h>
 

@@ -1,7 +1,7 @@
 #include "editor/choosers/ParamRows.h"
 
 #include "editor/choosers/ParamEditorLaunch.h"
-#include "editor/common/TextConvert.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/button.h>
 #include <wx/log.h>

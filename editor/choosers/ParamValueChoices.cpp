@@ -1,9 +1,9 @@
 #include "editor/choosers/ParamValueChoices.h"
 
-#include "editor/common/TextConvert.h"
 #include "runtime/events/Comparison.h"
 #include "runtime/events/InputNames.h"
 #include "runtime/events/Modification.h"
+#include "textconv/TextConvert.h"
 
 #include <cctype>
 #include <cstring>

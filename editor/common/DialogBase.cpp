@@ -1,7 +1,7 @@
 #include "editor/common/DialogBase.h"
 
 #include "editor/common/ResBitmap.h"
-#include "editor/common/TextConvert.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>

@@ -1,6 +1,6 @@
 #include "editor/common/DialogService.h"
 
-#include "editor/common/TextConvert.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/choicdlg.h>
 #include <wx/colordlg.h>

@@ -1,7 +1,7 @@
 #include "editor/common/PictureControls.h"
 
 #include "editor/common/ResBitmap.h"
-#include "editor/common/TextConvert.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/menu.h>

@@ -1,8 +1,8 @@
 #include "editor/common/ResBitmap.h"
 
 #include "editor/common/PictureFile.h"
-#include "editor/common/TextConvert.h"
 #include "model/ResourcePaths.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/image.h>
 #include <wx/log.h>

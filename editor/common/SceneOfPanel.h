@@ -2,8 +2,8 @@
 
 // The scene a panel edits, found from its game and scene index, as every panel on a scene needs it.
 
-#include "editor/common/TextConvert.h"
 #include "model/Game.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/log.h>
 

@@ -2,8 +2,8 @@
 
 #include "editor/common/FitContent.h"
 #include "editor/common/ResBitmap.h"
-#include "editor/common/TextConvert.h"
 #include "editor/dialogs/OpenLink.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>

@@ -2,8 +2,8 @@
 
 #include "editor/common/HelpService.h"
 #include "editor/common/ResBitmap.h"
-#include "editor/common/TextConvert.h"
 #include "editor/dialogs/OpenLink.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>

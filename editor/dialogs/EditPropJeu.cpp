@@ -4,9 +4,9 @@
 #include "editor/common/ParseWholeNumber.h"
 #include "editor/common/PictureFile.h"
 #include "editor/common/ResBitmap.h"
-#include "editor/common/TextConvert.h"
 #include "model/Game.h"
 #include "model/NumberText.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/button.h>
 #include <wx/image.h>

@@ -1,6 +1,6 @@
 #include "editor/dialogs/MessagePlus.h"
 
-#include "editor/common/TextConvert.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/artprov.h>
 #include <wx/button.h>

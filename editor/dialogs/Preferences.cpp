@@ -1,9 +1,9 @@
 #include "editor/dialogs/Preferences.h"
 
-#include "editor/common/FitContent.h"
 #include "editor/common/DialogService.h"
+#include "editor/common/FitContent.h"
 #include "editor/common/ResBitmap.h"
-#include "editor/common/TextConvert.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/aui/framemanager.h>
 #include <wx/aui/dockart.h>

@@ -1,8 +1,8 @@
 #include "editor/events/ChoixTemplateEvent.h"
 
 #include "editor/common/ResBitmap.h"
-#include "editor/common/TextConvert.h"
 #include "model/TemplateFile.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/button.h>
 #include <wx/font.h>

@@ -1,8 +1,8 @@
 #include "editor/events/DossierRenderer.h"
 
 #include "editor/common/ResBitmap.h"
-#include "editor/common/TextConvert.h"
 #include "editor/events/EditCommentaire.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/dc.h>
 

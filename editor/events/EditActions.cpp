@@ -4,10 +4,10 @@
 #include "catalogue/TranslateAction.h"
 #include "catalogue/images/ImagesActions.h"
 #include "editor/choosers/ChoixAction.h"
-#include "editor/common/TextConvert.h"
 #include "model/MemTrace.h"
 #include "model/Scene.h"
 #include "selftest/TestMacros.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/accel.h>
 #include <wx/imaglist.h>

@@ -1,8 +1,8 @@
 #include "editor/events/EditCommentaire.h"
 
 #include "editor/common/DialogService.h"
-#include "editor/common/TextConvert.h"
 #include "model/Event.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>

@@ -4,10 +4,10 @@
 #include "catalogue/TranslateCondition.h"
 #include "catalogue/images/ImagesConditions.h"
 #include "editor/choosers/ChoixCondition.h"
-#include "editor/common/TextConvert.h"
 #include "model/MemTrace.h"
 #include "model/Scene.h"
 #include "selftest/TestMacros.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>

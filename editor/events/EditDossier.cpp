@@ -1,8 +1,8 @@
 #include "editor/events/EditDossier.h"
 
-#include "editor/common/TextConvert.h"
 #include "editor/events/EditCommentaire.h"
 #include "model/Event.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>

@@ -5,7 +5,6 @@
 #include "editor/common/PictureControls.h"
 #include "editor/common/ResBitmap.h"
 #include "editor/common/SceneOfPanel.h"
-#include "editor/common/TextConvert.h"
 #include "editor/events/ChoixTemplateEvent.h"
 #include "editor/events/DossierRenderer.h"
 #include "editor/events/EditActions.h"
@@ -20,6 +19,7 @@
 #include "model/MemTrace.h"
 #include "model/NeedReload.h"
 #include "selftest/TestMacros.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/dcclient.h>

@@ -1,8 +1,8 @@
 #include "editor/events/EventListDialog.h"
 
 #include "editor/common/ResBitmap.h"
-#include "editor/common/TextConvert.h"
 #include "editor/events/EventListView.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/button.h>
 #include <wx/listctrl.h>

@@ -5,8 +5,8 @@
 #include "catalogue/images/ImagesActions.h"
 #include "catalogue/images/ImagesConditions.h"
 #include "editor/common/ResBitmap.h"
-#include "editor/common/TextConvert.h"
 #include "editor/events/EventCellLayout.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/dc.h>
 

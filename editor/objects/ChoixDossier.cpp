@@ -3,8 +3,8 @@
 #include "editor/common/DialogService.h"
 #include "editor/common/FitContent.h"
 #include "editor/common/PictureControls.h"
-#include "editor/common/TextConvert.h"
 #include "model/Dossier.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/button.h>
 #include <wx/log.h>

@@ -1,8 +1,8 @@
 #include "editor/objects/ChoixImage.h"
 
 #include "editor/common/FitContent.h"
-#include "editor/common/TextConvert.h"
 #include "editor/objects/EditorImages.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/sizer.h>
 

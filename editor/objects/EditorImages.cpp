@@ -2,9 +2,8 @@
 
 #include "editor/common/DialogService.h"
 #include "editor/common/LogStatus.h"
-#include "editor/common/PictureFile.h"
 #include "editor/common/PictureControls.h"
-#include "editor/common/TextConvert.h"
+#include "editor/common/PictureFile.h"
 #include "editor/objects/ChoixDossier.h"
 #include "editor/objects/TreeSearch.h"
 #include "model/Game.h"
@@ -12,6 +11,7 @@
 #include "model/NeedReload.h"
 #include "model/StringTools.h"
 #include "selftest/TestMacros.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/filename.h>

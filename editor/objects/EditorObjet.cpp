@@ -3,13 +3,13 @@
 #include "editor/common/FitContent.h"
 #include "editor/common/ParseWholeNumber.h"
 #include "editor/common/ResBitmap.h"
-#include "editor/common/TextConvert.h"
 #include "model/Animation.h"
 #include "model/Game.h"
 #include "model/MemTrace.h"
 #include "model/NeedReload.h"
 #include "model/Object.h"
 #include "selftest/TestMacros.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>

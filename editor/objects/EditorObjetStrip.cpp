@@ -6,13 +6,13 @@
 #include "editor/common/FitContent.h"
 #include "editor/common/PictureFile.h"
 #include "editor/common/ResBitmap.h"
-#include "editor/common/TextConvert.h"
 #include "editor/objects/ChoixImage.h"
 #include "model/Animation.h"
 #include "model/Game.h"
 #include "model/Object.h"
 #include "model/ResourcePaths.h"
 #include "model/StringTools.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/button.h>
 #include <wx/image.h>

@@ -5,7 +5,6 @@
 #include "editor/common/DialogService.h"
 #include "editor/common/LogStatus.h"
 #include "editor/common/PictureControls.h"
-#include "editor/common/TextConvert.h"
 #include "editor/objects/EditorObjet.h"
 #include "editor/objects/TreeSearch.h"
 #include "model/Game.h"
@@ -13,6 +12,7 @@
 #include "model/NeedReload.h"
 #include "model/StringTools.h"
 #include "runtime/Picking.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/log.h>

@@ -2,9 +2,9 @@
 
 #include "editor/common/ParseWholeNumber.h"
 #include "editor/common/ResBitmap.h"
-#include "editor/common/TextConvert.h"
 #include "editor/scene/ShownCoordinate.h"
 #include "model/StringTools.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>

@@ -2,8 +2,8 @@
 
 #include "editor/common/DialogService.h"
 #include "editor/common/FitContent.h"
-#include "editor/common/TextConvert.h"
 #include "model/Scene.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/button.h>
 #include <wx/panel.h>

@@ -1,7 +1,6 @@
 #include "editor/scene/EditorScene.h"
 
 #include "editor/common/LogStatus.h"
-#include "editor/common/TextConvert.h"
 #include "editor/scene/CanvasSceneWindow.h"
 #include "editor/scene/PlacementPicking.h"
 #include "model/Game.h"
@@ -17,6 +16,7 @@
 #include "runtime/Textures.h"
 #include "runtime/events/EventRoutinesInstall.h"
 #include "runtime/events/MouseCursor.h"
+#include "textconv/TextConvert.h"
 
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/VertexArray.hpp>

@@ -6,7 +6,6 @@
 
 #include "editor/common/DialogService.h"
 #include "editor/common/LogStatus.h"
-#include "editor/common/TextConvert.h"
 #include "editor/scene/EditOptionsPosition.h"
 #include "editor/scene/KeyMapping.h"
 #include "editor/scene/MiniChoixObjet.h"
@@ -17,6 +16,7 @@
 #include "runtime/InputState.h"
 #include "runtime/Picking.h"
 #include "runtime/SceneIG.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/log.h>
 #include <wx/settings.h>

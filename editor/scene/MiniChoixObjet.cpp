@@ -1,10 +1,10 @@
 #include "editor/scene/MiniChoixObjet.h"
 
 #include "editor/common/FitContent.h"
-#include "editor/common/TextConvert.h"
 #include "editor/scene/ShownCoordinate.h"
 #include "model/Position.h"
 #include "model/StringTools.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/button.h>
 #include <wx/listbox.h>

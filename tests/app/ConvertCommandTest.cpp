@@ -5,11 +5,11 @@
 #include "GuiTestKit.h"
 #include "ModalHook.h"
 #include "app/FrameIds.h"
-#include "editor/common/TextConvert.h"
+#include "editor/dialogs/ConvertTQX.h"
 #include "editor/objects/EditorImages.h"
 #include "editor/scene/EditorScene.h"
-#include "export/ConvertTQX.h"
 #include "runtime/GameIG.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/menu.h>
 #include <wx/stattext.h>

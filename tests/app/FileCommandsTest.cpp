@@ -4,9 +4,9 @@
 #include "GuiTestKit.h"
 #include "ModalHook.h"
 #include "app/FrameIds.h"
-#include "editor/common/TextConvert.h"
 #include "editor/objects/EditorObjets.h"
 #include "editor/scene/EditorScene.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/app.h>
 #include <wx/config.h>

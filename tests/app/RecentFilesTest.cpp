@@ -3,7 +3,7 @@
 #include "AppTestSupport.h"
 #include "GuiTestKit.h"
 #include "app/RecentList.h"
-#include "editor/common/TextConvert.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/config.h>
 #include <wx/menu.h>

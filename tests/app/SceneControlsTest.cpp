@@ -2,12 +2,10 @@
 // list and the canvas rebuilt at the game's window size.
 
 #include "AppTestSupport.h"
-#include "tests/runtime/FakeAudio.h"
 #include "GuiTestKit.h"
 #include "ModalHook.h"
 #include "app/FrameIds.h"
 #include "editor/choosers/ChoixObjet.h"
-#include "editor/common/TextConvert.h"
 #include "editor/dialogs/EditPropJeu.h"
 #include "editor/dialogs/MessagePlus.h"
 #include "editor/scene/EditorScene.h"
@@ -15,6 +13,8 @@
 #include "runtime/AudioBackend.h"
 #include "runtime/AudioPlayer.h"
 #include "runtime/SceneIG.h"
+#include "tests/runtime/FakeAudio.h"
+#include "textconv/TextConvert.h"
 
 #include <SFML/Graphics/Texture.hpp>
 #include <gdk/gdkx.h>

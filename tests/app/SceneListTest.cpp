@@ -5,11 +5,11 @@
 #include "GuiTestKit.h"
 #include "ModalHook.h"
 #include "app/FrameIds.h"
-#include "editor/common/TextConvert.h"
 #include "editor/events/EditorEvents.h"
 #include "editor/objects/EditorObjets.h"
 #include "editor/scene/EditPropScene.h"
 #include "editor/scene/EditorScene.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/statline.h>
 #include <wx/stattext.h>

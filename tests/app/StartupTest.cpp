@@ -5,7 +5,6 @@
 #include "ModalHook.h"
 #include "app/EditorStartup.h"
 #include "app/LoadingProgress.h"
-#include "editor/common/TextConvert.h"
 #include "editor/dialogs/Demarrage.h"
 #include "editor/objects/EditorImages.h"
 #include "editor/objects/EditorObjets.h"
@@ -13,6 +12,7 @@
 #include "model/ErrorReport.h"
 #include "runtime/GameIG.h"
 #include "runtime/SceneIG.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/config.h>
 #include <wx/stattext.h>

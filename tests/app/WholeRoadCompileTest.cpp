@@ -7,10 +7,10 @@
 #include "editor/choosers/ChoixAction.h"
 #include "editor/choosers/ChoixCondition.h"
 #include "editor/choosers/ChoixObjet.h"
+#include "editor/dialogs/Compilation.h"
 #include "editor/events/EditActions.h"
 #include "editor/events/EditConditions.h"
 #include "editor/events/EditorEvents.h"
-#include "export/Compilation.h"
 #include "tests/player/RunProgram.h"
 
 #include <wx/listctrl.h>

@@ -6,10 +6,10 @@
 #include "app/EditorStartup.h"
 #include "app/FrameIds.h"
 #include "editor/common/ResBitmap.h"
-#include "editor/common/TextConvert.h"
 #include "editor/events/EditorEvents.h"
 #include "editor/objects/EditorImages.h"
 #include "editor/objects/EditorObjets.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/aui/dockart.h>
 #include <wx/button.h>

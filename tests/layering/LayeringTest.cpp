@@ -60,6 +60,13 @@ const Case kCases[] = {
     {"tests/model/Kit.cpp", "#include \"KitOnly.h\"", nullptr},
     {"tests/app/Frame.cpp", "#include \"KitOnly.h\"", nullptr},
     {"fuzz/App.cpp", "#include \"app/Frame.h\"", "fuzz/ may not include app/Frame.h"},
+    {"textconv/Model.h", "#include \"model/Log.h\"", "textconv/ may not include model/Log.h"},
+    {"editor/common/Label.cpp", "#include \"textconv/Text.h\"", nullptr},
+    {"compiler/Text.cpp", "#include \"textconv/Text.h\"", nullptr},
+    {"compiler/Dialog.cpp", "#include \"editor/common/Text.h\"", "compiler/ may not include editor/common/Text.h"},
+    {"compiler/Window.cpp", "#include <wx/dialog.h>", "<wx/dialog.h> is not among the headers compiler/ may use"},
+    {"compiler/Loader.cpp", "#include <spawn.h>", nullptr},
+    {"gamedata/Compile.cpp", "#include \"compiler/Step.h\"", "gamedata/ may not include compiler/Step.h"},
     {"stray/Lost.cpp", "#include <string>", "stray/Lost.cpp: is in no folder of cmake/Layers.cmake"},
 };
 
@@ -70,7 +77,7 @@ public:
         fs::remove_all(m_root);
         for (const char* header : {"editor/common/Text.h", "editor/scene/Canvas.h", "runtime/Frame.h", "model/Log.h",
                                    "selftest/Test.h", "catalogue/Entry.h", "catalogue/images/List.h", "app/Frame.h",
-                                   "tests/guikit/KitOnly.h"})
+                                   "tests/guikit/KitOnly.h", "textconv/Text.h", "compiler/Step.h"})
             Write(header, "#pragma once\n");
         for (const auto& c : kCases) Write(c.file, std::string(c.include) + "\n");
     }

@@ -1,7 +1,7 @@
 #include "CompiledFolder.h"
 
-#include "archive/DataPassPhrase.h"
-#include "archive/LegacyCipher.h"
+#include "gamedata/DataPassPhrase.h"
+#include "gamedata/LegacyCipher.h"
 #include "model/OpenSaveGame.h"
 
 #include <gtest/gtest.h>

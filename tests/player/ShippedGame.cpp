@@ -2,7 +2,7 @@
 
 #include "CompiledFolder.h"
 
-#include "export/GameCompiler.h"
+#include "compiler/GameCompiler.h"
 
 #include <gtest/gtest.h>
 

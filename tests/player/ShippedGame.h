@@ -6,7 +6,7 @@
 
 #include "tests/model/TempFolder.h"
 
-#include "export/PlayerLibraries.h"
+#include "compiler/PlayerLibraries.h"
 
 #include <string>
 #include <vector>

@@ -2,8 +2,8 @@
 // takes them from the folder, with no help from the environment, wherever the folder is moved.
 #include "ShippedGame.h"
 
-#include "export/ElfDependencies.h"
-#include "export/LoaderReport.h"
+#include "compiler/ElfDependencies.h"
+#include "compiler/LoaderReport.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "editor/common/HelpService.h"
 #include "editor/common/PictureFile.h"
 #include "editor/common/ResBitmap.h"
-#include "editor/common/TextConvert.h"
 #include "tests/editor/common/EditorTestHelpers.h"
 #include "tests/editor/common/HostilePictures.h"
+#include "textconv/TextConvert.h"
 
 #include "GuiTestKit.h"
 #include "ModalHook.h"
@@ -56,14 +56,6 @@ public:
 };
 
 }  // namespace
-
-TEST(TextConvert, RoundTripsAccentsWhateverTheLocale) {
-    const std::string text = "Scène é€ ü";
-    EXPECT_EQ(ToModel(ToWx(text)), text);
-    EXPECT_EQ(ToWx(text).length(), 10u);   // characters, not bytes
-    EXPECT_EQ(ToModel(TR("Préférences")), "Préférences");
-    EXPECT_EQ(ToModel(ToWx(std::string("a\0b", 3))).size(), 3u);   // embedded NUL kept
-}
 
 TEST(DialogBase, ButtonsHavePlainIdsAndFinishWorksUnshown) {
     GUIKIT_REQUIRE_DISPLAY();
