@@ -3,8 +3,8 @@
 //   substituted text, compiled parameters) against the straightforward path that substitutes and
 //   parses every time, both finding names through the live objects' index, on a generated scene of
 //   1,000 objects; then with every value they read changing between rounds (ExpressionsMoving, with
-//   the cost of the changes alone, the evaluations alone in alternating batches, and each
-//   parameter on its own).
+//   the cost of the changes alone, whole rounds and the evaluations alone in alternating batches,
+//   and each parameter on its own).
 // - Pixel collision of overlapping pairs that never touch (so the whole overlap is scanned): plain,
 //   at fractional positions, and with one picture turned, at 16 to 640 pixels; against a
 //   hand-written test on 1-bit masks of the same pictures at whole positions, in alternating
@@ -110,29 +110,6 @@ void BM_Expressions(benchmark::State& state) {
 BENCHMARK_TEMPLATE(BM_Expressions, EvaluateExpressionUncached)->Name("Expressions/straightforward");
 BENCHMARK_TEMPLATE(BM_Expressions, EvaluateExpression)->Name("Expressions/cached");
 
-// Everything the parameters read changes between rounds: positions, directions, forces (so their
-// totals, angles and lengths), object and scene variables, the frame time and the mouse. Each step
-// shows in the six digits the substitution writes, so no parameter text, and no substituted text,
-// is met twice: the cache can only miss, and this shows what missing costs. Only the objects the
-// parameters name are changed (`named`), so that changing them costs little beside evaluating.
-void ChangeEverythingRead(SceneIG& scene, const std::vector<std::size_t>& named) {
-    for (std::size_t i : named) {
-        Object& object = scene.objects[i];
-        object.x += 1;
-        object.y -= 1;
-        object.direction += 1;
-        for (Force& force : object.addedForces) {
-            force.x += 1;
-            force.y -= 1;
-            force.ComputeForceAngleLength();
-        }
-        for (float& value : object.variables.values) value += 1;
-    }
-    for (float& value : scene.variables.values) value += 1;
-    scene.data.frameTime += 0.001f;
-    scene.data.mouseX += 1;
-}
-
 // The placeholders of a parameter text, each read on its own ("OBJ(Joueur[x])", "VAL(score[])").
 std::vector<std::string> Placeholders(const std::string& text) {
     std::vector<std::string> found;
@@ -143,42 +120,97 @@ std::vector<std::string> Placeholders(const std::string& text) {
     return found;
 }
 
-// The expression scene, with a force on the objects that had none (their force totals are read
-// too), and the indices of the objects the parameters name.
-std::unique_ptr<SceneIG> MovingScene(std::vector<std::size_t>& named) {
+// Rounds after which the moving values start again from where they stood: far more rounds than the
+// cache by substituted text holds texts, and few enough that every step still shows in six digits
+// (checked at the end of a period, where steps show least).
+constexpr long kMovingPeriod = 50000;
+
+// What the parameters read, as it stood before the first round, and the round reached. The objects
+// are those the parameters read, evaluated with no picked list: the first live object of each name.
+struct MovingReads {
+    std::vector<std::size_t> objects;
+    std::vector<Object> start;       // objects[i] as it stood
+    std::vector<float> sceneStart;   // the scene variables as they stood
+    float frameTimeStart = 0;
+    int mouseXStart = 0;
+    long round = 0;
+};
+
+// Everything the parameters read moves each round: positions, directions, forces (so their
+// totals, angles and lengths), object and scene variables, the frame time and the mouse. Each step
+// shows in the six digits the substitution writes, so no parameter text, and no substituted text,
+// is met twice: the cache can only miss, and this shows what missing costs. Values are set from
+// the round number rather than stepped, so that the thousandths of the frame time do not drift,
+// and only what the parameters read is touched, so that changing it costs little beside
+// evaluating. A force's own angle and length are left as they stand: the totals read are worked
+// out from the forces' x and y, and an arc tangent per force would cost more than the evaluations.
+void ChangeEverythingRead(SceneIG& scene, MovingReads& moving) {
+    moving.round = moving.round % kMovingPeriod + 1;
+    const float step = static_cast<float>(moving.round);
+    for (std::size_t i = 0; i < moving.objects.size(); ++i) {
+        Object& object = scene.objects[moving.objects[i]];
+        const Object& start = moving.start[i];
+        object.x = start.x + step;
+        object.y = start.y - step;
+        object.direction = start.direction + static_cast<int>(moving.round);
+        // Only x moves. The angle of a total moving along a line tends to the line's direction,
+        // and one moving along -45 degrees stops showing in six digits within two thousand
+        // rounds; along x it tends to 0, where six significant digits keep showing each step.
+        for (std::size_t f = 0; f < object.addedForces.size(); ++f)
+            object.addedForces[f].x = start.addedForces[f].x + step;
+        for (std::size_t v = 0; v < object.variables.values.size(); ++v)
+            object.variables.values[v] = start.variables.values[v] + step;
+    }
+    for (std::size_t v = 0; v < scene.variables.values.size(); ++v)
+        scene.variables.values[v] = moving.sceneStart[v] + step;
+    scene.data.frameTime = static_cast<float>(moving.frameTimeStart + 0.001 * static_cast<double>(moving.round));
+    scene.data.mouseX = moving.mouseXStart + static_cast<int>(moving.round);
+}
+
+// The expression scene, with a force on the objects read that had none (their force totals are
+// read too), and what moves in it.
+std::unique_ptr<SceneIG> MovingScene(MovingReads& moving) {
     std::unique_ptr<SceneIG> scene = ExpressionScene();
-    std::vector<std::string> names;
-    for (const char* text : kParameters)
-        for (const std::string& p : Placeholders(text))
-            if (p.compare(0, 4, "OBJ(") == 0) names.push_back(p.substr(4, p.find('[') - 4));
     ObjectList& objects = scene->objects;
-    named.clear();
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        if (std::find(names.begin(), names.end(), objects[i].name) == names.end()) continue;
-        named.push_back(i);
-        if (objects[i].addedForces.empty()) {
-            Force force;
-            force.x = 30;
-            force.y = -40;
-            force.ComputeForceAngleLength();
-            objects[i].addedForces.push_back(force);
+    moving = MovingReads();
+    for (const char* text : kParameters) {
+        for (const std::string& p : Placeholders(text)) {
+            if (p.compare(0, 4, "OBJ(") != 0) continue;
+            const int first = objects.FirstOf(p.substr(4, p.find('[') - 4));
+            const auto index = static_cast<std::size_t>(first);
+            if (first < 0 || std::find(moving.objects.begin(), moving.objects.end(), index) != moving.objects.end())
+                continue;
+            Object& object = objects[index];
+            if (object.addedForces.empty()) {
+                Force force;
+                force.x = 30;
+                force.y = -40;
+                force.ComputeForceAngleLength();
+                object.addedForces.push_back(force);
+            }
+            moving.objects.push_back(index);
+            moving.start.push_back(object);
         }
     }
+    moving.sceneStart = scene->variables.values;
+    moving.frameTimeStart = scene->data.frameTime;
+    moving.mouseXStart = scene->data.mouseX;
     return scene;
 }
 
-// True when, over a few rounds on a scene of its own, every value every parameter reads is written
-// differently from the round before.
+// True when, on a scene of its own, every value every parameter reads is written differently from
+// the round before: over the first rounds and across the start of a new period.
 bool EveryReadValueChanges() {
-    std::vector<std::size_t> named;
-    std::unique_ptr<SceneIG> scene = MovingScene(named);
+    MovingReads moving;
+    std::unique_ptr<SceneIG> scene = MovingScene(moving);
     std::vector<std::string> placeholders;
     for (const char* text : kParameters)
         for (const std::string& p : Placeholders(text)) placeholders.push_back(p);
     std::vector<std::string> before;
     for (const std::string& p : placeholders) before.push_back(SubstituteValues(p, *scene, nullptr));
-    for (int round = 0; round < 20; ++round) {
-        ChangeEverythingRead(*scene, named);
+    for (int round = 0; round < 40; ++round) {
+        if (round == 20) moving.round = kMovingPeriod - 10;
+        ChangeEverythingRead(*scene, moving);
         for (std::size_t i = 0; i < placeholders.size(); ++i) {
             std::string now = SubstituteValues(placeholders[i], *scene, nullptr);
             if (now == before[i]) return false;
@@ -194,12 +226,12 @@ void BM_ExpressionsMoving(benchmark::State& state) {
         state.SkipWithError("a value the parameters read stays the same between rounds");
         return;
     }
-    std::vector<std::size_t> named;
-    std::unique_ptr<SceneIG> scene = MovingScene(named);
+    MovingReads moving;
+    std::unique_ptr<SceneIG> scene = MovingScene(moving);
     const std::vector<std::string> parameters(std::begin(kParameters), std::end(kParameters));
     double sum = 0;
     for (auto _ : state) {
-        ChangeEverythingRead(*scene, named);
+        ChangeEverythingRead(*scene, moving);
         for (const std::string& text : parameters) sum += Evaluate(text, *scene, nullptr);
     }
     benchmark::DoNotOptimize(sum);
@@ -212,12 +244,12 @@ BENCHMARK_TEMPLATE(BM_ExpressionsMoving, EvaluateExpression)->Name("ExpressionsM
 // shows which parameters the figure above spends its time on.
 template <double (*Evaluate)(const std::string&, SceneIG&, const std::vector<int>*)>
 void BM_ExpressionsMovingEach(benchmark::State& state) {
-    std::vector<std::size_t> named;
-    std::unique_ptr<SceneIG> scene = MovingScene(named);
+    MovingReads moving;
+    std::unique_ptr<SceneIG> scene = MovingScene(moving);
     const std::string text = kParameters[state.range(0)];
     double sum = 0;
     for (auto _ : state) {
-        ChangeEverythingRead(*scene, named);
+        ChangeEverythingRead(*scene, moving);
         sum += Evaluate(text, *scene, nullptr);
     }
     benchmark::DoNotOptimize(sum);
@@ -229,27 +261,43 @@ BENCHMARK_TEMPLATE(BM_ExpressionsMovingEach, EvaluateExpression)
     ->Name("ExpressionsMovingEach/cached")
     ->DenseRange(0, static_cast<int>(std::size(kParameters)) - 1);
 
-// The evaluations alone, the scene changed before each round outside the timing: ours and the
-// straightforward path, each on a scene of its own, in alternating batches, each first in every
-// other one. The counter ratio, the median of the batches' ratios, is the figure (goal <= 0.1).
-void BM_ExpressionsMovingPair(benchmark::State& state) {
+// Ours and the straightforward path, each on a scene of its own, in alternating batches, each first
+// in every other one, so that a change of the machine's speed falls on both: whole rounds (the
+// scene's changes timed too, as in the lines above), or the evaluations alone (the scene changed
+// before each round outside the timing). The counter ratio, the median of the batches' ratios, is
+// the figure (goal <= 0.1); the ns counters are per evaluation.
+void BM_ExpressionsMovingPair(benchmark::State& state, bool wholeRounds) {
     using Clock = std::chrono::steady_clock;
     if (!EveryReadValueChanges()) {
         state.SkipWithError("a value the parameters read stays the same between rounds");
         return;
     }
-    std::vector<std::size_t> namedOurs, namedPlain;
-    std::unique_ptr<SceneIG> ours = MovingScene(namedOurs), plain = MovingScene(namedPlain);
+    MovingReads movingOurs, movingPlain;
+    std::unique_ptr<SceneIG> ours = MovingScene(movingOurs), plain = MovingScene(movingPlain);
     const std::vector<std::string> parameters(std::begin(kParameters), std::end(kParameters));
     constexpr int kRounds = 20;
     double sum = 0;
-    auto batch = [&](auto evaluate, SceneIG& scene, const std::vector<std::size_t>& named) {
+    auto batch = [&](auto evaluate, SceneIG& scene, MovingReads& moving) {
+        auto since = [](Clock::time_point start) {
+            return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+        };
+        auto evaluateAll = [&] {
+            for (const std::string& text : parameters) sum += evaluate(text, scene, nullptr);
+        };
+        if (wholeRounds) {
+            const Clock::time_point start = Clock::now();
+            for (int round = 0; round < kRounds; ++round) {
+                ChangeEverythingRead(scene, moving);
+                evaluateAll();
+            }
+            return since(start);
+        }
         double seconds = 0;
         for (int round = 0; round < kRounds; ++round) {
-            ChangeEverythingRead(scene, named);
+            ChangeEverythingRead(scene, moving);
             const Clock::time_point start = Clock::now();
-            for (const std::string& text : parameters) sum += evaluate(text, scene, nullptr);
-            seconds += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+            evaluateAll();
+            seconds += since(start);
         }
         return seconds;
     };
@@ -259,11 +307,11 @@ void BM_ExpressionsMovingPair(benchmark::State& state) {
     for (auto _ : state) {
         double a, b;
         if (oursFirst) {
-            a = batch(EvaluateExpression, *ours, namedOurs);
-            b = batch(EvaluateExpressionUncached, *plain, namedPlain);
+            a = batch(EvaluateExpression, *ours, movingOurs);
+            b = batch(EvaluateExpressionUncached, *plain, movingPlain);
         } else {
-            b = batch(EvaluateExpressionUncached, *plain, namedPlain);
-            a = batch(EvaluateExpression, *ours, namedOurs);
+            b = batch(EvaluateExpressionUncached, *plain, movingPlain);
+            a = batch(EvaluateExpression, *ours, movingOurs);
         }
         oursFirst = !oursFirst;
         ratios.push_back(a / b);
@@ -277,7 +325,9 @@ void BM_ExpressionsMovingPair(benchmark::State& state) {
     state.counters["cached_ns"] = oursTotal / evaluations;
     state.counters["straightforward_ns"] = plainTotal / evaluations;
 }
-BENCHMARK(BM_ExpressionsMovingPair)->Name("ExpressionsMoving/evaluations_cached_vs_straightforward");
+BENCHMARK_CAPTURE(BM_ExpressionsMovingPair, rounds, true)->Name("ExpressionsMoving/rounds_cached_vs_straightforward");
+BENCHMARK_CAPTURE(BM_ExpressionsMovingPair, evaluations, false)
+    ->Name("ExpressionsMoving/evaluations_cached_vs_straightforward");
 
 double EvaluateNothing(const std::string&, SceneIG&, const std::vector<int>*) {
     return 0;

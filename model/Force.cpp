@@ -35,7 +35,15 @@ void Force::ComputeForceXY() {
 }
 
 void Force::ComputeForceAngleLength() {
+    ComputeForceAngle();
+    ComputeForceLength();
+}
+
+void Force::ComputeForceAngle() {
     angle = NarrowToFloat(std::atan2(static_cast<double>(y), static_cast<double>(x)) * kDegreesPerRadian);
+}
+
+void Force::ComputeForceLength() {
     const float d = x * x + y * y;
     length = FastSquareRoot(d);
 }

@@ -15,4 +15,8 @@ struct Force {
     // angle and length from x and y; decay unchanged. The length comes from the fast inverse
     // square root and lies slightly below the exact value, which game behaviour depends on.
     void ComputeForceAngleLength();
+    // Each half of the above alone, for a reader that needs only one (an arc tangent costs more
+    // than the rest of reading a force).
+    void ComputeForceAngle();
+    void ComputeForceLength();
 };

@@ -20,11 +20,11 @@ float SumOfForces(const Object& object, float Force::*component) {
     return NarrowToFloat(total);
 }
 
-Force TotalForce(const Object& object) {
+// The total force in its Cartesian form; its angle and length are left for the caller to work out.
+Force TotalForceXY(const Object& object) {
     Force total;
     total.x = object.TotalForceX();
     total.y = object.TotalForceY();
-    total.ComputeForceAngleLength();
     return total;
 }
 
@@ -81,11 +81,15 @@ float Object::TotalForceY() const {
 }
 
 float Object::TotalForceLength() const {
-    return TotalForce(*this).length;
+    Force total = TotalForceXY(*this);
+    total.ComputeForceLength();
+    return total.length;
 }
 
 float Object::TotalForceAngle() const {
-    return TotalForce(*this).angle;
+    Force total = TotalForceXY(*this);
+    total.ComputeForceAngle();
+    return total.angle;
 }
 
 void Object::DecayForces(float frameTime) {

@@ -471,7 +471,9 @@ double EvaluateCompiled(ParameterMemo& memo, SceneIG& scene, const std::vector<i
         if (compiled.filled && value == read.value) continue;
         changed = true;
         read.value = value;
-        numbers = ReadBack(value, compiled.cells[i]) && numbers;
+        // Read back from the memo's copy: the value itself comes in two registers, and spilling
+        // them to be copied whole stalls on the store.
+        numbers = ReadBack(read.value, compiled.cells[i]) && numbers;
     }
     if (!numbers) {
         // A value written as no number: the text is read as written.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <random>
 
 namespace {
 
@@ -83,6 +85,23 @@ TEST(ObjectForces, TotalsSumEveryForceOfBothListsAndTheOwnForce) {
     EXPECT_EQ(object.TotalForceY(), 4.0f);
     EXPECT_FLOAT_EQ(object.TotalForceLength(), 4.9999819f);
     EXPECT_FLOAT_EQ(object.TotalForceAngle(), 53.130104f);
+}
+
+// The total's angle and length are each worked out alone; they keep the bits of the total force
+// converted as a whole, over every quadrant, the axes and sizes from tiny to huge.
+TEST(ObjectForces, TotalAngleAndLengthAreThoseOfTheTotalForce) {
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> unit(-1, 1);
+    for (int i = 0; i < 2000; ++i) {
+        const float scale = std::ldexp(1.0f, static_cast<int>(rng() % 60) - 30);
+        Object object;
+        object.addedForces.push_back(Cartesian(unit(rng) * scale, i % 7 == 0 ? 0.0f : unit(rng) * scale));
+        object.forces.push_back(Cartesian(i % 5 == 0 ? 0.0f : unit(rng) * scale, unit(rng) * scale));
+        const Force total = Cartesian(object.TotalForceX(), object.TotalForceY());
+        const float length = object.TotalForceLength(), angle = object.TotalForceAngle();
+        ASSERT_EQ(std::memcmp(&length, &total.length, sizeof length), 0) << total.x << "," << total.y;
+        ASSERT_EQ(std::memcmp(&angle, &total.angle, sizeof angle), 0) << total.x << "," << total.y;
+    }
 }
 
 TEST(ObjectForces, DecayShrinksTheLengthAndRewritesXY) {
