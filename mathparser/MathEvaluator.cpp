@@ -5,6 +5,7 @@
 #include "mathparser/MathArithmetic.h"
 #include "mathparser/MathExpression.h"
 #include "mathparser/MathFunction.h"
+#include "mathparser/MathRangeProgram.h"
 #include "mathparser/MathStep.h"
 #include "mathparser/MathVariable.h"
 
@@ -87,6 +88,10 @@ double MathEvaluator::RunFused(MathExpression& node) {
     return RunSteps(node.m_steps, node.valueStack, node.functionStack, node.m_callCounts);
 }
 
+double MathEvaluator::RunGuarded(MathExpression& node) {
+    return RunSteps(node.m_steps, node.valueStack, node.functionStack, node.m_callCounts);
+}
+
 // The instruction list as the compiler wrote it: pushes and calls carried out here, every other
 // routine called with the top.
 double MathEvaluator::RunInstructions(MathExpression& node) {
@@ -151,6 +156,9 @@ double (*MathEvaluator::RunnerFor(const MathExpression& node))(MathExpression&) 
     const MathStep* step = node.m_steps;
     if (node.m_invalid || step == nullptr) {
         return Run;
+    }
+    if (node.m_range != nullptr) {
+        return MathRangeProgram::Run;
     }
     if (step[0].code == MathStep::End || step[1].code != MathStep::End) {
         return RunFused;
