@@ -51,7 +51,23 @@ enum Code : std::uint32_t {
     CellThen = kCodeCount,
     Pair,
     CellPair,
+    CellSquare,
+    CellWholePower,
+    StackThen,  // an operation of the stack's two values, then one by a constant
 };
+
+// The operations of the stack's two values that fuse with one by a constant after them.
+constexpr Code kStackFusing[] = {AddS, SubS, MulS};
+constexpr int kStackFusingCount = sizeof kStackFusing / sizeof kStackFusing[0];
+
+int StackFusingIndex(std::uint32_t code) {
+    for (int i = 0; i < kStackFusingCount; ++i) {
+        if (kStackFusing[i] == code) {
+            return i;
+        }
+    }
+    return -1;
+}
 
 // The operations by a constant that fuse, as the index `first` and `second` hold.
 constexpr Code kFusing[] = {AddC, SubC, SubR, MulC, DivC};
@@ -353,7 +369,20 @@ private:
                     step.zero = next.zero;
                 }
             };
-            if (step.code == PushCell && fusing(i + 1)) {
+            if (step.code == PushCell && i + 1 < m_steps.size() &&
+                (m_steps[i + 1].code == Square || m_steps[i + 1].code == WholePower)) {
+                const Step& next = m_steps[i + 1];
+                step.code = next.code == Square ? CellSquare : CellWholePower;
+                step.power = next.power;
+                step.value = next.value;
+                ++i;
+            } else if (StackFusingIndex(step.code) >= 0 && fusing(i + 1)) {
+                // The stack operation's own zero goes with it; the constant's operation is second.
+                step.first = static_cast<std::uint8_t>(StackFusingIndex(step.code));
+                take(i + 1, true);
+                step.code = StackThen;
+                ++i;
+            } else if (step.code == PushCell && fusing(i + 1)) {
                 take(i + 1, false);
                 step.code = CellThen;
                 ++i;
@@ -638,9 +667,38 @@ MATH_STEP(CellPairStep) {
     MATH_NEXT(ByConstant<B>(ByConstant<A>(v, step->value, step->zero), step->value2, step->zero2));
 }
 
+MATH_STEP(CellSquareStep) {
+    MATH_CELL(v)
+    *++below = top;
+    MATH_NEXT(v * v);
+}
+template <int N>
+MATH_STEP(CellWholePowerStep) {
+    MATH_CELL(v)
+    *++below = top;
+    const double a = std::fabs(v);
+    double r;
+    if (!(a >= 0x1p-64 && a <= 0x1p64 && MathArithmetic::ExactWholePower(v, N, r))) [[unlikely]] {
+        return PowerStep(node, step, below, v);
+    }
+    MATH_NEXT(r);
+}
+// The stack's two values by the operation of kStackFusing, then by a constant.
+template <int A, int B>
+MATH_STEP(StackThenStep) {
+    const double a = *below--;
+    const double r = A == 0 ? a + top : A == 1 ? a - top : a * top + step->zero;
+    MATH_NEXT(ByConstant<B>(r, step->value2, step->zero2));
+}
+
 #undef MATH_CELL
 #undef MATH_NEXT
 #undef MATH_STEP
+
+template <std::size_t... I>
+constexpr std::array<Runner, sizeof...(I)> StackThenRunners(std::index_sequence<I...>) {
+    return {StackThenStep<static_cast<int>(I / kFusingCount), static_cast<int>(I % kFusingCount)>...};
+}
 
 template <std::size_t... I>
 constexpr std::array<Runner, sizeof...(I)> CellThenRunners(std::index_sequence<I...>) {
@@ -677,6 +735,9 @@ void MathRangeProgram::Link(std::vector<Step>& steps) {
     constexpr auto kCellThen = CellThenRunners(std::make_index_sequence<kFusingCount>{});
     constexpr auto kPair = PairRunners(std::make_index_sequence<kFusingCount * kFusingCount>{});
     constexpr auto kCellPair = CellPairRunners(std::make_index_sequence<kFusingCount * kFusingCount>{});
+    constexpr auto kStackThen = StackThenRunners(std::make_index_sequence<kStackFusingCount * kFusingCount>{});
+    constexpr Runner kCellWhole[] = {CellWholePowerStep<3>, CellWholePowerStep<4>, CellWholePowerStep<5>,
+                                     CellWholePowerStep<6>, CellWholePowerStep<7>, CellWholePowerStep<8>};
     for (Step& step : steps) {
         const std::size_t pair = static_cast<std::size_t>(step.first) * kFusingCount + step.second;
         switch (step.code) {
@@ -684,6 +745,9 @@ void MathRangeProgram::Link(std::vector<Step>& steps) {
             case CellThen: step.run = kCellThen[step.first]; break;
             case Pair: step.run = kPair[pair]; break;
             case CellPair: step.run = kCellPair[pair]; break;
+            case CellSquare: step.run = CellSquareStep; break;
+            case CellWholePower: step.run = kCellWhole[step.power - 3]; break;
+            case StackThen: step.run = kStackThen[pair]; break;
             default: step.run = kRunners[step.code]; break;
         }
     }
