@@ -69,8 +69,8 @@ int StackFusingIndex(std::uint32_t code) {
     return -1;
 }
 
-// The operations by a constant that fuse, as the index `first` and `second` hold.
-constexpr Code kFusing[] = {AddC, SubC, SubR, MulC, DivC};
+// The operations by a constant or a cell that fuse, as the index `first` and `second` hold.
+constexpr Code kFusing[] = {AddC, SubC, SubR, MulC, DivC, AddV, SubV, MulV};
 constexpr int kFusingCount = sizeof kFusing / sizeof kFusing[0];
 
 int FusingIndex(std::uint32_t code) {
@@ -359,15 +359,11 @@ private:
             const auto fusing = [&](std::size_t k) { return k < m_steps.size() && FusingIndex(m_steps[k].code) >= 0; };
             const auto take = [&](std::size_t k, bool asSecond) {
                 const Step& next = m_steps[k];
-                if (asSecond) {
-                    step.second = static_cast<std::uint8_t>(FusingIndex(next.code));
-                    step.value2 = next.value;
-                    step.zero2 = next.zero;
-                } else {
-                    step.first = static_cast<std::uint8_t>(FusingIndex(next.code));
-                    step.value = next.value;
-                    step.zero = next.zero;
-                }
+                const auto index = static_cast<std::uint8_t>(FusingIndex(next.code));
+                (asSecond ? step.second : step.first) = index;
+                (asSecond ? step.value2 : step.value1) = next.value;
+                (asSecond ? step.zero2 : step.zero1) = next.zero;
+                (asSecond ? step.cell2 : step.cell1) = next.cell;
             };
             if (step.code == PushCell && i + 1 < m_steps.size() &&
                 (m_steps[i + 1].code == Square || m_steps[i + 1].code == WholePower)) {
@@ -392,7 +388,7 @@ private:
                     ++i;
                 }
             } else if (FusingIndex(step.code) >= 0 && fusing(i + 1)) {
-                step.first = static_cast<std::uint8_t>(FusingIndex(step.code));
+                take(i, false);
                 take(i + 1, true);
                 step.code = Pair;
                 ++i;
@@ -475,8 +471,26 @@ namespace {
 
 using Runner = MathRangeProgram::Runner;
 
-#define MATH_STEP(name) double name(MathExpression& node, const Step* step, double* below, double top)
-#define MATH_NEXT(value) return step[1].run(node, step + 1, below, (value))
+#define MATH_STEP(name) \
+    double name(MathExpression& node, const Step* step, double* below, double top, double second)
+// The last step returns the value itself rather than going on to the end step.
+#define MATH_NEXT(value)                                         \
+    do {                                                         \
+        const double next_ = (value);                            \
+        if (step[1].run == EndStep) {                            \
+            below[1] = next_;                                    \
+            return next_;                                        \
+        }                                                        \
+        return step[1].run(node, step + 1, below, next_, second); \
+    } while (false)
+// A new top: the old one becomes the second, the old second goes into its slot.
+#define MATH_PUSH(value) \
+    *++below = second;   \
+    return step[1].run(node, step + 1, below, (value), top)
+// The second value is taken (as `a`): the one under it comes up from its slot.
+#define MATH_TAKE(a)         \
+    const double a = second; \
+    second = *below--
 #define MATH_CELL(name)                \
     const double name = *step->cell;   \
     if (!InClass(name)) [[unlikely]] { \
@@ -487,23 +501,23 @@ using Runner = MathRangeProgram::Runner;
     return MathEvaluator::RunGuarded(node);
 }
 
+MATH_STEP(EndStep);
 MATH_STEP(EndStep) {
     (void)node;
     (void)step;
+    (void)second;
     below[1] = top;
     return top;
 }
 MATH_STEP(PushCellStep) {
     MATH_CELL(v)
-    *++below = top;
-    MATH_NEXT(v);
+    MATH_PUSH(v);
 }
 MATH_STEP(PushConstantStep) {
-    *++below = top;
-    MATH_NEXT(step->value);
+    MATH_PUSH(step->value);
 }
 MATH_STEP(AddSStep) {
-    const double a = *below--;
+    MATH_TAKE(a);
     MATH_NEXT(a + top);
 }
 MATH_STEP(AddCStep) {
@@ -514,7 +528,7 @@ MATH_STEP(AddVStep) {
     MATH_NEXT(top + v);
 }
 MATH_STEP(SubSStep) {
-    const double a = *below--;
+    MATH_TAKE(a);
     MATH_NEXT(a - top);
 }
 MATH_STEP(SubCStep) {
@@ -528,7 +542,7 @@ MATH_STEP(SubRStep) {
     MATH_NEXT(step->value - top);
 }
 MATH_STEP(MulSStep) {
-    const double a = *below--;
+    MATH_TAKE(a);
     MATH_NEXT(a * top + step->zero);
 }
 MATH_STEP(MulCStep) {
@@ -542,7 +556,7 @@ MATH_STEP(DivSStep) {
     if (top == 0.0) [[unlikely]] {
         return Bail(node);
     }
-    const double a = *below--;
+    MATH_TAKE(a);
     MATH_NEXT((a + step->zero) / top);
 }
 MATH_STEP(DivCStep) {
@@ -593,7 +607,7 @@ MATH_STEP(WholePowerStep) {
     const double a = std::fabs(top);
     double r;
     if (!(a >= 0x1p-64 && a <= 0x1p64 && MathArithmetic::ExactWholePower(top, N, r))) [[unlikely]] {
-        return PowerStep(node, step, below, top);
+        return PowerStep(node, step, below, top, second);
     }
     MATH_NEXT(r);
 }
@@ -605,8 +619,8 @@ MATH_STEP(UnaryStep) {
     MATH_NEXT(r);
 }
 MATH_STEP(BinarySStep) {
-    const double r = step->binary(*below, top);
-    --below;
+    MATH_TAKE(a);
+    const double r = step->binary(a, top);
     if (!InClass(r)) [[unlikely]] {
         return Bail(node);
     }
@@ -634,64 +648,109 @@ MATH_STEP(BinaryRStep) {
     MATH_NEXT(r);
 }
 
-// One operation by a constant, in the order of kFusing (the quotient's divisor is never zero).
+// One operation by a constant or a cell, in the order of kFusing; false when the cell is out of
+// range (the quotient's divisor is a constant, never zero).
 template <int Op>
-inline double ByConstant(double top, double c, double zero) {
+inline bool Operate(double& top, double c, const double* cell, double zero) {
     if constexpr (Op == 0) {
-        return top + c;
+        top = top + c;
     } else if constexpr (Op == 1) {
-        return top - c;
+        top = top - c;
     } else if constexpr (Op == 2) {
-        return c - top;
+        top = c - top;
     } else if constexpr (Op == 3) {
-        return top * c + zero;
+        top = top * c + zero;
+    } else if constexpr (Op == 4) {
+        top = (top + zero) / c;
     } else {
-        return (top + zero) / c;
+        const double v = *cell;
+        if (!InClass(v)) [[unlikely]] {
+            return false;
+        }
+        top = Op == 5 ? top + v : Op == 6 ? top - v : top * v + zero;
     }
+    return true;
 }
 
 template <int A>
 MATH_STEP(CellThenStep) {
     MATH_CELL(v)
-    *++below = top;
-    MATH_NEXT(ByConstant<A>(v, step->value, step->zero));
+    double r = v;
+    if (!Operate<A>(r, step->value1, step->cell1, step->zero1)) [[unlikely]] {
+        return Bail(node);
+    }
+    MATH_PUSH(r);
 }
 template <int A, int B>
 MATH_STEP(PairStep) {
-    MATH_NEXT(ByConstant<B>(ByConstant<A>(top, step->value, step->zero), step->value2, step->zero2));
+    if (!(Operate<A>(top, step->value1, step->cell1, step->zero1) &&
+          Operate<B>(top, step->value2, step->cell2, step->zero2))) [[unlikely]] {
+        return Bail(node);
+    }
+    MATH_NEXT(top);
 }
 template <int A, int B>
 MATH_STEP(CellPairStep) {
     MATH_CELL(v)
-    *++below = top;
-    MATH_NEXT(ByConstant<B>(ByConstant<A>(v, step->value, step->zero), step->value2, step->zero2));
+    double r = v;
+    if (!(Operate<A>(r, step->value1, step->cell1, step->zero1) &&
+          Operate<B>(r, step->value2, step->cell2, step->zero2))) [[unlikely]] {
+        return Bail(node);
+    }
+    MATH_PUSH(r);
+}
+
+// A power by the general routine, called here rather than through the step's pointer.
+template <int Form>
+MATH_STEP(PowerFormStep) {
+    double a = top;
+    double b = step->value;
+    if constexpr (Form == 0) {
+        a = second;
+        second = *below--;
+        b = top;
+    } else if constexpr (Form == 2) {
+        b = *step->cell;
+    } else if constexpr (Form == 3) {
+        a = step->value;
+        b = top;
+    }
+    const double r = MathArithmetic::Power(a, b);
+    if (!InClass(r)) [[unlikely]] {
+        return Bail(node);
+    }
+    MATH_NEXT(r);
 }
 
 MATH_STEP(CellSquareStep) {
     MATH_CELL(v)
-    *++below = top;
-    MATH_NEXT(v * v);
+    MATH_PUSH(v * v);
 }
 template <int N>
 MATH_STEP(CellWholePowerStep) {
     MATH_CELL(v)
-    *++below = top;
     const double a = std::fabs(v);
     double r;
     if (!(a >= 0x1p-64 && a <= 0x1p64 && MathArithmetic::ExactWholePower(v, N, r))) [[unlikely]] {
-        return PowerStep(node, step, below, v);
+        *++below = second;
+        return PowerStep(node, step, below, v, top);
     }
-    MATH_NEXT(r);
+    MATH_PUSH(r);
 }
 // The stack's two values by the operation of kStackFusing, then by a constant.
 template <int A, int B>
 MATH_STEP(StackThenStep) {
-    const double a = *below--;
-    const double r = A == 0 ? a + top : A == 1 ? a - top : a * top + step->zero;
-    MATH_NEXT(ByConstant<B>(r, step->value2, step->zero2));
+    MATH_TAKE(a);
+    double r = A == 0 ? a + top : A == 1 ? a - top : a * top + step->zero;
+    if (!Operate<B>(r, step->value2, step->cell2, step->zero2)) [[unlikely]] {
+        return Bail(node);
+    }
+    MATH_NEXT(r);
 }
 
 #undef MATH_CELL
+#undef MATH_TAKE
+#undef MATH_PUSH
 #undef MATH_NEXT
 #undef MATH_STEP
 
@@ -726,7 +785,7 @@ static_assert(sizeof kRunners / sizeof kRunners[0] == kCodeCount);
 
 double MathRangeProgram::Run(MathExpression& node) {
     const Step* step = node.m_range;
-    return step->run(node, step, node.valueStack - 2, 0.0);
+    return step->run(node, step, node.valueStack - 2, 0.0, 0.0);
 }
 
 void MathRangeProgram::Link(std::vector<Step>& steps) {
@@ -735,6 +794,7 @@ void MathRangeProgram::Link(std::vector<Step>& steps) {
     constexpr auto kCellThen = CellThenRunners(std::make_index_sequence<kFusingCount>{});
     constexpr auto kPair = PairRunners(std::make_index_sequence<kFusingCount * kFusingCount>{});
     constexpr auto kCellPair = CellPairRunners(std::make_index_sequence<kFusingCount * kFusingCount>{});
+    constexpr Runner kPowers[] = {PowerFormStep<0>, PowerFormStep<1>, PowerFormStep<2>, PowerFormStep<3>};
     constexpr auto kStackThen = StackThenRunners(std::make_index_sequence<kStackFusingCount * kFusingCount>{});
     constexpr Runner kCellWhole[] = {CellWholePowerStep<3>, CellWholePowerStep<4>, CellWholePowerStep<5>,
                                      CellWholePowerStep<6>, CellWholePowerStep<7>, CellWholePowerStep<8>};
@@ -748,6 +808,12 @@ void MathRangeProgram::Link(std::vector<Step>& steps) {
             case CellSquare: step.run = CellSquareStep; break;
             case CellWholePower: step.run = kCellWhole[step.power - 3]; break;
             case StackThen: step.run = kStackThen[pair]; break;
+            case BinaryS:
+            case BinaryC:
+            case BinaryV:
+            case BinaryR:
+                step.run = step.binary != OutlinedPower ? kRunners[step.code] : kPowers[step.code - BinaryS];
+                break;
             default: step.run = kRunners[step.code]; break;
         }
     }

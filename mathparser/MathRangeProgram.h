@@ -17,19 +17,24 @@ class MathExpression;
 class MathRangeProgram {
 public:
     struct Step;
-    // One step's routine: it carries out its operation and goes on to the next step's.
-    using Runner = double (*)(MathExpression& node, const Step* step, double* below, double top);
+    // One step's routine: it carries out its operation and goes on to the next step's. The two
+    // topmost values travel in registers; `below` points at the slot of the one under them.
+    using Runner = double (*)(MathExpression& node, const Step* step, double* below, double top, double second);
 
     struct Step {
         Runner run = nullptr;
         std::uint32_t code = 0;
         // The whole exponent of a small power.
         std::int32_t power = 0;
-        // The operations of a fused step, and the second one's constant and zero.
+        // The two operations of a fused step, and their operands.
         std::uint8_t first = 0;
         std::uint8_t second = 0;
+        double value1 = 0.0;
         double value2 = 0.0;
+        double zero1 = -0.0;
         double zero2 = -0.0;
+        const double* cell1 = nullptr;
+        const double* cell2 = nullptr;
         // The constant operand.
         double value = 0.0;
         // The cell operand.
