@@ -221,7 +221,7 @@ TEST(FastPathDifferential, FoldedProgramsMatchWithVariablesAndCalls) {
 }
 
 // Short texts of one or two variables and constants run as straight routines of their own: a
-// chain of operations by constants on one variable ("3*x+2", "(x+1)*3", "1.5-x*2", "x^2"), or two
+// chain of operations by constants on one variable ("3*x+2", "(x+1)*3", "1.5-x*2", "x^2", "x^3"), or two
 // such chains and one operation between them ("2*x+3*y", "2*x+3*x", "(x*2+3)/(y+4)"). They must
 // give the plain instruction list's bits for every value the variables may hold, guards included:
 // zeros of both signs, values about T and L, the error value, infinities and NaN in the cells, and
@@ -230,7 +230,8 @@ TEST(FastPathDifferential, ShortChainsAndJoinsMatchAtEveryEdge) {
     const char* const kConstants[] = {"0",   "1",        "2",      "3",        "0.5",    "1.5",   "10", "0.1",
                                       "pi",  "1E-160",   "3E154",  "1E154",    "1E-154", "2E-154", "7", "(0-2)"};
     const char* const kShapes[] = {"(%)+c", "c+(%)", "(%)-c", "c-(%)", "(%)*c", "c*(%)",
-                                   "(%)/c", "c/(%)", "(%)^2", "-(%)",  "%+c",   "c*%"};
+                                   "(%)/c", "c/(%)", "(%)^2", "-(%)",  "%+c",   "c*%",
+                                   "(%)^3", "(%)^4"};
     const char* const kJoins[] = {"(%)+(%)", "(%)-(%)", "(%)*(%)", "(%)/(%)", "%+%", "%-%"};
     const double edges[] = {0.0,
                             -0.0,
