@@ -25,6 +25,10 @@ template <double (*Operation)(double)>
     return Operation(x);
 }
 
+[[gnu::noinline, gnu::cold]] double NotFinite() {
+    return E;
+}
+
 }  // namespace
 
 bool MathEvaluator::CallFunction(MathFunction* f, std::int32_t compiledCount, double*& top, double* base) {
@@ -124,7 +128,11 @@ double MathExpression::CompileAndEvaluate() {
 double MathEvaluator::RunPush(MathExpression& node) {
     const double r = *node.m_steps->operand;
     node.valueStack[0] = r;
-    return std::isfinite(r) ? r : E;
+    // A branch to a call rather than a selection: the value then need not wait for the test.
+    if (!std::isfinite(r)) [[unlikely]] {
+        return NotFinite();
+    }
+    return r;
 }
 
 template <double (*Operation)(double)>
