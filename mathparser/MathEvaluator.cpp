@@ -165,11 +165,11 @@ double (*MathEvaluator::RunnerFor(const MathExpression& node))(MathExpression&) 
     if (node.m_invalid || step == nullptr) {
         return Run;
     }
-    if (node.m_range != nullptr) {
-        return MathRangeProgram::Run;
-    }
+    // A program of several steps runs without the guards its ranges rule out when it can; one of
+    // a single step has a routine of its own, cheaper still.
+    const Runner several = node.m_range != nullptr ? MathRangeProgram::Run : RunFused;
     if (step[0].code == MathStep::End || step[1].code != MathStep::End) {
-        return RunFused;
+        return several;
     }
     const std::uint32_t code = step[0].code;
     if (code == MathStep::Push) {
@@ -181,7 +181,7 @@ double (*MathEvaluator::RunnerFor(const MathExpression& node))(MathExpression&) 
     if (code >= MathStep::BinaryOf && code < MathStep::BinaryOf + 8) {
         return kBinaryOf[code - MathStep::BinaryOf];
     }
-    return RunFused;
+    return several;
 }
 
 // The operations in the order of their MathStep index: X(leading arguments, index, operation).
