@@ -25,9 +25,9 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/ShortTextGenerator.h"
 #include "mathparser/MathExpression.h"
 #include "mathparser/MathVariable.h"
-#include "tests/mathparser/ShortTextGenerator.h"
 
 namespace {
 

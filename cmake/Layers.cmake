@@ -60,7 +60,8 @@ orvella_layer(export TARGET export GUI USES editor/common export/tqx archive)
 orvella_layer(editor/dialogs TARGET editor_dialogs GUI USES editor/common)
 orvella_layer(app TARGET app_lib GUI USES editor/scene editor/events editor/choosers editor/objects export editor/dialogs)
 orvella_layer(tools TOP USES app catalogue/images)
-orvella_layer(bench TOP USES app catalogue/images tools player)
 orvella_layer(fuzz TOP USES runtime/events catalogue archive export/tqx)
+# bench_mathparser measures the texts of the generator its differential test shares.
+orvella_layer(bench TOP USES app catalogue/images tools player fuzz)
 # The corpus replays run the fuzz targets' own checks.
 orvella_layer(tests TOP USES app catalogue/images player fuzz)

@@ -9,10 +9,10 @@
 #include <utility>
 
 #include "MathTestSupport.h"
+#include "fuzz/ShortTextGenerator.h"
 #include "mathparser/MathFastReader.h"
 #include "mathparser/MathFunction.h"
 #include "mathparser/MathVariable.h"
-#include "ShortTextGenerator.h"
 
 using namespace mathtest;
 

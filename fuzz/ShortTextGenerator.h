@@ -6,7 +6,7 @@
 // Random short texts of one to five operations (+ - * / ^, sqrt, abs, sin) over x, y and a few
 // constants, fully bracketed where the grammar needs it, so that they read alike in our syntax and
 // in muParser's. The draws are our own (no standard distribution), so a seed gives the same texts
-// with every compiler and library. Shared by the differential test and bench_mathparser.
+// with every compiler and library. Shared by the expression differential test and bench_mathparser.
 class ShortTextGenerator {
 public:
     explicit ShortTextGenerator(std::uint32_t seed) : m_state(seed * 2654435761u + 1u) {}
