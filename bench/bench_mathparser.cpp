@@ -4,6 +4,10 @@
 //   eval/pair/<n>        ours and muParser in alternating batches of the same run, so that a change
 //                        of the machine's speed falls on both; the table's eval ratio is the median
 //                        of the batches' ratios
+//   eval/random          200 short texts of a seeded generator (one to five operations over x, y and
+//                        constants), each in alternating batches against muParser as eval/pair does;
+//                        counters: the worst and the median of the texts' ratios, whose worst ten
+//                        are listed after the table
 //   parse/<library>/<n>  what the runtime does for every parameter: construct from a text with
 //                        numbers only, evaluate once, destroy (fparser is the goal)
 // After the runs a table gives, per formula, our time divided by the other library's.
@@ -17,9 +21,11 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "fuzz/ShortTextGenerator.h"
 #include "mathparser/MathExpression.h"
 #include "mathparser/MathVariable.h"
 
@@ -77,6 +83,18 @@ const Formula kFormulas[] = {
     {"short: sqrt(x^2+y^2)", "sqrt(({x}-1)^2+({y}+2)^2)", "sqrt(({x}-1)^2+({y}+2)^2)", "sqrt(({x}-1)^2+({y}+2)^2)"},
     {"short: sqrt(x^2+y^2)", "sqrt({x}^2+9)", "sqrt({x}^2+9)", "sqrt({x}^2+9)"},
     {"short: x", "{x}", "{x}", "{x}"},
+    // Shapes where muParser's own compile-time algebra (products by constants folded, sums of
+    // constants gathered, small whole powers as products) saves it most.
+    {"short: chain", "(({x}+1)*3-2)*0.5+7", "(({x}+1)*3-2)*0.5+7", "(({x}+1)*3-2)*0.5+7"},
+    {"short: a*x+b*x+c", "2*{x}+3*{x}+1", "2*{x}+3*{x}+1", "2*{x}+3*{x}+1"},
+    {"short: x^n", "{x}^3", "{x}^3", "{x}^3"},
+    {"short: x^n", "{y}^4", "{y}^4", "{y}^4"},
+    {"short: (x+y)^2", "({x}+{y})^2", "({x}+{y})^2", "({x}+{y})^2"},
+    {"short: f(x)+a", "sin({x})+1", "sin({x})+1", "sin({x})+1"},
+    {"short: f(x)*a+y", "sqrt({x})*2+{y}", "sqrt({x})*2+{y}", "sqrt({x})*2+{y}"},
+    {"short: x*y+a", "{x}*{y}+1", "{x}*{y}+1", "{x}*{y}+1"},
+    {"short: f(x-y)/a", "abs({x}-{y})/2", "abs({x}-{y})/2", "abs({x}-{y})/2"},
+    {"short: x/y-a", "{x}/{y}-3", "{x}/{y}-3", "{x}/{y}-3"},
 };
 constexpr int kCount = static_cast<int>(sizeof kFormulas / sizeof kFormulas[0]);
 constexpr double kX = 1.5;
@@ -173,6 +191,106 @@ void EvalPair(benchmark::State& state, int i) {
     state.counters["ratio"] = ratios[ratios.size() / 2];
     state.counters["ours_ns"] = oursTotal / evaluations;
     state.counters["muparser_ns"] = theirsTotal / evaluations;
+}
+
+// The generated texts that both libraries evaluate to the same finite value at (kX, kY).
+std::vector<std::string> RandomTexts() {
+    constexpr int kTexts = 200;
+    ShortTextGenerator generator(27u);
+    std::vector<std::string> texts;
+    while (static_cast<int>(texts.size()) < kTexts) {
+        const std::string text = generator.Next();
+        double x = kX, y = kY;
+        MathVariable vx("x", &x), vy("y", &y);
+        MathVariable* variables[] = {&vx, &vy};
+        MathExpression ours(text.c_str(), 2, variables, 0, nullptr);
+        mu::Parser mu;
+        mu.DefineVar("x", &x);
+        mu.DefineVar("y", &y);
+        mu.SetExpr(text);
+        const double a = ours.Evaluate(), b = mu.Eval();
+        if (std::isfinite(b) && a != MathExpression::kErrorValue && std::fabs(a - b) <= 1e-12 * (std::fabs(a) + 1.0)) {
+            texts.push_back(text);
+        }
+    }
+    return texts;
+}
+
+// Per generated text, every batch ratio of every run.
+std::vector<std::vector<double>>& RandomRatios() {
+    static std::vector<std::vector<double>> ratios;
+    return ratios;
+}
+
+const std::vector<std::string>& RandomSet() {
+    static const std::vector<std::string> texts = RandomTexts();
+    return texts;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) {
+        return 0.0;
+    }
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void EvalRandom(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const std::vector<std::string>& texts = RandomSet();
+    const std::size_t n = texts.size();
+    double x = kX, y = kY;
+    MathVariable vx("x", &x), vy("y", &y);
+    MathVariable* variables[] = {&vx, &vy};
+    std::vector<std::unique_ptr<MathExpression>> ours;
+    std::vector<std::unique_ptr<mu::Parser>> theirs;
+    for (const std::string& text : texts) {
+        ours.push_back(std::make_unique<MathExpression>(text.c_str(), 2, variables, 0, nullptr));
+        theirs.push_back(std::make_unique<mu::Parser>());
+        theirs.back()->DefineVar("x", &x);
+        theirs.back()->DefineVar("y", &y);
+        theirs.back()->SetExpr(text);
+        theirs.back()->Eval();
+    }
+    std::vector<std::vector<double>>& ratios = RandomRatios();
+    ratios.resize(n);
+    constexpr int kBatch = 100;
+    auto timed = [&](auto evaluate) {
+        const auto start = Clock::now();
+        for (int k = 0; k < kBatch; ++k) {
+            benchmark::DoNotOptimize(x);
+            benchmark::DoNotOptimize(evaluate());
+        }
+        return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+    };
+    bool oursFirst = true;
+    std::vector<std::vector<double>> own(n);
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < n; ++i) {
+            MathExpression& e = *ours[i];
+            mu::Parser& p = *theirs[i];
+            double a, b;
+            if (oursFirst) {
+                a = timed([&] { return e.Evaluate(); });
+                b = timed([&] { return p.Eval(); });
+            } else {
+                b = timed([&] { return p.Eval(); });
+                a = timed([&] { return e.Evaluate(); });
+            }
+            own[i].push_back(a / b);
+        }
+        oursFirst = !oursFirst;
+    }
+    std::vector<double> medians;
+    for (std::size_t i = 0; i < n; ++i) {
+        ratios[i].insert(ratios[i].end(), own[i].begin(), own[i].end());
+        medians.push_back(Median(own[i]));
+    }
+    std::sort(medians.begin(), medians.end());
+    if (!medians.empty()) {
+        state.counters["worst"] = medians.back();
+        state.counters["median"] = medians[medians.size() / 2];
+    }
 }
 
 void EvalFparser(benchmark::State& state, int i) {
@@ -302,9 +420,31 @@ public:
             std::printf("construct+evaluate+destroy, fparser's time = 1:  geometric mean %.2fx, worst %.2fx\n",
                         std::exp(logParse / parseRows), worstParse);
         }
+        PrintRandom();
     }
 
 private:
+    // The generated texts over every run: median and worst of their ratios, and the worst ten.
+    static void PrintRandom() {
+        const std::vector<std::vector<double>>& ratios = RandomRatios();
+        std::vector<std::pair<double, std::size_t>> order;
+        for (std::size_t i = 0; i < ratios.size(); ++i) {
+            if (!ratios[i].empty()) {
+                order.emplace_back(Median(ratios[i]), i);
+            }
+        }
+        if (order.empty()) {
+            return;
+        }
+        std::sort(order.begin(), order.end());
+        std::printf("\n%zu generated texts, muParser's time = 1:  median %.2fx, worst %.2fx; the worst ten:\n",
+                    order.size(), order[order.size() / 2].first, order.back().first);
+        for (std::size_t k = 0; k < 10 && k < order.size(); ++k) {
+            const auto& [ratio, i] = order[order.size() - 1 - k];
+            std::printf("  %5.2fx  %s\n", ratio, RandomSet()[i].c_str());
+        }
+    }
+
     double Get(const std::string& name) const {
         const auto it = m_nanoseconds.find(name);
         return it == m_nanoseconds.end() ? 0.0 : it->second;
@@ -329,6 +469,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(Name("eval", "fparser", i).c_str(), EvalFparser, i);
         benchmark::RegisterBenchmark(Name("eval", "pair", i).c_str(), EvalPair, i);
     }
+    benchmark::RegisterBenchmark("eval/random", EvalRandom);
     for (int i = 0; i < kCount; ++i) {
         benchmark::RegisterBenchmark(Name("parse", "ours", i).c_str(), ParseOurs, i);
         benchmark::RegisterBenchmark(Name("parse", "fparser", i).c_str(), ParseFparser, i);

@@ -65,7 +65,8 @@ orvella_layer(editor/objects TARGET editor_objects GUI USES editor/common runtim
 orvella_layer(editor/dialogs TARGET editor_dialogs GUI USES editor/common compiler tqxconvert)
 orvella_layer(app TARGET app_lib GUI USES editor/scene editor/events editor/choosers editor/objects editor/dialogs)
 orvella_layer(tools TOP USES app catalogue/images)
-orvella_layer(bench TOP USES app catalogue/images tools player)
 orvella_layer(fuzz TOP USES runtime/events catalogue gamedata tqxconvert)
+# bench_mathparser measures the texts of the generator its differential test shares.
+orvella_layer(bench TOP USES app catalogue/images tools player fuzz)
 # The corpus replays run the fuzz targets' own checks.
 orvella_layer(tests TOP USES app catalogue/images player fuzz)

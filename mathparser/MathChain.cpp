@@ -27,12 +27,20 @@ bool InRange(double c) {
 
 // One link on the way where no guard of its instruction can fire (the constant's own guards were
 // settled when the chain was made): false, v untouched, when a guard might. Within those bounds
-// every result is finite (|v + c| <= 2L, |v × c| <= L², |v / c| <= L / T), so a program that stays
-// on this way needs no final check.
+// every result is finite (|v + c| <= 2L, |v × c| <= L², |v / c| <= L / T, |v^4| <= 2^256), so a
+// program that stays on this way needs no final check.
 template <Link K>
 inline bool Unguarded(double& v, double c) {
     using namespace MathArithmetic;
-    if constexpr (K == MathChain::AddConstant || K == MathChain::SubtractFromConstant || K == MathChain::Negate) {
+    if constexpr (K == MathChain::Cube || K == MathChain::FourthPower) {
+        // Power's own shortcut: a base within 2^±64 whose power is exact.
+        const double a = std::fabs(v);
+        double r;
+        if (!(a >= 0x1p-64 && a <= 0x1p64 && ExactWholePower(v, K == MathChain::Cube ? 3 : 4, r))) {
+            return false;
+        }
+        v = r;
+    } else if constexpr (K == MathChain::AddConstant || K == MathChain::SubtractFromConstant || K == MathChain::Negate) {
         if (!(std::fabs(v) <= L)) {
             return false;
         }
@@ -70,6 +78,8 @@ inline double Guarded(double v, double c) {
         return Divide(c, v);
     } else if constexpr (K == MathChain::Square) {
         return MathArithmetic::Square(v);
+    } else if constexpr (K == MathChain::Cube || K == MathChain::FourthPower) {
+        return Power(v, K == MathChain::Cube ? 3.0 : 4.0);
     } else {
         return MathArithmetic::Negate(v);
     }
@@ -207,6 +217,8 @@ int JoinFormOf(const Side& side) {
                 case MathChain::Square: return 5;
                 case MathChain::DivideConstant:
                 case MathChain::Negate:
+                case MathChain::Cube:
+                case MathChain::FourthPower:
                 case MathChain::kLinkCount: return -1;
             }
             return -1;
@@ -282,6 +294,15 @@ bool MathChain::Recognise(const std::vector<MathInstruction>& code, const std::v
             }
             --depth;
             stack[depth - 1] = Slot{Kind::Chain, side, 0.0};
+        } else if (routine == InstrPower) {
+            // A power by the constant 3 or 4 of a chain.
+            if (depth < 2 || stack[depth - 1].kind != Kind::Constant || stack[depth - 2].kind != Kind::Chain ||
+                !(stack[depth - 1].constant == 3.0 || stack[depth - 1].constant == 4.0)) {
+                return false;
+            }
+            link = stack[depth - 1].constant == 3.0 ? Cube : FourthPower;
+            --depth;
+            side = stack[depth - 1].side;
         } else if (routine == InstrSquare || routine == InstrNegate) {
             if (depth < 1 || stack[depth - 1].kind != Kind::Chain) {
                 return false;

@@ -11,7 +11,7 @@ class MathExpression;
 // operations, with no dispatch and no stack: where the general evaluator would pay for its loop
 // more than for the arithmetic.
 // - A chain: one cell's value and, one after the other, up to three operations whose other
-//   operand is a constant: "x+1", "3*x+2", "(x+1)*3", "1.5-x*2", "x^2".
+//   operand is a constant: "x+1", "3*x+2", "(x+1)*3", "1.5-x*2", "x^2", "x^3".
 // - A join: two such chains of at most two operations each (of the same cell or of two) and one
 //   operation between them: "2*x+3*y", "2*x+3*x", "(x*2+3)/(y+4)", "x^2+y^2".
 // Each operation is the instruction list's own guarded one, in the program's order, so the value
@@ -26,6 +26,8 @@ public:
         DivideConstant,        // c / v, for T <= |c| <= L
         Square,                // v ^ 2
         Negate,                // -v
+        Cube,                  // v ^ 3
+        FourthPower,           // v ^ 4
         kLinkCount
     };
     // The operation of a join, between the left and the right chain's values.

@@ -215,12 +215,18 @@ void MathCompiler::Install(MathExpression& node, const Program& p, std::int32_t 
     const bool isChain =
         fuse && !invalid && MathChain::Recognise(p.code, p.pointers, p.constantIndex, p.constants, chain, chainRunner);
     const std::size_t chainWords = isChain ? Words(sizeof(MathChain)) : 0;
+    // Programs with calls keep every guard: a rerun from the start would call twice.
+    thread_local std::vector<MathRangeProgram::Step> ranged;
+    const bool hasRange = fuse && !invalid && !isChain && p.functions.empty() &&
+                          MathRangeProgram::Build(p.code, p.pointers, p.constantIndex, p.constants, ranged);
+    static_assert(sizeof(MathRangeProgram::Step) % 8 == 0, "range steps are whole words");
+    const std::size_t rangeWords = hasRange ? ranged.size() * (sizeof(MathRangeProgram::Step) / 8) : 0;
     const std::size_t instructions = p.code.size() + 1;
     const std::size_t pushes = p.pointers.size() + 1;
     const std::size_t calls = p.functions.size() + 1;
     const std::size_t steps = fuse ? (p.code.size() + 1) * (sizeof(MathStep) / 8) : 0;
     const std::size_t words = instructions + pushes + calls + Words(p.counts.size() * sizeof(std::int32_t)) +
-                              (static_cast<std::size_t>(capacity) + 2) + p.constants.size() + steps + chainWords;
+                              (static_cast<std::size_t>(capacity) + 2) + p.constants.size() + steps + chainWords + rangeWords;
     std::uint64_t* block = new std::uint64_t[words];
     std::uint64_t* cursor = block;
     auto* code = reinterpret_cast<MathInstruction*>(cursor);
@@ -238,6 +244,11 @@ void MathCompiler::Install(MathExpression& node, const Program& p, std::int32_t 
     auto* fused = fuse ? reinterpret_cast<MathStep*>(cursor) : nullptr;
     cursor += steps;
     MathChain* chained = isChain ? new (cursor) MathChain(chain) : nullptr;
+    cursor += chainWords;
+    MathRangeProgram::Step* rangeSteps = hasRange ? reinterpret_cast<MathRangeProgram::Step*>(cursor) : nullptr;
+    for (std::size_t i = 0; hasRange && i < ranged.size(); ++i) {
+        new (rangeSteps + i) MathRangeProgram::Step(ranged[i]);
+    }
 
     for (std::size_t i = 0; i < p.code.size(); ++i) {
         code[i] = p.code[i];
@@ -277,6 +288,7 @@ void MathCompiler::Install(MathExpression& node, const Program& p, std::int32_t 
     node.m_capacity = capacity;
     node.m_invalid = invalid;
     node.m_chain = chained;
+    node.m_range = rangeSteps;
     node.m_run = chained != nullptr ? chainRunner : MathEvaluator::RunnerFor(node);
 }
 
@@ -446,6 +458,7 @@ void MathExpression::ForgetCode() {
     m_constantCount = 0;
     m_steps = nullptr;
     m_chain = nullptr;
+    m_range = nullptr;
     m_run = nullptr;
     m_capacity = 0;
     m_invalid = false;

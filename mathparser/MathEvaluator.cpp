@@ -5,6 +5,7 @@
 #include "mathparser/MathArithmetic.h"
 #include "mathparser/MathExpression.h"
 #include "mathparser/MathFunction.h"
+#include "mathparser/MathRangeProgram.h"
 #include "mathparser/MathStep.h"
 #include "mathparser/MathVariable.h"
 
@@ -22,6 +23,10 @@ template <double (*Operation)(double, double)>
 template <double (*Operation)(double)>
 [[gnu::noinline]] double Outlined(double x) {
     return Operation(x);
+}
+
+[[gnu::noinline, gnu::cold]] double NotFinite() {
+    return E;
 }
 
 }  // namespace
@@ -87,6 +92,10 @@ double MathEvaluator::RunFused(MathExpression& node) {
     return RunSteps(node.m_steps, node.valueStack, node.functionStack, node.m_callCounts);
 }
 
+double MathEvaluator::RunGuarded(MathExpression& node) {
+    return RunSteps(node.m_steps, node.valueStack, node.functionStack, node.m_callCounts);
+}
+
 // The instruction list as the compiler wrote it: pushes and calls carried out here, every other
 // routine called with the top.
 double MathEvaluator::RunInstructions(MathExpression& node) {
@@ -119,7 +128,11 @@ double MathExpression::CompileAndEvaluate() {
 double MathEvaluator::RunPush(MathExpression& node) {
     const double r = *node.m_steps->operand;
     node.valueStack[0] = r;
-    return std::isfinite(r) ? r : E;
+    // A branch to a call rather than a selection: the value then need not wait for the test.
+    if (!std::isfinite(r)) [[unlikely]] {
+        return NotFinite();
+    }
+    return r;
 }
 
 template <double (*Operation)(double)>
@@ -152,8 +165,11 @@ double (*MathEvaluator::RunnerFor(const MathExpression& node))(MathExpression&) 
     if (node.m_invalid || step == nullptr) {
         return Run;
     }
+    // A program of several steps runs without the guards its ranges rule out when it can; one of
+    // a single step has a routine of its own, cheaper still.
+    const Runner several = node.m_range != nullptr ? MathRangeProgram::Run : RunFused;
     if (step[0].code == MathStep::End || step[1].code != MathStep::End) {
-        return RunFused;
+        return several;
     }
     const std::uint32_t code = step[0].code;
     if (code == MathStep::Push) {
@@ -165,7 +181,7 @@ double (*MathEvaluator::RunnerFor(const MathExpression& node))(MathExpression&) 
     if (code >= MathStep::BinaryOf && code < MathStep::BinaryOf + 8) {
         return kBinaryOf[code - MathStep::BinaryOf];
     }
-    return RunFused;
+    return several;
 }
 
 // The operations in the order of their MathStep index: X(leading arguments, index, operation).

@@ -15,6 +15,8 @@ public:
     // The routine a compiled node runs: one of its own for a fused program of a single step
     // (no loop, no dispatch), else the general one.
     static double (*RunnerFor(const MathExpression& node))(MathExpression&);
+    // The fused program with every guard (the node must have one).
+    static double RunGuarded(MathExpression& node);
 
 private:
     static double Run(MathExpression& node);

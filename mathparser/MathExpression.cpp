@@ -137,6 +137,7 @@ void MathExpression::TakeFrom(MathExpression& other) {
     m_constantCount = other.m_constantCount;
     m_steps = other.m_steps;
     m_chain = other.m_chain;
+    m_range = other.m_range;
     m_run = other.m_run;
     m_invalid = other.m_invalid;
     other.left = nullptr;

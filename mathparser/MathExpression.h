@@ -8,6 +8,7 @@
 
 #include "mathparser/MathInstruction.h"
 #include "mathparser/MathOperator.h"
+#include "mathparser/MathRangeProgram.h"
 
 class MathChain;
 class MathVariable;
@@ -109,6 +110,7 @@ private:
     friend class MathCompiler;
     friend class MathEvaluator;
     friend class MathFunction;
+    friend class MathRangeProgram;
     friend class MathTree;
 
     // A bare Error node with no program, filled in by the parser and the tree builders.
@@ -138,6 +140,8 @@ private:
     const MathStep* m_steps = nullptr;
     // The program as one cell and its chain of operations, when it is one (m_run then runs it).
     const MathChain* m_chain = nullptr;
+    // The program with the guards its values' ranges rule out left out, when it has one.
+    const MathRangeProgram::Step* m_range = nullptr;
     // Runs the program: the evaluator's general loop, or a routine of its own for a program of
     // one step. Null while the node has no program.
     double (*m_run)(MathExpression& node) = nullptr;

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "MathTestSupport.h"
+#include "fuzz/ShortTextGenerator.h"
 #include "mathparser/MathFastReader.h"
 #include "mathparser/MathFunction.h"
 #include "mathparser/MathVariable.h"
@@ -218,7 +221,7 @@ TEST(FastPathDifferential, FoldedProgramsMatchWithVariablesAndCalls) {
 }
 
 // Short texts of one or two variables and constants run as straight routines of their own: a
-// chain of operations by constants on one variable ("3*x+2", "(x+1)*3", "1.5-x*2", "x^2"), or two
+// chain of operations by constants on one variable ("3*x+2", "(x+1)*3", "1.5-x*2", "x^2", "x^3"), or two
 // such chains and one operation between them ("2*x+3*y", "2*x+3*x", "(x*2+3)/(y+4)"). They must
 // give the plain instruction list's bits for every value the variables may hold, guards included:
 // zeros of both signs, values about T and L, the error value, infinities and NaN in the cells, and
@@ -227,7 +230,8 @@ TEST(FastPathDifferential, ShortChainsAndJoinsMatchAtEveryEdge) {
     const char* const kConstants[] = {"0",   "1",        "2",      "3",        "0.5",    "1.5",   "10", "0.1",
                                       "pi",  "1E-160",   "3E154",  "1E154",    "1E-154", "2E-154", "7", "(0-2)"};
     const char* const kShapes[] = {"(%)+c", "c+(%)", "(%)-c", "c-(%)", "(%)*c", "c*(%)",
-                                   "(%)/c", "c/(%)", "(%)^2", "-(%)",  "%+c",   "c*%"};
+                                   "(%)/c", "c/(%)", "(%)^2", "-(%)",  "%+c",   "c*%",
+                                   "(%)^3", "(%)^4"};
     const char* const kJoins[] = {"(%)+(%)", "(%)-(%)", "(%)*(%)", "(%)/(%)", "%+%", "%-%"};
     const double edges[] = {0.0,
                             -0.0,
@@ -292,6 +296,87 @@ TEST(FastPathDifferential, ShortChainsAndJoinsMatchAtEveryEdge) {
             const double folded = fast.Evaluate();
             const double plain = steps.Evaluate();
             ASSERT_TRUE(SameBits(folded, plain)) << folded << " against " << plain << " at x " << x << ", y " << y;
+        }
+    }
+}
+
+// The short texts bench_mathparser measures, of every shape the generator makes: the compiled
+// program (which leaves out the guards its values' ranges rule out, and leaves for the guarded one
+// when a cell or a result falls outside them) must give the plain instruction list's bits for
+// every value, and, for values a text can hold, the bits of the text with the numbers put in for
+// the variables, as the runtime evaluates it.
+TEST(FastPathDifferential, GeneratedShortTextsMatchAtEveryEdge) {
+    const double edges[] = {0.0,
+                            -0.0,
+                            1.5,
+                            -2.5,
+                            0.1,
+                            1.0 / 3,
+                            1e-30,
+                            -1e30,
+                            0x1p-128,
+                            -0x1p-128,
+                            std::nextafter(0x1p-128, 0.0),
+                            0x1p128,
+                            std::nextafter(0x1p128, 1e300),
+                            0x1p-64,
+                            0x1p64,
+                            -std::nextafter(0x1p64, 1e300),
+                            1e-160,
+                            1.4916681462400413e-154,
+                            1.3407807929942596e154,
+                            -3e154,
+                            1e300,
+                            kError,
+                            -kError,
+                            std::numeric_limits<double>::infinity(),
+                            std::numeric_limits<double>::quiet_NaN(),
+                            4.9e-324};
+    constexpr int kEdges = sizeof edges / sizeof edges[0];
+    // Values the texts can hold, written back exactly by %.17g.
+    const double plain[] = {0.0, 1.5, 0.25, -2.5, 3.0, 0.1, -7.0, 1e6, 123.456, -0.5};
+    constexpr int kPlain = sizeof plain / sizeof plain[0];
+    std::mt19937 random(2703u);
+    double x = 0, y = 0;
+    MathVariable vx("x", &x), vy("y", &y);
+    MathVariable* table[] = {&vx, &vy};
+    ShortTextGenerator generator(91u);
+    const auto put = [](std::string text, double vx, double vy) {
+        char number[40];
+        for (const auto& [name, value] : {std::pair{'x', vx}, std::pair{'y', vy}}) {
+            std::snprintf(number, sizeof number, "(%.17g)", value);
+            for (std::size_t at; (at = text.find(name)) != std::string::npos;) {
+                text.replace(at, 1, number);
+            }
+        }
+        return text;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        const std::string text = generator.Next();
+        SCOPED_TRACE(testing::Message() << "text \"" << text << "\"");
+        MathExpression fast(text.c_str(), 2, table, 0, nullptr, MathExpression::Parsing::Fast);
+        MathExpression steps(text.c_str(), 2, table, 0, nullptr, MathExpression::Parsing::Stepwise);
+        ASSERT_TRUE(SameTree(&fast, &steps));
+        for (int k = 0; k < kEdges * 4 + 16; ++k) {
+            if (k < kEdges * 4) {
+                x = edges[k / 4];
+                y = edges[(k * 7 + i) % kEdges];
+            } else {
+                x = std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random), static_cast<int>(random() % 300) - 150);
+                y = std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random), static_cast<int>(random() % 300) - 150);
+            }
+            const double compiled = fast.Evaluate();
+            const double reference = steps.Evaluate();
+            ASSERT_TRUE(SameBits(compiled, reference))
+                << compiled << " against " << reference << " at x " << x << ", y " << y;
+        }
+        for (int j = 0; j < kPlain; ++j) {
+            x = plain[j];
+            y = plain[(i + 3 * j) % kPlain];
+            const double compiled = fast.Evaluate();
+            const double substituted = Eval(put(text, x, y));
+            ASSERT_TRUE(SameBits(compiled, substituted))
+                << compiled << " against " << substituted << " at x " << x << ", y " << y;
         }
     }
 }
