@@ -22,7 +22,7 @@ inline double Checked(double r) {
     return std::isfinite(r) ? r : E;
 }
 
-// The error value lies beyond L, so "x = E or |x| > L" is "|x| > L" (NaN passes, as it did).
+// The error value lies beyond L, so "x = E or |x| > L" is "|x| > L"; a NaN fails both forms and goes on into the result.
 inline double Add(double a, double b) {
     return (std::fabs(b) > L || std::fabs(a) > L) ? E : a + b;
 }

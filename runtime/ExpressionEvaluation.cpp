@@ -79,7 +79,7 @@ SubstitutedValue SpecialValue(SceneIG& scene, int special, const std::string& na
     const DataScene& data = scene.data;
     switch (static_cast<Special>(special)) {
         case kRandom: {
-            // A bound of 0 or less used to reach a division by bound + 1.
+            // A bound of 0 or less draws nothing: it would divide by bound + 1.
             const int bound = ToInt(argument);
             if (bound <= 0) return Integer(0);
             std::uniform_int_distribution<int> draw(0, bound);
