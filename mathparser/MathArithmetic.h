@@ -22,7 +22,8 @@ inline double Checked(double r) {
     return std::isfinite(r) ? r : E;
 }
 
-// The error value lies beyond L, so "x = E or |x| > L" is "|x| > L"; a NaN fails both forms and goes on into the result.
+// The error value lies beyond L, so "x = E or |x| > L" is "|x| > L"; a NaN fails both forms and
+// goes on into the result.
 inline double Add(double a, double b) {
     return (std::fabs(b) > L || std::fabs(a) > L) ? E : a + b;
 }
