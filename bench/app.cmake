@@ -6,8 +6,11 @@ target_compile_definitions(bench_app PRIVATE ORVELLA_STAGE_DIR="${ORVELLA_STAGE}
 
 # The whole program's start-up, from launching a process to its first idle event, against a plain
 # wx application showing the bare frame. Needs an X display (Xvfb).
-add_executable(bench_startup ${CMAKE_CURRENT_LIST_DIR}/bench_startup.cpp)
-target_link_libraries(bench_startup PRIVATE app_lib benchmark::benchmark)
+add_executable(bench_startup ${CMAKE_CURRENT_LIST_DIR}/bench_startup.cpp ${ORVELLA_AUDIO_MODULE_LOADER})
+target_link_libraries(bench_startup PRIVATE app_lib benchmark::benchmark ${CMAKE_DL_LIBS})
+# Linked as the editor is.
+set_target_properties(bench_startup PROPERTIES ORVELLA_STATIC_CRYPTOPP ON)
+target_link_options(bench_startup PRIVATE LINKER:--as-needed)
 target_compile_definitions(bench_startup PRIVATE ORVELLA_STAGE_DIR="${ORVELLA_STAGE}")
 # The lean reference: wx and the few sources the chrome needs, nothing else of the editor.
 add_executable(bench_startup_bare ${CMAKE_CURRENT_LIST_DIR}/bench_startup_bare.cpp

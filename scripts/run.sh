@@ -25,7 +25,7 @@ cmake --build "$B" -j "$(nproc)" --target orvella
 
 # The program opens everything by relative paths: check that the folder holds it all.
 STAGE=$B/stage
-for need in orvella res aide.htb Exemples; do
+for need in orvella liborvella_audio.so res aide.htb Exemples; do
   if [ ! -e "$STAGE/$need" ]; then echo "run.sh: $STAGE/$need is missing after the build" >&2; exit 1; fi
 done
 
