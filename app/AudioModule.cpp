@@ -1,6 +1,6 @@
 #include "app/AudioModule.h"
 
-#include "editor/common/TextConvert.h"
+#include "textconv/TextConvert.h"
 #include "runtime/AudioBackend.h"
 #include "runtime/AudioPlayer.h"
 #include "runtime/SfmlAudioModuleEntry.h"
