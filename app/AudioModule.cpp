@@ -1,9 +1,9 @@
 #include "app/AudioModule.h"
 
-#include "textconv/TextConvert.h"
 #include "runtime/AudioBackend.h"
 #include "runtime/AudioPlayer.h"
 #include "runtime/SfmlAudioModuleEntry.h"
+#include "textconv/TextConvert.h"
 
 #include <wx/log.h>
 
