@@ -84,12 +84,16 @@ Orvella_EditorFrame::Orvella_EditorFrame(wxWindow* parent, Game startGame) {
     RefreshSceneTree();
     // The tree would choose its root at its first idle time and repaint the page: choose it now.
     sceneTree->SelectItem(sceneTree->GetRootItem());
-    // A start game with content is an example opened from the first-start guide: it shows as a
-    // game opened from the file menu would, its file name aside (it has none, so saving asks for
-    // one). The canvas, when it is built, loads its pictures and current scene itself.
-    if (!game.scenes.empty() || !game.imageFiles.empty()) RefreshEditors(false);
     RestoreSettings();
     GrowToShowMainPage();
+    // A start game with content is an example opened from the first-start guide: it shows as a
+    // game opened from the file menu would, its file name aside (it has none, so saving asks for
+    // one). The panes are laid out first: the events sheet's columns take the panel's width. The
+    // canvas, when it is built, loads its pictures and current scene itself.
+    if (!game.scenes.empty() || !game.imageFiles.empty()) {
+        auiManager.Update();
+        RefreshEditors(false);
+    }
 }
 
 Orvella_EditorFrame::~Orvella_EditorFrame() { auiManager.UnInit(); }

@@ -6,6 +6,7 @@
 #include "app/EditorStartup.h"
 #include "app/LoadingProgress.h"
 #include "editor/dialogs/Demarrage.h"
+#include "editor/events/EditorEvents.h"
 #include "editor/objects/EditorImages.h"
 #include "editor/objects/EditorObjets.h"
 #include "editor/scene/EditorScene.h"
@@ -105,6 +106,10 @@ TEST_F(StartupTest, ExampleChosenFromTheGuideOpensWithItsImagesLoaded) {
     EXPECT_EQ(frame->GetTitle(), ToWx("Orvella - Nouveau jeu"));
     EXPECT_EQ(Probe().ImagesEditor()->GetTree()->GetCount(), 1u + 3u) << "the root and three images";
     EXPECT_GT(Probe().ObjectsEditor()->GetTree()->GetCount(), 1u);
+    // The sheet was filled once its pane had its size: the columns share the panel's width.
+    const EditorEvents& events = *Probe().EventsEditor();
+    EXPECT_EQ(events.GetGrid()->GetNumberRows(), static_cast<int>(start.scenes[0].events.size()) + 1);
+    EXPECT_EQ(events.GetGrid()->GetColSize(0), EditorEvents::ColumnWidth(events.GetSize().x));
 }
 
 TEST_F(StartupTest, EmptyStartGameKeepsTheFreshFrameLabels) {
