@@ -47,6 +47,16 @@ private:
 }  // namespace
 
 AudioBackend* OpenAudioModule(const std::string& path, std::string& error) {
+    // A path names a file to read: a folder or a named pipe under the module's name would fail
+    // or block the loader's read. A bare name is the loader's own search.
+    if (path.find('/') != std::string::npos) {
+        std::error_code failed;
+        if (!std::filesystem::is_regular_file(path, failed)) {
+            error = "« " + path + " » " +
+                    (std::filesystem::exists(path, failed) ? "n'est pas un fichier ordinaire." : "est introuvable.");
+            return nullptr;
+        }
+    }
     // Local: the module's copies of SFML symbols stay out of the program's lookups.
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -99,18 +100,34 @@ TEST(AudioModule, OpensAtTheFirstSoundAndPlays) {
 }
 
 TEST(AudioModule, AModuleThatCannotBeOpenedSaysWhy) {
+    // What may lie under the module's name: each is refused with a reason, none blocks.
+    const std::string folder = std::filesystem::temp_directory_path() / ("orvella-module-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder + "/dossier.so");
+    ASSERT_EQ(mkfifo((folder + "/tube.so").c_str(), 0600), 0);
+    std::ofstream(folder + "/vide.so");
+    std::ofstream(folder + "/texte.so") << "ceci n'est pas une bibliothèque\n";
+    std::ofstream(folder + "/enorme.so");
+    std::filesystem::resize_file(folder + "/enorme.so", 3ull << 30);   // sparse: no disk used
     struct Case {
         std::string path;
         const char* why;
+        const char* says;
     } const kCases[] = {
-        {"/nonexistent/liborvella_audio.so", "no such file"},
-        {"libm.so.6", "a library without the entry"},
+        {"/nonexistent/liborvella_audio.so", "no such file", "introuvable"},
+        {"libm.so.6", "a library without the entry", ""},
+        {folder + "/dossier.so", "a folder", "n'est pas un fichier ordinaire"},
+        {folder + "/tube.so", "a named pipe", "n'est pas un fichier ordinaire"},
+        {folder + "/vide.so", "an empty file", ""},
+        {folder + "/texte.so", "a text file", ""},
+        {folder + "/enorme.so", "a huge file of zeros", ""},
     };
     for (const Case& c : kCases) {
         std::string error;
         EXPECT_EQ(OpenAudioModule(c.path, error), nullptr) << c.why;
         EXPECT_FALSE(error.empty()) << c.why;
+        EXPECT_NE(error.find(c.says), std::string::npos) << c.why << ": " << error;
     }
+    std::filesystem::remove_all(folder);
 }
 
 // The editor program starts without SFML audio and OpenAL.
